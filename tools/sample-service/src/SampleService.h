@@ -1,0 +1,2 @@
+#pragma once
+// Placeholder: the sample service's library.
