@@ -1,0 +1,7 @@
+#include "kit/net/QZNetworkManager.h"
+
+QZNetworkManager &QZNetworkManager::shared()
+{
+    static QZNetworkManager manager;
+    return manager;
+}

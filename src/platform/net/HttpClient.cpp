@@ -1,0 +1,136 @@
+#include "platform/net/HttpClient.h"
+
+#include <QCoreApplication>
+#include <QHttpMultiPart>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
+
+namespace platform {
+namespace {
+
+QNetworkAccessManager &manager()
+{
+    static QNetworkAccessManager *shared = new QNetworkAccessManager(qApp);
+    return *shared;
+}
+
+qint64 codeOf(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return HttpError::CannotConnectToHost;
+    case QNetworkReply::HostNotFoundError:
+        return HttpError::CannotFindHost;
+    case QNetworkReply::TimeoutError:
+        return HttpError::TimedOut;
+    case QNetworkReply::RemoteHostClosedError:
+        return HttpError::NetworkConnectionLost;
+    case QNetworkReply::OperationCanceledError:
+        return HttpError::Cancelled;
+    case QNetworkReply::SslHandshakeFailedError:
+        return HttpError::SecureConnectionFailed;
+    case QNetworkReply::ProtocolUnknownError:
+        return HttpError::UnsupportedUrl;
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+        return HttpError::NotConnectedToInternet;
+    default:
+        return HttpError::Unknown;
+    }
+}
+
+QHttpMultiPart *multipartOf(const QList<MultipartPart> &parts)
+{
+    auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const MultipartPart &part : parts) {
+        QHttpPart httpPart;
+        QByteArray disposition = "form-data; name=\"" + part.name + '"';
+        if (!part.fileName.isEmpty())
+            disposition += "; filename=\"" + part.fileName + '"';
+        httpPart.setRawHeader("Content-Disposition", disposition);
+        if (!part.mimeType.isEmpty())
+            httpPart.setRawHeader("Content-Type", part.mimeType);
+        httpPart.setBody(part.data);
+        multipart->append(httpPart);
+    }
+    return multipart;
+}
+
+} // namespace
+
+void HttpClient::send(const HttpRequest &request, QObject *context, Completion completion)
+{
+    if (!request.url.isValid() || request.url.scheme().isEmpty()) {
+        const HttpError error{HttpError::BadUrl, QStringLiteral("unsupported URL"), 0};
+        QPointer<QObject> guard(context);
+        const bool guarded = context != nullptr;
+        QTimer::singleShot(0, qApp, [=] {
+            if (!guarded || guard)
+                completion(error, HttpResponse{});
+        });
+        return;
+    }
+
+    QNetworkRequest networkRequest(request.url);
+    for (const auto &[name, value] : request.headers)
+        networkRequest.setRawHeader(name, value);
+    if (!request.contentType.isEmpty())
+        networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
+
+    QNetworkReply *reply = nullptr;
+    if (!request.multipart.isEmpty()) {
+        QHttpMultiPart *multipart = multipartOf(request.multipart);
+        reply = manager().sendCustomRequest(networkRequest, request.method, multipart);
+        multipart->setParent(reply);
+    } else if (request.method == "GET" || request.method == "HEAD" || request.method == "DELETE") {
+        reply = manager().sendCustomRequest(networkRequest, request.method);
+    } else {
+        reply = manager().sendCustomRequest(networkRequest, request.method, request.body);
+    }
+
+    auto timedOut = std::make_shared<bool>(false);
+    auto *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, reply, [reply, timedOut] {
+        *timedOut = true;
+        reply->abort();
+    });
+    timer->start(int(request.timeoutSeconds * 1000));
+
+    QPointer<QObject> guard(context);
+    const bool guarded = context != nullptr;
+    QObject::connect(reply, &QNetworkReply::finished, qApp, [=] {
+        reply->deleteLater();
+        if (guarded && !guard)
+            return;
+        HttpResponse response;
+        response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        response.body = reply->readAll();
+        for (const auto &header : reply->rawHeaderPairs())
+            response.headers.append(header);
+
+        if (*timedOut) {
+            completion(HttpError{HttpError::TimedOut, QStringLiteral("The request timed out."), 0},
+                       response);
+            return;
+        }
+        if (response.status != 0 && (response.status < 200 || response.status > 299)) {
+            completion(HttpError{HttpError::BadServerResponse,
+                                 QStringLiteral("Request failed: HTTP status %1").arg(response.status),
+                                 response.status},
+                       response);
+            return;
+        }
+        if (reply->error() != QNetworkReply::NoError) {
+            completion(HttpError{codeOf(reply->error()), reply->errorString(), response.status},
+                       response);
+            return;
+        }
+        completion(std::nullopt, response);
+    });
+}
+
+} // namespace platform
