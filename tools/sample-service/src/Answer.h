@@ -10,7 +10,7 @@ struct Answer {
     QByteArray body;
     QByteArray contentType = "application/json";
     int delayMs = 0;             // answer after this long
-    bool dropConnection = false; // close the connection without answering
+    bool dropConnection = false; // close the connection without answering (clients may resend)
 };
 
 } // namespace sample

@@ -1,6 +1,9 @@
 #pragma once
 
-// Each path family registers its routes here; SampleService's constructor calls every one.
+// Each path family has one file here (BaseRoutes.cpp: "base/...", AccountRoutes.cpp:
+// "usermember/...") with one function that registers its paths on the service; SampleService's
+// constructor calls every function below. A new family adds its file, a line here and a line in
+// that constructor; its content goes in content/<name>.json, read with call.load(name).
 namespace sample {
 
 class SampleService;
