@@ -2,8 +2,7 @@
 
 #include <QTimer>
 
-TEST(Harness, WaitUntilPumpsTheEventLoop)
-{
+TEST(Harness, WaitUntilPumpsTheEventLoop) {
     bool fired = false;
     QTimer::singleShot(20, [&] { fired = true; });
     EXPECT_TRUE(testsupport::waitUntil([&] { return fired; }, 1000));

@@ -1,0 +1,81 @@
+#include "SampleService.h"
+#include "routes/Routes.h"
+
+#include "BuildSettings.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace sample {
+
+namespace {
+
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+QByteArray md5Hex(const QByteArray &bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
+}
+
+// The hash the app sends for a password: md5hex(md5hex(password) + ":" + salt).
+QString passwordHash(const QString &password) {
+    return QString::fromLatin1(md5Hex(md5Hex(password.toUtf8()) + ':' + build::kPasswordSalt));
+}
+
+// The account whose `key` ("phone" or "email") equals the given name.
+std::optional<QJsonObject> findAccount(const Call &call, const QString &key, const QString &name) {
+    const Qt::CaseSensitivity sensitivity =
+        key == u"email" ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    for (const QJsonValue &value : call.content->raw(QStringLiteral("accounts")).toArray()) {
+        const QJsonObject account = value.toObject();
+        const QString stored = account.value(key).toString();
+        if (!stored.isEmpty() && stored.compare(name, sensitivity) == 0)
+            return account;
+    }
+    return std::nullopt;
+}
+
+Reply login(SampleService &service, const Call &call) {
+    const QString scenario = call.field(QStringLiteral("scenario"));
+    QString key;
+    if (scenario == u"login_phone")
+        key = QStringLiteral("phone");
+    else if (scenario == u"login_email")
+        key = QStringLiteral("email");
+    else
+        return Reply::error(kCodeUnsupportedLogin,
+                            call.text(QStringLiteral("不支持的登录方式"),
+                                      QStringLiteral("This way of signing in is not supported")));
+    const QString name = call.field(key);
+    if (name.isEmpty())
+        return Reply::error(kCodeBadParameter, call.text(QStringLiteral("请输入账号"),
+                                                         QStringLiteral("Enter your account")));
+    const std::optional<QJsonObject> account = findAccount(call, key, name);
+    if (!account)
+        return Reply::error(
+            kCodeUnknownAccount,
+            call.text(QStringLiteral("账号不存在"), QStringLiteral("This account does not exist")));
+    if (call.field(QStringLiteral("password")) !=
+        passwordHash(account->value(u"password").toString()))
+        return Reply::error(kCodeWrongPassword,
+                            call.text(QStringLiteral("账号或密码错误"),
+                                      QStringLiteral("Incorrect account or password")));
+
+    const Session session = service.issueToken(account->value(u"uid").toString());
+    return Reply::ok(QJsonObject{
+        {QStringLiteral("uid"), session.uid},
+        {QStringLiteral("token"),
+         QJsonObject{{QStringLiteral("token"), session.token},
+                     {QStringLiteral("start_time"), session.startTime.toString(kTimeFormat)},
+                     {QStringLiteral("end_time"), session.endTime.toString(kTimeFormat)}}},
+    });
+}
+
+} // namespace
+
+void addAccountRoutes(SampleService &service) {
+    service.addRoute(QStringLiteral("usermember/user-api/login"),
+                     [&service](const Call &call) { return login(service, call); });
+}
+
+} // namespace sample

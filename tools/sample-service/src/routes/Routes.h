@@ -1,0 +1,14 @@
+#pragma once
+
+// Each path family has one file here (BaseRoutes.cpp: "base/...", AccountRoutes.cpp:
+// "usermember/...") with one function that registers its paths on the service; SampleService's
+// constructor calls every function below. A new family adds its file, a line here and a line in
+// that constructor; its content goes in content/<name>.json, read with call.load(name).
+namespace sample {
+
+class SampleService;
+
+void addBaseRoutes(SampleService &service);    // base/...
+void addAccountRoutes(SampleService &service); // usermember/...
+
+} // namespace sample
