@@ -2,8 +2,7 @@
 
 #include "kit/net/QZSessionBridge.h"
 
-QString BaseParam::currentToken()
-{
+QString BaseParam::currentToken() {
     const QZSessionBridge *bridge = QZSessionBridge::installed();
     if (!bridge)
         return {};
@@ -11,8 +10,7 @@ QString BaseParam::currentToken()
     return token.isEmpty() ? QString() : token; // a signed-out user sends no token at all
 }
 
-qint64 BaseParam::currentLanguageFlag()
-{
+qint64 BaseParam::currentLanguageFlag() {
     const QZSessionBridge *bridge = QZSessionBridge::installed();
     return bridge ? bridge->languageFlag() : 0;
 }

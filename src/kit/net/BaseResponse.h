@@ -9,13 +9,11 @@ struct BaseResponse {
     bool success = false;
 
     // Assigning errcode decides success.
-    void setErrcode(qint64 code)
-    {
+    void setErrcode(qint64 code) {
         errcode = code;
         success = code == 0;
     }
-    void fieldAssigned(std::string_view field)
-    {
+    void fieldAssigned(std::string_view field) {
         if (field == "errcode")
             success = errcode == 0;
     }

@@ -7,29 +7,24 @@ struct Slots {
     int format = kQZFormatForm;
 };
 
-Slots &callSlots()
-{
+Slots &callSlots() {
     static Slots current;
     return current;
 }
 } // namespace
 
-void QZApiRequest::setSlots(const QString &path, int method, int format)
-{
+void QZApiRequest::setSlots(const QString &path, int method, int format) {
     callSlots() = {path, method, format};
 }
 
-QString QZApiRequest::requestApiPath()
-{
+QString QZApiRequest::requestApiPath() {
     return callSlots().path;
 }
 
-int QZApiRequest::requestMethod()
-{
+int QZApiRequest::requestMethod() {
     return callSlots().method;
 }
 
-int QZApiRequest::requestSerializerType()
-{
+int QZApiRequest::requestSerializerType() {
     return callSlots().format;
 }

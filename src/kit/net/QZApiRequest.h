@@ -5,7 +5,8 @@
 // The completion of every request entry: (error, absent) on a transport failure, (absent, reply)
 // otherwise; a reply that is not JSON gives (absent, absent).
 template <class Resp>
-using QZCompletion = std::function<void(const std::optional<QZError> &, const std::optional<Resp> &)>;
+using QZCompletion =
+    std::function<void(const std::optional<QZError> &, const std::optional<Resp> &)>;
 
 // The public entries shared by QZApiRequest and SessionRequest; Entry supplies reqWithParam.
 // A `context` destroyed before the answer drops the completion.
@@ -13,24 +14,21 @@ template <class Entry> class QZRequestEntry {
 public:
     template <class Resp, class Param>
     static void postWithParam(const Param &param, const QString &apiPath,
-                              QZCompletion<Resp> completed, QObject *context = nullptr)
-    {
+                              QZCompletion<Resp> completed, QObject *context = nullptr) {
         Entry::template reqWithParam<Resp>(param, apiPath, kQZMethodPost, kQZFormatForm,
                                            std::move(completed), context);
     }
 
     template <class Resp, class Param>
     static void getWithParam(const Param &param, const QString &apiPath,
-                             QZCompletion<Resp> completed, QObject *context = nullptr)
-    {
+                             QZCompletion<Resp> completed, QObject *context = nullptr) {
         Entry::template reqWithParam<Resp>(param, apiPath, kQZMethodGet, kQZFormatForm,
                                            std::move(completed), context);
     }
 
     template <class Resp, class Param>
     static void jsonWithParam(const Param &param, const QString &apiPath,
-                              QZCompletion<Resp> completed, QObject *context = nullptr)
-    {
+                              QZCompletion<Resp> completed, QObject *context = nullptr) {
         Entry::template reqWithParam<Resp>(param, apiPath, kQZMethodPost, kQZFormatJson,
                                            std::move(completed), context);
     }
@@ -47,8 +45,7 @@ public:
     template <class Resp, class Param>
     static void reqWithParam(const Param &param, const QString &apiPath, int reqMethod,
                              int reqSerialize, QZCompletion<Resp> completed,
-                             QObject *context = nullptr)
-    {
+                             QObject *context = nullptr) {
         setSlots(apiPath, reqMethod, reqSerialize);
         requestWithParam<QZApiRequest, Resp>(
             param, context,

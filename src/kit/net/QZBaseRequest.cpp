@@ -2,12 +2,10 @@
 
 #include "kit/net/QZNetworkConfig.h"
 
-QString QZBaseRequest::requestServerHost()
-{
+QString QZBaseRequest::requestServerHost() {
     return QZNetworkConfig::sharedConfig().baseUrl;
 }
 
-double QZBaseRequest::timeoutInterval()
-{
+double QZBaseRequest::timeoutInterval() {
     return QZNetworkConfig::sharedConfig().timeoutSeconds;
 }

@@ -19,8 +19,7 @@ public:
 
     // Maps the reply of a call into a record of Resp; QByteArray takes the raw bytes. Bytes that
     // are not JSON give no record.
-    template <class Resp> static std::optional<Resp> mapReply(const QByteArray &body)
-    {
+    template <class Resp> static std::optional<Resp> mapReply(const QByteArray &body) {
         if constexpr (std::is_same_v<Resp, QByteArray>)
             return body;
         else
@@ -31,8 +30,7 @@ public:
     template <class Desc, class Resp, class Param>
     static bool requestWithParam(const Param &param, QObject *context,
                                  std::function<void(std::optional<Resp>)> success,
-                                 QZNetworkProxy::Failure failure)
-    {
+                                 QZNetworkProxy::Failure failure) {
         return QZNetworkProxy::requestWithClass<Desc>(
             QZRequestFields::of(param), context,
             [success = std::move(success)](const QByteArray &body) {

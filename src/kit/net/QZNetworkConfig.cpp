@@ -1,7 +1,6 @@
 #include "kit/net/QZNetworkConfig.h"
 
-QZNetworkConfig &QZNetworkConfig::sharedConfig()
-{
+QZNetworkConfig &QZNetworkConfig::sharedConfig() {
     static QZNetworkConfig config;
     return config;
 }

@@ -1,7 +1,6 @@
 #include "kit/net/QZNetworkManager.h"
 
-QZNetworkManager &QZNetworkManager::shared()
-{
+QZNetworkManager &QZNetworkManager::shared() {
     static QZNetworkManager manager;
     return manager;
 }

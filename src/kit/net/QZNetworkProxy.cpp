@@ -9,8 +9,7 @@
 
 namespace {
 
-void writePlistValue(QXmlStreamWriter &xml, const QVariant &value)
-{
+void writePlistValue(QXmlStreamWriter &xml, const QVariant &value) {
     switch (value.typeId()) {
     case QMetaType::QVariantMap: {
         xml.writeStartElement(QStringLiteral("dict"));
@@ -43,8 +42,7 @@ void writePlistValue(QXmlStreamWriter &xml, const QVariant &value)
     }
 }
 
-QByteArray plistOf(const QVariantMap &params)
-{
+QByteArray plistOf(const QVariantMap &params) {
     QByteArray out;
     QXmlStreamWriter xml(&out);
     xml.writeStartDocument();
@@ -58,8 +56,7 @@ QByteArray plistOf(const QVariantMap &params)
     return out;
 }
 
-const char *verbOf(int method)
-{
+const char *verbOf(int method) {
     switch (method) {
     case kQZMethodGet:
         return "GET";
@@ -78,15 +75,13 @@ const char *verbOf(int method)
     }
 }
 
-bool fieldsGoInQuery(int method)
-{
+bool fieldsGoInQuery(int method) {
     return method == kQZMethodGet || method == kQZMethodHead || method == kQZMethodDelete;
 }
 
 } // namespace
 
-QUrl QZNetworkProxy::addressOf(const QString &host, const QString &path)
-{
+QUrl QZNetworkProxy::addressOf(const QString &host, const QString &path) {
     QString base = host;
     if (!base.endsWith(u'/'))
         base += u'/';
@@ -94,8 +89,7 @@ QUrl QZNetworkProxy::addressOf(const QString &host, const QString &path)
 }
 
 QByteArray QZNetworkProxy::bodyOf(const QVariantMap &params, int requestFormat,
-                                  QByteArray *contentType)
-{
+                                  QByteArray *contentType) {
     switch (requestFormat) {
     case kQZFormatJson:
         *contentType = "application/json";
@@ -109,9 +103,8 @@ QByteArray QZNetworkProxy::bodyOf(const QVariantMap &params, int requestFormat,
     }
 }
 
-bool QZNetworkProxy::perform(const QZRequestSpec &spec, const QVariantMap &params,
-                             QObject *context, RawSuccess success, Failure failure)
-{
+bool QZNetworkProxy::perform(const QZRequestSpec &spec, const QVariantMap &params, QObject *context,
+                             RawSuccess success, Failure failure) {
     const char *verb = verbOf(spec.method);
     if (!verb) {
         qCWarning(lcNet) << "Error, unsupport method type!";
@@ -129,8 +122,7 @@ bool QZNetworkProxy::perform(const QZRequestSpec &spec, const QVariantMap &param
         request.headers.append({it.key(), it.value()});
 
     if (fieldsGoInQuery(spec.method)) {
-        const QByteArray query =
-            model::FormEncoder::encode(model::RecordMapper::formPairs(params));
+        const QByteArray query = model::FormEncoder::encode(model::RecordMapper::formPairs(params));
         if (!query.isEmpty()) {
             QByteArray address = request.url.toEncoded();
             address += request.url.hasQuery() ? '&' : '?';

@@ -16,8 +16,7 @@ public:
     // unknown method code.
     template <class Desc>
     static bool requestWithClass(const QVariantMap &params, QObject *context, RawSuccess success,
-                                 Failure failure)
-    {
+                                 Failure failure) {
         QZRequestSpec spec;
         spec.host = Desc::requestServerHost();
         spec.path = Desc::requestApiPath();

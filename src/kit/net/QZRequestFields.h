@@ -12,8 +12,7 @@ class QZRequestFields {
 public:
     static QVariantMap of(const QVariantMap &map) { return map; }
     static QVariantMap of(const QZNoParam &) { return {}; }
-    template <model::Record T> static QVariantMap of(const T &record)
-    {
+    template <model::Record T> static QVariantMap of(const T &record) {
         return model::RecordMapper::toVariantMap(record);
     }
 };

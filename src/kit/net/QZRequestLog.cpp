@@ -6,22 +6,19 @@ Q_LOGGING_CATEGORY(lcNet, "brevan.net")
 
 namespace {
 
-bool isSecretKey(const QString &key)
-{
+bool isSecretKey(const QString &key) {
     const QString lower = key.toLower();
-    return lower == u"token" || lower == u"password" || lower == u"accesstoken"
-           || lower == u"securitytoken" || lower.contains(u"secret");
+    return lower == u"token" || lower == u"password" || lower == u"accesstoken" ||
+           lower == u"securitytoken" || lower.contains(u"secret");
 }
 
-QString text(const QVariant &value)
-{
+QString text(const QVariant &value) {
     return QString::fromUtf8(QJsonDocument::fromVariant(value).toJson(QJsonDocument::Indented));
 }
 
 } // namespace
 
-QVariant QZRequestLog::redacted(const QVariant &value)
-{
+QVariant QZRequestLog::redacted(const QVariant &value) {
     switch (value.typeId()) {
     case QMetaType::QVariantMap: {
         QVariantMap map;
@@ -43,20 +40,17 @@ QVariant QZRequestLog::redacted(const QVariant &value)
     }
 }
 
-void QZRequestLog::logParams(const QVariantMap &fields)
-{
+void QZRequestLog::logParams(const QVariantMap &fields) {
     qCDebug(lcNet).noquote() << "Req Param:\n" << text(redacted(fields));
 }
 
-void QZRequestLog::logResponse(const QByteArray &body)
-{
+void QZRequestLog::logResponse(const QByteArray &body) {
     const QJsonDocument document = QJsonDocument::fromJson(body);
     const QVariant value = document.isNull() ? QVariant() : document.toVariant();
     qCDebug(lcNet).noquote() << "Req Response:\n" << text(redacted(value));
 }
 
-void QZRequestLog::logFailure(const QString &path, const QString &description)
-{
+void QZRequestLog::logFailure(const QString &path, const QString &description) {
     const QString rule(50, u'=');
     qCWarning(lcNet).noquote() << rule;
     qCWarning(lcNet).noquote() << "Req Api:" << path;

@@ -4,12 +4,10 @@ namespace {
 QZSessionBridge *g_bridge = nullptr;
 }
 
-void QZSessionBridge::install(QZSessionBridge *bridge)
-{
+void QZSessionBridge::install(QZSessionBridge *bridge) {
     g_bridge = bridge;
 }
 
-QZSessionBridge *QZSessionBridge::installed()
-{
+QZSessionBridge *QZSessionBridge::installed() {
     return g_bridge;
 }

@@ -4,18 +4,15 @@ namespace {
 QZToastSink *g_sink = nullptr;
 }
 
-QZToastSink::~QZToastSink()
-{
+QZToastSink::~QZToastSink() {
     if (g_sink == this)
         g_sink = nullptr;
 }
 
-void QZToastSink::install(QZToastSink *sink)
-{
+void QZToastSink::install(QZToastSink *sink) {
     g_sink = sink;
 }
 
-QZToastSink *QZToastSink::installed()
-{
+QZToastSink *QZToastSink::installed() {
     return g_sink;
 }

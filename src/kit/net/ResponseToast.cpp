@@ -3,8 +3,7 @@
 #include "kit/net/QZToastSink.h"
 #include "kit/net/URLErrorCode.h"
 
-QString ResponseToast::textFor(const std::optional<QZError> &error, const BaseResponse *response)
-{
+QString ResponseToast::textFor(const std::optional<QZError> &error, const BaseResponse *response) {
     if (response && !response->errmsg.isEmpty())
         return response->errmsg;
     if (error)
@@ -13,8 +12,7 @@ QString ResponseToast::textFor(const std::optional<QZError> &error, const BaseRe
 }
 
 bool ResponseToast::handle(QWidget *view, const std::optional<QZError> &error,
-                           const BaseResponse *response)
-{
+                           const BaseResponse *response) {
     if (response && response->success)
         return true;
     const QString text = textFor(error, response);

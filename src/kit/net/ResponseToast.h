@@ -16,10 +16,9 @@ public:
 
     template <class Resp>
     static bool handle(QWidget *view, const std::optional<QZError> &error,
-                       const std::optional<Resp> &response)
-    {
-        return handle(view, error, response ? static_cast<const BaseResponse *>(&*response)
-                                            : nullptr);
+                       const std::optional<Resp> &response) {
+        return handle(view, error,
+                      response ? static_cast<const BaseResponse *>(&*response) : nullptr);
     }
 
     // The text the toast shows, or a null text when there is nothing to show.

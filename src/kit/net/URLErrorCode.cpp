@@ -1,7 +1,6 @@
 #include "kit/net/URLErrorCode.h"
 
-QString URLErrorCode::urlErrorDescribe(const QZError &error)
-{
+QString URLErrorCode::urlErrorDescribe(const QZError &error) {
     switch (error.code) {
     case QZError::BadServerResponse:
         return QStringLiteral("服务器出错，请稍后重试");

@@ -2,13 +2,11 @@
 
 namespace model {
 
-QByteArray FormEncoder::encodeComponent(const QString &text)
-{
+QByteArray FormEncoder::encodeComponent(const QString &text) {
     return text.toUtf8().toPercentEncoding(QByteArrayLiteral("/?"));
 }
 
-QByteArray FormEncoder::encode(const FormPairs &pairs)
-{
+QByteArray FormEncoder::encode(const FormPairs &pairs) {
     QByteArray body;
     for (const auto &[name, value] : pairs) {
         if (!body.isEmpty())

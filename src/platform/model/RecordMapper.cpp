@@ -6,16 +6,14 @@
 namespace model {
 namespace {
 
-QString numberText(double value)
-{
+QString numberText(double value) {
     if (std::isfinite(value) && value == std::trunc(value) && std::abs(value) < 9.0e15)
         return QString::number(qint64(value));
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 // Integer of a numeric text: "12" and " 12 " give 12, "12.7" gives 12, other text gives nothing.
-std::optional<qint64> integerOfText(const QString &text)
-{
+std::optional<qint64> integerOfText(const QString &text) {
     bool ok = false;
     const QString trimmed = text.trimmed();
     const qint64 integer = trimmed.toLongLong(&ok);
@@ -27,8 +25,7 @@ std::optional<qint64> integerOfText(const QString &text)
     return std::nullopt;
 }
 
-QString scalarText(const QVariant &value)
-{
+QString scalarText(const QVariant &value) {
     switch (value.typeId()) {
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
@@ -40,8 +37,7 @@ QString scalarText(const QVariant &value)
     }
 }
 
-void appendPairs(FormPairs &pairs, const QString &name, const QVariant &value)
-{
+void appendPairs(FormPairs &pairs, const QString &name, const QVariant &value) {
     switch (value.typeId()) {
     case QMetaType::QVariantMap: {
         const QVariantMap map = value.toMap();
@@ -66,15 +62,13 @@ void appendPairs(FormPairs &pairs, const QString &name, const QVariant &value)
 
 } // namespace
 
-FormPairs RecordMapper::formPairs(const QVariantMap &fields)
-{
+FormPairs RecordMapper::formPairs(const QVariantMap &fields) {
     FormPairs pairs;
     appendPairs(pairs, QString(), fields);
     return pairs;
 }
 
-bool RecordMapper::readValue(QString &field, const QJsonValue &value)
-{
+bool RecordMapper::readValue(QString &field, const QJsonValue &value) {
     switch (value.type()) {
     case QJsonValue::String:
         field = value.toString();
@@ -90,8 +84,7 @@ bool RecordMapper::readValue(QString &field, const QJsonValue &value)
     }
 }
 
-bool RecordMapper::readValue(qint64 &field, const QJsonValue &value)
-{
+bool RecordMapper::readValue(qint64 &field, const QJsonValue &value) {
     switch (value.type()) {
     case QJsonValue::Double: {
         const QVariant variant = value.toVariant();
@@ -113,8 +106,7 @@ bool RecordMapper::readValue(qint64 &field, const QJsonValue &value)
     }
 }
 
-bool RecordMapper::readValue(int &field, const QJsonValue &value)
-{
+bool RecordMapper::readValue(int &field, const QJsonValue &value) {
     qint64 wide = 0;
     if (!readValue(wide, value))
         return false;
@@ -122,8 +114,7 @@ bool RecordMapper::readValue(int &field, const QJsonValue &value)
     return true;
 }
 
-bool RecordMapper::readValue(double &field, const QJsonValue &value)
-{
+bool RecordMapper::readValue(double &field, const QJsonValue &value) {
     bool ok = true;
     switch (value.type()) {
     case QJsonValue::Double:
@@ -143,8 +134,7 @@ bool RecordMapper::readValue(double &field, const QJsonValue &value)
     }
 }
 
-bool RecordMapper::readValue(bool &field, const QJsonValue &value)
-{
+bool RecordMapper::readValue(bool &field, const QJsonValue &value) {
     switch (value.type()) {
     case QJsonValue::Bool:
         field = value.toBool();
@@ -173,23 +163,20 @@ bool RecordMapper::readValue(bool &field, const QJsonValue &value)
     }
 }
 
-bool RecordMapper::readValue(QJsonValue &field, const QJsonValue &value)
-{
+bool RecordMapper::readValue(QJsonValue &field, const QJsonValue &value) {
     if (value.isNull() || value.isUndefined())
         return false;
     field = value;
     return true;
 }
 
-std::optional<QJsonValue> RecordMapper::writeValue(const QString &field)
-{
+std::optional<QJsonValue> RecordMapper::writeValue(const QString &field) {
     if (field.isNull())
         return std::nullopt;
     return QJsonValue(field);
 }
 
-std::optional<QJsonValue> RecordMapper::writeValue(const QJsonValue &field)
-{
+std::optional<QJsonValue> RecordMapper::writeValue(const QJsonValue &field) {
     if (field.isNull() || field.isUndefined())
         return std::nullopt;
     return field;

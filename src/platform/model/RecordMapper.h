@@ -24,16 +24,14 @@ using FormPairs = QList<QPair<QString, QString>>;
 // always writes numbers and booleans.
 class RecordMapper {
 public:
-    template <Record T> static T fromJson(const QJsonObject &object)
-    {
+    template <Record T> static T fromJson(const QJsonObject &object) {
         T record{};
         assign(record, object);
         return record;
     }
 
     // Bytes that are not a JSON object give no record.
-    template <Record T> static std::optional<T> fromJsonBytes(const QByteArray &bytes)
-    {
+    template <Record T> static std::optional<T> fromJsonBytes(const QByteArray &bytes) {
         QJsonParseError error{};
         const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
         if (error.error != QJsonParseError::NoError || !document.isObject())
@@ -41,8 +39,7 @@ public:
         return fromJson<T>(document.object());
     }
 
-    template <Record T> static void assign(T &record, const QJsonObject &object)
-    {
+    template <Record T> static void assign(T &record, const QJsonObject &object) {
         boost::mp11::mp_for_each<decltype(memberDescriptors<T>())>([&](auto member) {
             const auto it = object.constFind(keyFor<T>(member.name));
             if (it == object.constEnd())
@@ -54,8 +51,7 @@ public:
         });
     }
 
-    template <Record T> static QJsonObject toJson(const T &record)
-    {
+    template <Record T> static QJsonObject toJson(const T &record) {
         QJsonObject object;
         boost::mp11::mp_for_each<decltype(memberDescriptors<T>())>([&](auto member) {
             if (auto value = writeValue(record.*member.pointer))
@@ -64,20 +60,19 @@ public:
         return object;
     }
 
-    template <Record T> static QVariantMap toVariantMap(const T &record)
-    {
+    template <Record T> static QVariantMap toVariantMap(const T &record) {
         return toJson(record).toVariantMap();
     }
 
     // The archive of a record is its JSON form, keyed by field names.
-    template <Record T> static QVariantMap toArchive(const T &record) { return toVariantMap(record); }
-    template <Record T> static T fromArchive(const QVariantMap &archive)
-    {
+    template <Record T> static QVariantMap toArchive(const T &record) {
+        return toVariantMap(record);
+    }
+    template <Record T> static T fromArchive(const QVariantMap &archive) {
         return fromJson<T>(QJsonObject::fromVariantMap(archive));
     }
 
-    template <Record T> static FormPairs toForm(const T &record)
-    {
+    template <Record T> static FormPairs toForm(const T &record) {
         return formPairs(toVariantMap(record));
     }
 
@@ -94,8 +89,7 @@ private:
     static bool readValue(bool &field, const QJsonValue &value);
     static bool readValue(QJsonValue &field, const QJsonValue &value);
 
-    template <class V> static bool readValue(std::optional<V> &field, const QJsonValue &value)
-    {
+    template <class V> static bool readValue(std::optional<V> &field, const QJsonValue &value) {
         V converted{};
         if (!readValue(converted, value))
             return false;
@@ -103,8 +97,7 @@ private:
         return true;
     }
 
-    template <class E> static bool readValue(QList<E> &field, const QJsonValue &value)
-    {
+    template <class E> static bool readValue(QList<E> &field, const QJsonValue &value) {
         if (!value.isArray())
             return false;
         const QJsonArray array = value.toArray();
@@ -119,8 +112,7 @@ private:
         return true;
     }
 
-    template <Record R> static bool readValue(R &field, const QJsonValue &value)
-    {
+    template <Record R> static bool readValue(R &field, const QJsonValue &value) {
         if (!value.isObject())
             return false;
         field = fromJson<R>(value.toObject());
@@ -134,15 +126,13 @@ private:
     static std::optional<QJsonValue> writeValue(bool field) { return QJsonValue(field); }
     static std::optional<QJsonValue> writeValue(const QJsonValue &field);
 
-    template <class V> static std::optional<QJsonValue> writeValue(const std::optional<V> &field)
-    {
+    template <class V> static std::optional<QJsonValue> writeValue(const std::optional<V> &field) {
         if (!field)
             return std::nullopt;
         return writeValue(*field);
     }
 
-    template <class E> static std::optional<QJsonValue> writeValue(const QList<E> &field)
-    {
+    template <class E> static std::optional<QJsonValue> writeValue(const QList<E> &field) {
         QJsonArray array;
         for (const E &element : field) {
             if (auto value = writeValue(element))
@@ -151,8 +141,7 @@ private:
         return QJsonValue(array);
     }
 
-    template <Record R> static std::optional<QJsonValue> writeValue(const R &field)
-    {
+    template <Record R> static std::optional<QJsonValue> writeValue(const R &field) {
         return QJsonValue(toJson(field));
     }
 };

@@ -22,17 +22,12 @@ template <class T>
 concept Record = boost::describe::has_describe_members<T>::value;
 
 template <class T> struct IsList : std::false_type {};
-template <class T> struct IsList<QList<T>> : std::true_type {
-    using Element = T;
-};
+template <class T> struct IsList<QList<T>> : std::true_type { using Element = T; };
 
 template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {
-    using Value = T;
-};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type { using Value = T; };
 
-template <class T> QString keyFor(std::string_view field)
-{
+template <class T> QString keyFor(std::string_view field) {
     if constexpr (requires { T::kKeyMappings; }) {
         for (const KeyMapping &mapping : T::kKeyMappings) {
             if (mapping.field == field)
@@ -42,8 +37,7 @@ template <class T> QString keyFor(std::string_view field)
     return QString::fromUtf8(field.data(), qsizetype(field.size()));
 }
 
-template <class T> constexpr auto memberDescriptors()
-{
+template <class T> constexpr auto memberDescriptors() {
     using namespace boost::describe;
     return describe_members<T, mod_public | mod_inherited>{};
 }

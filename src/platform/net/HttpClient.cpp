@@ -11,14 +11,12 @@
 namespace platform {
 namespace {
 
-QNetworkAccessManager &manager()
-{
+QNetworkAccessManager &manager() {
     static QNetworkAccessManager *shared = new QNetworkAccessManager(qApp);
     return *shared;
 }
 
-qint64 codeOf(QNetworkReply::NetworkError error)
-{
+qint64 codeOf(QNetworkReply::NetworkError error) {
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:
         return HttpError::CannotConnectToHost;
@@ -42,8 +40,7 @@ qint64 codeOf(QNetworkReply::NetworkError error)
     }
 }
 
-QHttpMultiPart *multipartOf(const QList<MultipartPart> &parts)
-{
+QHttpMultiPart *multipartOf(const QList<MultipartPart> &parts) {
     auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const MultipartPart &part : parts) {
         QHttpPart httpPart;
@@ -61,8 +58,7 @@ QHttpMultiPart *multipartOf(const QList<MultipartPart> &parts)
 
 } // namespace
 
-void HttpClient::send(const HttpRequest &request, QObject *context, Completion completion)
-{
+void HttpClient::send(const HttpRequest &request, QObject *context, Completion completion) {
     if (!request.url.isValid() || request.url.scheme().isEmpty()) {
         const HttpError error{HttpError::BadUrl, QStringLiteral("unsupported URL"), 0};
         QPointer<QObject> guard(context);
@@ -118,10 +114,11 @@ void HttpClient::send(const HttpRequest &request, QObject *context, Completion c
             return;
         }
         if (response.status != 0 && (response.status < 200 || response.status > 299)) {
-            completion(HttpError{HttpError::BadServerResponse,
-                                 QStringLiteral("Request failed: HTTP status %1").arg(response.status),
-                                 response.status},
-                       response);
+            completion(
+                HttpError{HttpError::BadServerResponse,
+                          QStringLiteral("Request failed: HTTP status %1").arg(response.status),
+                          response.status},
+                response);
             return;
         }
         if (reply->error() != QNetworkReply::NoError) {
