@@ -21,7 +21,7 @@ public:
     // Asynchronous; `done` runs on the main thread. Jobs for one key run in the order asked.
     static void write(const QString &key, const QString &value,
                       std::function<void(Status)> done = {});
-    static void remove(const QString &key, std::function<void(Status)> done = {});
+    static void remove(const QString &key, std::function<void(Status)> done = {}); // missing: Ok
     static bool waitForPending(int timeoutMs = 3000); // pumps until no job is pending
     // "Brevan-" plus a stable hash of dataDir(), so each data folder has its own items.
     static QString serviceName();

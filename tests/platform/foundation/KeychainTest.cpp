@@ -107,6 +107,10 @@ TEST_F(KeychainTest, AFreshProcessReadsWhatWasWrittenAndNothingAfterRemove) {
     EXPECT_EQ(gone.status, Status::NotFound);
 }
 
+TEST_F(KeychainTest, RemoveOfAMissingKeyIsOk) {
+    EXPECT_EQ(removeAndWait(QStringLiteral("never-written")), Status::Ok);
+}
+
 TEST_F(KeychainTest, JobsForOneKeyRunInTheOrderAsked) {
     QStringList finished;
     Keychain::write(QStringLiteral("k"), QStringLiteral("1"),
