@@ -12,14 +12,13 @@ bool isPatternLetter(QChar c) {
 void appendLiteral(QString &out, const QString &literal) {
     if (literal.isEmpty())
         return;
-    // Qt reads every character but letters and quotes as itself.
-    if (std::none_of(literal.begin(), literal.end(),
-                     [](QChar c) { return c.isLetter() || c == QLatin1Char('\''); })) {
-        out += literal;
-        return;
-    }
     QString escaped = literal;
     escaped.replace(QLatin1Char('\''), QLatin1String("''"));
+    // Qt reads every character but letters as itself, and '' as a quote.
+    if (std::none_of(literal.begin(), literal.end(), [](QChar c) { return c.isLetter(); })) {
+        out += escaped;
+        return;
+    }
     out += QLatin1Char('\'') + escaped + QLatin1Char('\'');
 }
 
