@@ -1,5 +1,7 @@
+#include "AppComposition.h"
+#include "app/shell/AppDelegate.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
@@ -7,8 +9,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Brevan"));
     QApplication::setOrganizationName(QStringLiteral("Brevan"));
 
-    QWidget window;
-    window.setFixedSize(375, 812);
-    window.show();
+    composeApp();
+    AppDelegate delegate;
+    delegate.didFinishLaunchingWithOptions();
     return QApplication::exec();
 }

@@ -3,12 +3,15 @@
 #include "BuildSettings.h"
 #include "app/session/AccSigninParam.h"
 #include "kit/net/QZApiRequest.h"
+#include "kit/ui/HUDProgress.h"
+#include "kit/ui/ApplicationExtension.h"
 #include "kit/util/QZRegularExp.h"
 #include "kit/util/QZSandboxTool.h"
 #include "kit/util/QZSecurityTool.h"
 #include "platform/foundation/AtomicFile.h"
 #include "platform/foundation/Keychain.h"
 #include "platform/model/RecordMapper.h"
+#include "platform/ui/ViewController.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,9 +188,31 @@ void AccountManager::setLoginPresenter(LoginPresenter presenter) {
     shared().m_loginPresenter = std::move(presenter);
 }
 
+void AccountManager::setLoginScreens(LoginScreenFactory factory, LoginScreenTest isLoginScreen) {
+    shared().m_loginFactory = std::move(factory);
+    shared().m_isLoginScreen = std::move(isLoginScreen);
+}
+
 void AccountManager::showLoginView(std::function<void()> completion) {
-    if (shared().m_loginPresenter)
-        shared().m_loginPresenter(std::move(completion), QString());
+    shared().presentLogin(std::move(completion), QString());
+}
+
+void AccountManager::presentLogin(std::function<void()> completion, const QString &hint) {
+    if (m_loginPresenter) {
+        m_loginPresenter(std::move(completion), hint);
+        return;
+    }
+    ui::ViewController *top = ApplicationExtension::topViewController();
+    if (!top || !m_loginFactory)
+        return;
+    ui::ViewController *login = top;
+    // Exactly the login screen already in front: nothing new, and the completion is dropped.
+    if (!(m_isLoginScreen && m_isLoginScreen(top))) {
+        login = m_loginFactory(std::move(completion));
+        top->presentViewController(login, true);
+    }
+    if (!hint.isEmpty())
+        HUDProgress::showToastText(login->view(), hint);
 }
 
 void AccountManager::silentLogin(SilentLoginDone done) {
@@ -206,6 +231,5 @@ void AccountManager::silentLogin(SilentLoginDone done) {
 void AccountManager::endSession(const QString &hint) {
     account().accessToken.clear();
     saveAccount();
-    if (m_loginPresenter)
-        m_loginPresenter({}, hint);
+    presentLogin({}, hint);
 }

@@ -9,6 +9,9 @@
 #include <optional>
 
 class QObject;
+namespace ui {
+class ViewController;
+}
 
 // The account session: owns the one account record of the process, read from its file on first
 // use and rewritten whole on every save. The credentials live in the keychain, never in the file.
@@ -60,5 +63,9 @@ private:
     std::optional<AccountModel> m_account;
     bool m_keychainUnavailable = false;
     bool m_reportedUnavailable = false;
+    void presentLogin(std::function<void()> completion, const QString &hint);
+
     LoginPresenter m_loginPresenter;
+    LoginScreenFactory m_loginFactory;
+    LoginScreenTest m_isLoginScreen;
 };

@@ -58,6 +58,12 @@ QHttpMultiPart *multipartOf(const QList<MultipartPart> &parts) {
 
 } // namespace
 
+QNetworkAccessManager &HttpClient::networkManager()
+{
+    static QNetworkAccessManager *shared = new QNetworkAccessManager(qApp);
+    return *shared;
+}
+
 void HttpClient::send(const HttpRequest &request, QObject *context, Completion completion) {
     if (!request.url.isValid() || request.url.scheme().isEmpty()) {
         const HttpError error{HttpError::BadUrl, QStringLiteral("unsupported URL"), 0};

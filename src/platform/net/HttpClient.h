@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class QNetworkAccessManager;
+
 namespace platform {
 
 // One part of a multipart/form-data body.
@@ -62,6 +64,9 @@ class HttpClient {
 public:
     using Completion = std::function<void(const std::optional<HttpError> &, const HttpResponse &)>;
     static void send(const HttpRequest &request, QObject *context, Completion completion);
+
+    // The one network access manager of the process (shared with the image loader).
+    static QNetworkAccessManager &networkManager();
 };
 
 } // namespace platform

@@ -1,0 +1,38 @@
+#include "AppComposition.h"
+
+#include "account/LoginViewController.h"
+#include "account/SocialThirdController.h"
+#include "app/service/ServiceViewController.h"
+#include "app/session/AccountManager.h"
+#include "app/shell/AppRegistry.h"
+#include "card/CardMainController.h"
+#include "exhibition/ExhibitionViewController.h"
+#include "home/HomeViewController.h"
+#include "profile/MoreViewController.h"
+
+void composeApp()
+{
+    AppRegistry &registry = AppRegistry::shared();
+    registry.home = [] { return new HomeViewController; };
+    registry.exhibition = [] { return new ExhibitionViewController; };
+    registry.cardMain = [] { return new CardMainController; };
+    registry.service = [] { return new ServiceViewController; };
+    registry.more = [] { return new MoreViewController; };
+    registry.isCardMain = [](const ui::ViewController *vc) {
+        return vc && vc->metaObject() == &CardMainController::staticMetaObject;
+    };
+
+    registry.registerThird = &SocialThirdController::registerThird;
+    registry.handleOpenURL = &SocialThirdController::handleOpenURL;
+
+    AccountManager::setLoginScreens(
+        [](std::function<void()> loginSuccess) {
+            auto *login = new LoginViewController;
+            login->loginSuccess = std::move(loginSuccess);
+            return static_cast<ui::ViewController *>(login);
+        },
+        // Exactly the login screen, not a screen derived from it.
+        [](const ui::ViewController *vc) {
+            return vc && vc->metaObject() == &LoginViewController::staticMetaObject;
+        });
+}

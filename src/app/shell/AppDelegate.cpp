@@ -1,0 +1,124 @@
+#include "app/shell/AppDelegate.h"
+
+#include "BuildSettings.h"
+#include "app/session/AccountManager.h"
+#include "app/shell/AppRegistry.h"
+#include "app/shell/CustomTabBarController.h"
+#include "app/shell/ViewController.h"
+#include "kit/net/QZApiRequest.h"
+#include "kit/net/QZNetworkConfig.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/net/UrlCache.h"
+#include "platform/services/MapService.h"
+#include "platform/services/UsageStatistics.h"
+#include "platform/ui/Window.h"
+
+#include <QLocale>
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcShell)
+
+namespace {
+
+constexpr qint64 kUrlCacheMemoryBytes = 26214400; // 25 MB
+constexpr qint64 kUrlCacheDiskBytes = 104857600;  // 100 MB
+AppDelegate *g_delegate = nullptr;
+
+QString serviceBaseUrl()
+{
+    const QString fromEnvironment = qEnvironmentVariable("BREVAN_BASE_URL");
+    return fromEnvironment.isEmpty() ? QString::fromUtf8(build::kBaseUrl) : fromEnvironment;
+}
+
+} // namespace
+
+QString AppDelegate::defaultLanguage(const QStringList &preferredLanguages)
+{
+    const QString first = preferredLanguages.value(0);
+    return first.startsWith(QLatin1String("zh-Hans")) ? QStringLiteral("zh-Hans")
+                                                       : QStringLiteral("en");
+}
+
+AppDelegate::AppDelegate(QObject *parent) : QObject(parent)
+{
+    g_delegate = this;
+}
+
+AppDelegate::~AppDelegate()
+{
+    if (g_delegate == this)
+        g_delegate = nullptr;
+    delete m_window;
+}
+
+AppDelegate *AppDelegate::shared()
+{
+    return g_delegate;
+}
+
+bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &)
+{
+    if (!m_window) {
+        m_window = new ui::Window;
+        m_window->setRootViewController(new ViewController);
+    }
+    platform::UsageStatistics::start(QString::fromUtf8(build::kStatsAppKey), true);
+    if (!platform::UserDefaults::contains(QStringLiteral("appLanguage")))
+        platform::UserDefaults::setValue(QStringLiteral("appLanguage"),
+                                         defaultLanguage(QLocale::system().uiLanguages()));
+    QZSessionBridge::install(&AccountManager::shared());
+    initNetworkRequest();
+    initRootViewController();
+    if (AppRegistry::shared().registerThird)
+        AppRegistry::shared().registerThird();
+    platform::MapService::setApiKey(QString::fromUtf8(build::kMapKey));
+    platform::UrlCache::install(kUrlCacheMemoryBytes, kUrlCacheDiskBytes);
+    return true;
+}
+
+void AppDelegate::initNetworkRequest()
+{
+    QZNetworkConfig &config = QZNetworkConfig::sharedConfig();
+    config.baseUrl = serviceBaseUrl();
+    config.debugMode = false;
+    QZApiRequest::postWithParam<AliOSSInfoResp>(
+        QZNoParam{}, QStringLiteral("base/oss-api/info"),
+        [](const std::optional<QZError> &, const std::optional<AliOSSInfoResp> &reply) {
+            if (reply && reply->success)
+                QZAliOSSManager::shared().setAliOSSInfo(reply->data);
+        },
+        this);
+}
+
+void AppDelegate::initRootViewController()
+{
+    m_window->setRootViewController(new CustomTabBarController);
+    m_window->makeKeyAndVisible();
+}
+
+void AppDelegate::reloadApp()
+{
+    initRootViewController();
+}
+
+void AppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray &deviceToken)
+{
+    qCDebug(lcShell, "%s: %s", Q_FUNC_INFO, deviceToken.toHex().constData());
+}
+
+void AppDelegate::didFailToRegisterForRemoteNotificationsWithError(const QString &error)
+{
+    qCDebug(lcShell, "%s:%s", Q_FUNC_INFO, qUtf8Printable(error));
+}
+
+void AppDelegate::didReceiveRemoteNotification(const QVariantMap &)
+{
+    qCDebug(lcShell, "%s", Q_FUNC_INFO);
+}
+
+bool AppDelegate::openURL(const QUrl &url)
+{
+    if (AppRegistry::shared().handleOpenURL)
+        AppRegistry::shared().handleOpenURL(url);
+    return true;
+}

@@ -1,0 +1,7 @@
+#include "app/shell/AppRegistry.h"
+
+AppRegistry &AppRegistry::shared()
+{
+    static AppRegistry registry;
+    return registry;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/TabBarControllerDelegate.h"
+
+// The five-tab root: home, exhibitions, cards, service, profile, each in its own navigation
+// controller. Selecting the cards tab pushes a new card screen onto the stack in front instead.
+class CustomTabBarController : public ui::TabBarController, public ui::TabBarControllerDelegate {
+    Q_OBJECT
+public:
+    explicit CustomTabBarController(QObject *parent = nullptr);
+    ~CustomTabBarController() override;
+
+    bool shouldSelectViewController(ui::TabBarController *, ui::ViewController *vc) override;
+    void didSelectViewController(ui::TabBarController *, ui::ViewController *) override {}
+
+    bool shouldAutorotate() const override;
+    int supportedInterfaceOrientations() const override;
+    ui::InterfaceOrientation preferredInterfaceOrientationForPresentation() const override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void setupTabBarController();
+    void addChlildViewContoller(ui::ViewController *vc, const QString &controllerTitle,
+                                const QString &tarBarImage, const QString &selectImage);
+};
