@@ -12,6 +12,9 @@ class QObject;
 namespace ui {
 class ViewController;
 }
+namespace ui {
+class ViewController;
+}
 
 // The account session: owns the one account record of the process, read from its file on first
 // use and rewritten whole on every save. The credentials live in the keychain, never in the file.
@@ -43,7 +46,12 @@ public:
     // showLoginView and stops; the login screen runs `completion` after a successful login.
     static bool isNeedLogin();
     static void showLoginView(std::function<void()> completion = {});
-    // How the login screen is shown; the app shell installs it at start-up.
+    // The login screen, made with the completion to run after a successful login, and the test
+    // for exactly that screen; the app's composition installs them.
+    using LoginScreenFactory = std::function<ui::ViewController *(std::function<void()>)>;
+    using LoginScreenTest = std::function<bool(const ui::ViewController *)>;
+    static void setLoginScreens(LoginScreenFactory factory, LoginScreenTest isLoginScreen);
+    // Replaces how the login screen is shown (tests); an empty presenter restores the default.
     using LoginPresenter =
         std::function<void(std::function<void()> completion, const QString &hint)>;
     static void setLoginPresenter(LoginPresenter presenter);
@@ -63,6 +71,7 @@ private:
     std::optional<AccountModel> m_account;
     bool m_keychainUnavailable = false;
     bool m_reportedUnavailable = false;
+
     void presentLogin(std::function<void()> completion, const QString &hint);
 
     LoginPresenter m_loginPresenter;
