@@ -99,6 +99,7 @@ SampleService::SampleService(const QString &contentDir, QObject *parent)
     , m_content(contentDir) {
     addBaseRoutes(*this);
     addAccountRoutes(*this);
+    addObjectStoreRoutes(*this);
 }
 
 SampleService::~SampleService() = default;
