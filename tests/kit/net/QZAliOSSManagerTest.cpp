@@ -6,7 +6,6 @@
 #include "support/ServiceFixture.h"
 #include "support/TestSupport.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
@@ -58,19 +57,6 @@ QImage filled(Qt::GlobalColor color) {
     QImage image(24, 16, QImage::Format_RGB32);
     image.fill(color);
     return image;
-}
-
-QByteArray fetch(const QString &address) {
-    std::optional<QByteArray> body;
-    platform::HttpRequest request;
-    request.url = QUrl(address);
-    platform::HttpClient::send(
-        request, nullptr,
-        [&](const std::optional<platform::HttpError> &error, const platform::HttpResponse &reply) {
-            body = error ? QByteArray() : reply.body;
-        });
-    EXPECT_TRUE(waitUntil([&] { return body.has_value(); }));
-    return body.value_or(QByteArray());
 }
 
 QList<sample::RecordedRequest> puts(const sample::SampleService &service) {
@@ -159,7 +145,7 @@ TEST_F(QZAliOSSManagerTest, ThreePicturesUploadInOrderUnderDistinctKeys) {
                         .startsWith("OSS " + info.accessKey.toUtf8() + ":"));
         EXPECT_TRUE(sent[i].headers.value("date").endsWith(" GMT"));
 
-        const QImage stored = QImage::fromData(fetch(address), "JPG");
+        const QImage stored = QImage::fromData(testsupport::httpGet(address), "JPG");
         ASSERT_FALSE(stored.isNull());
         EXPECT_EQ(stored.size(), QSize(24, 16));
         EXPECT_LT(qAbs(QColor(stored.pixel(5, 5)).hue() - QColor(colors[i]).hue()), 10);
@@ -235,13 +221,12 @@ TEST(QZAliOSSManagerFallback, UploadBeforeTheServiceSettingsUsesTheFallback) {
     EXPECT_EQ(fallback.endPoint, QString(build::kOssEndpoint));
 
     QTemporaryDir content;
-    QFile oss(content.filePath("oss.json"));
-    ASSERT_TRUE(oss.open(QIODevice::WriteOnly));
-    oss.write(QJsonDocument(QJsonObject{{"bucket", fallback.bucket},
-                                        {"accessKeyId", fallback.accessKey},
-                                        {"accessKeySecret", fallback.secretKey}})
-                  .toJson());
-    oss.close();
+    ASSERT_TRUE(
+        testsupport::writeFile(content.filePath("oss.json"),
+                               QJsonDocument(QJsonObject{{"bucket", fallback.bucket},
+                                                         {"accessKeyId", fallback.accessKey},
+                                                         {"accessKeySecret", fallback.secretKey}})
+                                   .toJson()));
     sample::SampleService store(content.path());
     const QUrl endpoint(fallback.endPoint);
     if (endpoint.host() != "127.0.0.1" || store.listen(quint16(endpoint.port(80))) == 0)
