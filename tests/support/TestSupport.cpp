@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QThread>
+#include <memory>
 
 namespace testsupport {
 
-bool waitUntil(const std::function<bool()> &predicate, int timeoutMs)
-{
+bool waitUntil(const std::function<bool()> &predicate, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     while (!predicate()) {
         if (deadline.hasExpired())
@@ -18,8 +21,7 @@ bool waitUntil(const std::function<bool()> &predicate, int timeoutMs)
     return true;
 }
 
-void pump(int ms)
-{
+void pump(int ms) {
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -27,15 +29,27 @@ void pump(int ms)
     }
 }
 
+QByteArray httpGet(const QString &address, int timeoutMs) {
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl(address))));
+    if (!waitUntil([&] { return reply->isFinished(); }, timeoutMs) ||
+        reply->error() != QNetworkReply::NoError)
+        return {};
+    return reply->readAll();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 TempHome::TempHome()
     : m_previous(qgetenv("BREVAN_HOME"))
-    , m_hadPrevious(qEnvironmentVariableIsSet("BREVAN_HOME"))
-{
+    , m_hadPrevious(qEnvironmentVariableIsSet("BREVAN_HOME")) {
     qputenv("BREVAN_HOME", m_dir.path().toUtf8());
 }
 
-TempHome::~TempHome()
-{
+TempHome::~TempHome() {
     if (m_hadPrevious)
         qputenv("BREVAN_HOME", m_previous);
     else

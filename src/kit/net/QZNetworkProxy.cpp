@@ -4,6 +4,7 @@
 #include "kit/net/QZRequestLog.h"
 #include "platform/model/FormEncoder.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QXmlStreamWriter>
 
@@ -86,6 +87,44 @@ QUrl QZNetworkProxy::addressOf(const QString &host, const QString &path) {
     if (!base.endsWith(u'/'))
         base += u'/';
     return QUrl(base).resolved(QUrl(path));
+}
+
+void QZNetworkProxy::setupConstructingBodyWithBlock(QList<platform::MultipartPart> &formData,
+                                                    const QList<QZFileUploadBody> &fileBody) {
+    for (const QZFileUploadBody &part : fileBody) {
+        const QByteArray name = part.name.toUtf8();
+        const QByteArray fileName = part.fileName.toUtf8();
+        const QByteArray mimeType = part.mimeType.toUtf8();
+        switch (part.dataType) {
+        case QZFileUploadBody::kData:
+            if (!fileName.isEmpty() && !mimeType.isEmpty())
+                formData.append({name, fileName, mimeType, part.data});
+            else
+                formData.append({name, {}, {}, part.data});
+            break;
+        case QZFileUploadBody::kFileURL: {
+            QFile file(part.fileURL.toLocalFile());
+            if (!part.fileURL.isLocalFile() || !file.open(QIODevice::ReadOnly)) {
+                qCWarning(lcNet) << "upload part left out, file unreadable:" << part.fileURL;
+                break;
+            }
+            formData.append({name, fileName, mimeType, file.readAll()});
+            break;
+        }
+        case QZFileUploadBody::kInputStream: {
+            QIODevice *stream = part.inputStream.get();
+            if (!stream || (!stream->isOpen() && !stream->open(QIODevice::ReadOnly)) ||
+                part.lengthStream < 0) {
+                qCWarning(lcNet) << "upload part left out, stream unreadable:" << part.name;
+                break;
+            }
+            formData.append({name, fileName, mimeType, stream->read(part.lengthStream)});
+            break;
+        }
+        default:
+            break;
+        }
+    }
 }
 
 QByteArray QZNetworkProxy::bodyOf(const QVariantMap &params, int requestFormat,

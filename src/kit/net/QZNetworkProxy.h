@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/net/QZError.h"
+#include "kit/net/QZFileUploadBody.h"
 #include "kit/net/QZRequestSpec.h"
 
 #include <QVariantMap>
@@ -34,6 +35,10 @@ public:
 
     // The address of a path under a base address, as if the base ended in "/".
     static QUrl addressOf(const QString &host, const QString &path);
+
+    // Appends the upload parts by their kind; a file or stream that cannot be read adds nothing.
+    static void setupConstructingBodyWithBlock(QList<platform::MultipartPart> &formData,
+                                               const QList<QZFileUploadBody> &fileBody);
 
     // The body of the fields in a request format, with its content type.
     static QByteArray bodyOf(const QVariantMap &params, int requestFormat, QByteArray *contentType);

@@ -40,13 +40,19 @@ qint64 codeOf(QNetworkReply::NetworkError error) {
     }
 }
 
+// Quotes and line breaks of a part's name or file name are escaped as HTML forms do, so a name
+// cannot end its header early.
+QByteArray headerSafe(QByteArray text) {
+    return text.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+}
+
 QHttpMultiPart *multipartOf(const QList<MultipartPart> &parts) {
     auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const MultipartPart &part : parts) {
         QHttpPart httpPart;
-        QByteArray disposition = "form-data; name=\"" + part.name + '"';
+        QByteArray disposition = "form-data; name=\"" + headerSafe(part.name) + '"';
         if (!part.fileName.isEmpty())
-            disposition += "; filename=\"" + part.fileName + '"';
+            disposition += "; filename=\"" + headerSafe(part.fileName) + '"';
         httpPart.setRawHeader("Content-Disposition", disposition);
         if (!part.mimeType.isEmpty())
             httpPart.setRawHeader("Content-Type", part.mimeType);
@@ -100,7 +106,9 @@ void HttpClient::send(const HttpRequest &request, QObject *context, Completion c
         *timedOut = true;
         reply->abort();
     });
-    timer->start(int(request.timeoutSeconds * 1000));
+    const double seconds =
+        request.timeoutSeconds > 0 ? request.timeoutSeconds : HttpRequest::kLongTransferSeconds;
+    timer->start(int(seconds * 1000));
 
     QPointer<QObject> guard(context);
     const bool guarded = context != nullptr;

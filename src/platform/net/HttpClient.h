@@ -28,7 +28,9 @@ struct HttpRequest {
     QByteArray contentType; // empty: no body content type
     QByteArray body;
     QList<MultipartPart> multipart; // non-empty: a multipart/form-data body instead of `body`
-    double timeoutSeconds = 10.0;
+    double timeoutSeconds = 10.0;   // zero or less: kLongTransferSeconds
+
+    static constexpr double kLongTransferSeconds = 300.0;
 };
 
 struct HttpResponse {

@@ -103,6 +103,7 @@ SampleService::SampleService(const QString &contentDir, QObject *parent)
     addInformationRoutes(*this);
     addExpenseRoutes(*this);
     addPageRoutes(*this);
+    addObjectStoreRoutes(*this);
 }
 
 SampleService::~SampleService() = default;

@@ -15,5 +15,6 @@ void addBannerRoutes(SampleService &service);  // banner/...
 void addInformationRoutes(SampleService &service);
 void addExpenseRoutes(SampleService &service); // information/expense-api/... (cards)
 void addPageRoutes(SampleService &service);    // GET pages/... and images/... (raw)
+void addObjectStoreRoutes(SampleService &service); // oss/... (the object store)
 
 } // namespace sample
