@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+
+namespace ui {
+
+// Fonts by the phone's names: "PingFangSC-Regular/Medium/Semibold" resolve to the CJK fallback
+// face of the machine at the same size and weight; other names to the system font.
+class Font {
+public:
+    static QFont named(const QString &name, qreal size);
+    static QFont system(qreal size, QFont::Weight weight = QFont::Normal);
+    static QFont boldSystem(qreal size) { return system(size, QFont::Bold); }
+    static QString cjkFamily();
+};
+
+} // namespace ui

@@ -1,0 +1,231 @@
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationControllerDelegate.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/TabBarControllerDelegate.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
+#include "support/UiTestSupport.h"
+
+#include <QPointer>
+#include <QStringList>
+
+using namespace testsupport;
+
+namespace {
+
+// Records its life cycle into a shared journal as "name:event".
+class Probe : public ui::ViewController {
+public:
+    Probe(QString name, QStringList *journal)
+        : m_name(std::move(name))
+        , m_journal(journal) {
+        setTitle(m_name);
+    }
+
+protected:
+    void viewDidLoad() override { log("load"); }
+    void viewWillAppear(bool) override { log("willAppear"); }
+    void viewDidAppear(bool) override { log("didAppear"); }
+    void viewWillDisappear(bool) override { log("willDisappear"); }
+    void viewDidDisappear(bool) override { log("didDisappear"); }
+
+private:
+    void log(const char *event) { m_journal->append(m_name + u':' + QLatin1String(event)); }
+    QString m_name;
+    QStringList *m_journal;
+};
+
+class LifeCycleTest : public ScreenTest {
+protected:
+    Probe *probe(const QString &name) { return new Probe(name, &journal); }
+    QStringList take() { return std::exchange(journal, {}); }
+    QStringList journal;
+};
+
+TEST_F(LifeCycleTest, RootAppearsWhenSetOnAShownWindow) {
+    window->setRootViewController(probe(QStringLiteral("a")));
+    EXPECT_EQ(take(), (QStringList{"a:load", "a:willAppear", "a:didAppear"}));
+}
+
+TEST_F(LifeCycleTest, PushAndPopCallBothScreensInPlatformOrder) {
+    struct Case {
+        bool animated;
+    } cases[] = {{false}, {true}};
+    for (const Case &c : cases) {
+        auto *nav = new ui::NavigationController(probe(QStringLiteral("a")));
+        window->setRootViewController(nav);
+        take();
+        QPointer<ui::ViewController> b = probe(QStringLiteral("b"));
+        nav->pushViewController(b, c.animated);
+        ASSERT_TRUE(waitForAnimations());
+        EXPECT_EQ(take(), (QStringList{"b:load", "a:willDisappear", "b:willAppear",
+                                       "a:didDisappear", "b:didAppear"}))
+            << "animated " << c.animated;
+        EXPECT_EQ(nav->topViewController(), b.data());
+
+        nav->popViewController(c.animated);
+        ASSERT_TRUE(waitForAnimations());
+        EXPECT_EQ(take(), (QStringList{"b:willDisappear", "a:willAppear", "b:didDisappear",
+                                       "a:didAppear"}));
+        releasePending();
+        EXPECT_TRUE(b.isNull()) << "a popped screen is released";
+    }
+}
+
+TEST_F(LifeCycleTest, AnimatedPushTakesTimeAndAPushMeanwhileCompletesTheFirst) {
+    auto *nav = new ui::NavigationController(probe(QStringLiteral("a")));
+    window->setRootViewController(nav);
+    nav->pushViewController(probe(QStringLiteral("b")), true);
+    EXPECT_TRUE(nav->isTransitioning());
+    take();
+    nav->pushViewController(probe(QStringLiteral("c")), true);
+    EXPECT_EQ(take().mid(0, 2), (QStringList{"a:didDisappear", "b:didAppear"}));
+    ASSERT_TRUE(waitForAnimations());
+    EXPECT_EQ(nav->viewControllers().size(), 3);
+}
+
+TEST_F(LifeCycleTest, PopToRootReleasesEveryScreenAbove) {
+    auto *nav = new ui::NavigationController(probe(QStringLiteral("a")));
+    window->setRootViewController(nav);
+    QPointer<ui::ViewController> b = probe(QStringLiteral("b"));
+    QPointer<ui::ViewController> c = probe(QStringLiteral("c"));
+    nav->pushViewController(b, false);
+    nav->pushViewController(c, false);
+    take();
+    nav->popToRootViewController(false);
+    EXPECT_EQ(take(),
+              (QStringList{"c:willDisappear", "a:willAppear", "c:didDisappear", "a:didAppear"}));
+    releasePending();
+    EXPECT_TRUE(b.isNull());
+    EXPECT_TRUE(c.isNull());
+}
+
+TEST_F(LifeCycleTest, PresentAndDismissCoverAndRevealThePresenter) {
+    auto *nav = new ui::NavigationController(probe(QStringLiteral("a")));
+    window->setRootViewController(nav);
+    take();
+    QPointer<ui::ViewController> m = probe(QStringLiteral("m"));
+    ASSERT_TRUE(nav->topViewController()->presentViewController(m, true));
+    ASSERT_TRUE(waitForAnimations());
+    EXPECT_EQ(take(), (QStringList{"m:load", "a:willDisappear", "m:willAppear", "a:didDisappear",
+                                   "m:didAppear"}));
+    EXPECT_EQ(nav->presentedViewController(), m.data());
+    EXPECT_EQ(nav->topViewController()->presentedViewController(), m.data());
+    EXPECT_EQ(m->presentingViewController(), nav);
+    EXPECT_EQ(nav->visibleViewController(), m.data());
+
+    m->dismissViewController(true);
+    ASSERT_TRUE(waitForAnimations());
+    EXPECT_EQ(take(),
+              (QStringList{"m:willDisappear", "a:willAppear", "m:didDisappear", "a:didAppear"}));
+    releasePending();
+    EXPECT_TRUE(m.isNull());
+    EXPECT_EQ(nav->presentedViewController(), nullptr);
+}
+
+TEST_F(LifeCycleTest, DismissFromBelowRemovesEverythingAbove) {
+    auto *root = probe(QStringLiteral("a"));
+    window->setRootViewController(root);
+    QPointer<ui::ViewController> m1 = probe(QStringLiteral("m1"));
+    QPointer<ui::ViewController> m2 = new ui::NavigationController(probe(QStringLiteral("m2")));
+    root->presentViewController(m1, false);
+    EXPECT_FALSE(root->presentViewController(probe(QStringLiteral("x")), false))
+        << "a level that already presents refuses another";
+    m1->presentViewController(m2, false);
+    take();
+    bool completed = false;
+    root->dismissViewController(false, [&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(take(),
+              (QStringList{"m2:willDisappear", "a:willAppear", "m2:didDisappear", "a:didAppear"}));
+    releasePending();
+    EXPECT_TRUE(m1.isNull());
+    EXPECT_TRUE(m2.isNull());
+    EXPECT_EQ(window->topLevelViewController(), root);
+}
+
+TEST_F(LifeCycleTest, ReRootingReleasesEveryOldScreen) {
+    auto *nav = new ui::NavigationController(probe(QStringLiteral("a")));
+    window->setRootViewController(nav);
+    QPointer<ui::ViewController> b = probe(QStringLiteral("b"));
+    nav->pushViewController(b, false);
+    QPointer<ui::ViewController> m = probe(QStringLiteral("m"));
+    b->presentViewController(m, false);
+    QPointer<ui::ViewController> oldRoot = nav;
+    take();
+    window->setRootViewController(probe(QStringLiteral("n")));
+    EXPECT_EQ(take(), (QStringList{"m:willDisappear", "m:didDisappear", "n:load", "n:willAppear",
+                                   "n:didAppear"}));
+    releasePending();
+    EXPECT_TRUE(oldRoot.isNull());
+    EXPECT_TRUE(b.isNull());
+    EXPECT_TRUE(m.isNull());
+}
+
+class Veto : public ui::TabBarControllerDelegate {
+public:
+    bool shouldSelectViewController(ui::TabBarController *tab, ui::ViewController *vc) override {
+        return tab->viewControllers().indexOf(vc) != vetoed;
+    }
+    int vetoed = -1;
+};
+
+TEST_F(LifeCycleTest, TabSwitchByTapAsksTheDelegateAndSwapsAppearance) {
+    auto *tab = new ui::TabBarController;
+    tab->setViewControllers({new ui::NavigationController(probe(QStringLiteral("a"))),
+                             new ui::NavigationController(probe(QStringLiteral("b"))),
+                             probe(QStringLiteral("c"))});
+    Veto veto;
+    veto.vetoed = 2;
+    tab->setDelegate(&veto);
+    window->setRootViewController(tab);
+    EXPECT_EQ(take(), (QStringList{"a:load", "a:willAppear", "a:didAppear"}));
+
+    ui::TabBar *bar = tab->tabBar();
+    tapAt(window.get(), bar->mapTo(window.get(), bar->itemRect(1).center()));
+    EXPECT_EQ(tab->selectedIndex(), 1);
+    EXPECT_EQ(take(), (QStringList{"b:load", "a:willDisappear", "b:willAppear", "a:didDisappear",
+                                   "b:didAppear"}));
+
+    tapAt(window.get(), bar->mapTo(window.get(), bar->itemRect(2).center()));
+    EXPECT_EQ(tab->selectedIndex(), 1) << "vetoed";
+    EXPECT_TRUE(take().isEmpty());
+}
+
+TEST_F(LifeCycleTest, TabBarHidesWhilePushedScreenAsksForIt) {
+    auto *tab = new ui::TabBarController;
+    auto *nav = new ui::NavigationController(probe(QStringLiteral("a")));
+    tab->setViewControllers({nav});
+    window->setRootViewController(tab);
+    EXPECT_TRUE(tab->tabBar()->isVisible());
+    auto *b = probe(QStringLiteral("b"));
+    b->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(b, false);
+    EXPECT_FALSE(tab->tabBar()->isVisible());
+    EXPECT_EQ(nav->view()->height(), ui::Window::kSize.height());
+    nav->popViewController(false);
+    EXPECT_TRUE(tab->tabBar()->isVisible());
+}
+
+TEST_F(LifeCycleTest, SwipeFromLeftEdgePopsOnlyAboveRoot) {
+    auto *nav = new ui::NavigationController(probe(QStringLiteral("a")));
+    window->setRootViewController(nav);
+    drag(window.get(), QPoint(5, 400), QPoint(200, 400));
+    waitForAnimations();
+    EXPECT_EQ(nav->viewControllers().size(), 1);
+    nav->pushViewController(probe(QStringLiteral("b")), false);
+    drag(window.get(), QPoint(100, 400), QPoint(300, 400));
+    waitForAnimations();
+    EXPECT_EQ(nav->viewControllers().size(), 2) << "a drag away from the edge does nothing";
+    drag(window.get(), QPoint(5, 400), QPoint(200, 400));
+    waitForAnimations();
+    EXPECT_EQ(nav->viewControllers().size(), 1);
+    nav->pushViewController(probe(QStringLiteral("c")), false);
+    nav->setInteractivePopEnabled(false);
+    drag(window.get(), QPoint(5, 400), QPoint(200, 400));
+    waitForAnimations();
+    EXPECT_EQ(nav->viewControllers().size(), 2);
+}
+
+} // namespace

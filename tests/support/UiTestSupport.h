@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/ui/Clock.h"
+#include "support/TestSupport.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include <ostream>
+
+namespace ui {
+class Window;
+}
+
+// Readable QString and QStringList values in failure messages.
+inline void PrintTo(const QString &s, std::ostream *os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace testsupport {
+
+// A real mouse click on the view's window at the view's centre: hidden, disabled or covered
+// views behave as they would for a user.
+void tap(QWidget *view);
+void tapAt(QWidget *window, const QPoint &pos);
+// A drag on the window from (x0, y) to (x1, y).
+void drag(QWidget *window, const QPoint &from, const QPoint &to);
+// Focuses the field (ui::TextField, ui::TextView or a Qt editor) and types the text.
+void typeInto(QWidget *field, const QString &text);
+// The first visible view under root with this object name, or that shows this text.
+QWidget *findByName(QWidget *root, const QString &name);
+QWidget *findByText(QWidget *root, const QString &text);
+// Waits until no animation of the layer runs.
+bool waitForAnimations(int timeoutMs = 3000);
+// Runs the deferred deletes, so released screens are gone.
+void releasePending();
+// Renders the widget to $BREVAN_TEST_ARTIFACTS/<name>.png (or the temp folder); returns the path.
+QString renderToPng(QWidget *widget, const QString &name);
+
+// A clock that only moves when told to.
+class ManualClock : public ui::Clock {
+public:
+    ManualClock();
+    ~ManualClock() override;
+    void schedule(int ms, QObject *context, std::function<void()> fn) override;
+    void advance(int ms);
+    qint64 now() const { return m_now; }
+
+private:
+    struct Entry {
+        qint64 due;
+        QPointer<QObject> context;
+        std::function<void()> fn;
+    };
+    qint64 m_now = 0;
+    std::vector<Entry> m_entries;
+};
+
+// A fixture with its own data folder and a shown key window; a failing test saves a screenshot.
+class ScreenTest : public HomeTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::unique_ptr<ui::Window> window;
+};
+
+} // namespace testsupport
