@@ -9,19 +9,12 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "platform/foundation/AppPaths.h"
+
 namespace ui {
 namespace {
 
 constexpr int kMemoryCostLimit = 64 * 1024 * 1024;
-
-// The caches folder of the app's data folder ($BREVAN_HOME when set), as the foundation lays it
-// out (Caches under the data folder).
-QString cachesDir() {
-    QString data = qEnvironmentVariable("BREVAN_HOME");
-    if (data.isEmpty())
-        data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return data + QStringLiteral("/Caches");
-}
 
 int costOf(const QImage &image) {
     return int(qMin<qsizetype>(image.sizeInBytes(), kMemoryCostLimit));
@@ -40,7 +33,7 @@ ImageLoader::ImageLoader(QObject *parent)
 }
 
 QString ImageLoader::diskCacheDir() const {
-    return cachesDir() + QStringLiteral("/images");
+    return platform::AppPaths::cachesDir() + QStringLiteral("/images");
 }
 
 QString ImageLoader::pathFor(const QUrl &url) const {
