@@ -125,13 +125,19 @@ TEST_F(StartupTest, CardTabPushesACardScreenOntoTheStackInFront)
     ASSERT_TRUE(root);
     auto *home = qobject_cast<ui::NavigationController *>(root->viewControllers().at(0));
     ASSERT_TRUE(home);
+    // Pushed screens hide the tab bar, so each tap comes from the home screen.
+    QPointer<ui::ViewController> first;
     for (int taps = 1; taps <= 2; ++taps) {
         testsupport::tapAt(delegate->window(),
                            root->tabBar()->mapTo(delegate->window(), root->tabBar()->itemRect(2).center()));
         testsupport::waitForAnimations();
         EXPECT_EQ(root->selectedIndex(), 0);
-        ASSERT_EQ(home->viewControllers().size(), 1 + taps);
+        ASSERT_EQ(home->viewControllers().size(), 2);
         EXPECT_TRUE(qobject_cast<CardMainController *>(home->topViewController()));
+        EXPECT_NE(home->topViewController(), first.data());
+        first = home->topViewController();
+        home->popViewController(false);
+        testsupport::waitForAnimations();
     }
 }
 

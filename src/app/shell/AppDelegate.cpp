@@ -5,12 +5,16 @@
 #include "app/shell/AppRegistry.h"
 #include "app/shell/CustomTabBarController.h"
 #include "app/shell/ViewController.h"
+#include "kit/net/AliOSSInfoResp.h"
+#include "kit/net/QZAliOSSManager.h"
 #include "kit/net/QZApiRequest.h"
 #include "kit/net/QZNetworkConfig.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/UrlCache.h"
 #include "platform/services/MapService.h"
 #include "platform/services/UsageStatistics.h"
+#include "kit/ui/HUDToastSink.h"
+#include "platform/ui/KeyboardManager.h"
 #include "platform/ui/Window.h"
 
 #include <QLocale>
@@ -58,6 +62,12 @@ AppDelegate *AppDelegate::shared()
 
 bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &)
 {
+    // Packages that prepare themselves at load: the keyboard bar on every text field, and the
+    // HUD as the place where request failures are shown.
+    ui::KeyboardManager::shared().setEnabled(true);
+    static HUDToastSink toastSink;
+    QZToastSink::install(&toastSink);
+
     if (!m_window) {
         m_window = new ui::Window;
         m_window->setRootViewController(new ViewController);
@@ -85,7 +95,7 @@ void AppDelegate::initNetworkRequest()
         QZNoParam{}, QStringLiteral("base/oss-api/info"),
         [](const std::optional<QZError> &, const std::optional<AliOSSInfoResp> &reply) {
             if (reply && reply->success)
-                QZAliOSSManager::shared().setAliOSSInfo(reply->data);
+                QZAliOSSManager::setAliOSSInfo(reply->data);
         },
         this);
 }
