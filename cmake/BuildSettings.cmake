@@ -22,5 +22,10 @@ set(BREVAN_OFFICIAL_APP_URL "http://127.0.0.1:8080/pages/official-app" CACHE STR
 set(BREVAN_APP_STORE_LOOKUP_URL "http://127.0.0.1:8080/lookup" CACHE STRING "Store version lookup address")
 set(BREVAN_APP_STORE_ID "0" CACHE STRING "The app's id in the store")
 
+set(BREVAN_APP_VERSION "${PROJECT_VERSION}" CACHE STRING "The app's version text")
+set(BREVAN_BUNDLE_VERSION "1" CACHE STRING "The app's build number")
+set(BREVAN_BUNDLE_IDENTIFIER "org.brevan.app" CACHE STRING "The app's identifier, reverse-domain form")
+set(BREVAN_DEVICE_UUID_KEY "org.brevan.app.deviceUUID" CACHE STRING "Keychain key of the device identifier")
+
 set(BREVAN_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/BuildSettings.h.in ${BREVAN_GENERATED_DIR}/BuildSettings.h @ONLY)

@@ -3,6 +3,7 @@
 #include "kit/net/QZNetworkConfig.h"
 #include "kit/net/SessionRequest.h"
 #include "platform/foundation/Keychain.h"
+#include "support/AccountServiceTest.h"
 #include "support/ServiceFixture.h"
 #include "support/TestSupport.h"
 
@@ -37,16 +38,10 @@ struct Outcome {
 };
 
 // The service's "test/signed" path accepts only the token of the last accepted login.
-class SessionRenewalTest : public testsupport::ServiceTest {
+class SessionRenewalTest : public testsupport::AccountServiceTest {
 protected:
     void SetUp() override {
-        ServiceTest::SetUp();
-        AccountManager::shared().discardLoadedAccount();
-        QZSessionBridge::install(&AccountManager::shared());
-        QZNetworkConfig::sharedConfig().baseUrl = baseUrl();
-        AccountManager::setLoginPresenter(
-            [this](std::function<void()>, const QString &hint) { presented << hint; });
-
+        AccountServiceTest::SetUp();
         AccountModel &account = AccountManager::shared().account();
         account.userName = "13800138000";
         account.password = "stored-hash";
@@ -59,14 +54,6 @@ protected:
             return sample::Answer{200, R"({"errcode":10000,"errmsg":"登录已过期"})"};
         });
         answerLogins(R"({"errcode":0,"data":{"uid":"5","token":{"token":"fresh"}}})", "fresh");
-    }
-    void TearDown() override {
-        AccountManager::setLoginPresenter({});
-        QZSessionBridge::install(nullptr);
-        platform::Keychain::waitForPending();
-        AccountManager::shared().discardLoadedAccount();
-        QZNetworkConfig::sharedConfig() = QZNetworkConfig{};
-        ServiceTest::TearDown();
     }
 
     void answerLogins(const QByteArray &json, const QString &tokenItGrants, int status = 200) {
@@ -98,7 +85,6 @@ protected:
     int logins() const { return int(service.requests("usermember/user-api/login").size()); }
 
     QString validToken;
-    QStringList presented;
 };
 
 } // namespace

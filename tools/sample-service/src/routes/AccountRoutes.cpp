@@ -71,9 +71,29 @@ Reply login(SampleService &service, const Call &call) {
     });
 }
 
+// The signed-in user's profile: the account's fields in the call's language, without the password.
+Reply view(const Call &call) {
+    for (const QJsonValue &value : call.load(QStringLiteral("accounts")).toArray()) {
+        QJsonObject account = value.toObject();
+        if (account.value(u"uid").toString() != call.user->uid)
+            continue;
+        account.remove(QStringLiteral("password"));
+        account.insert(QStringLiteral("id"), account.value(u"uid"));
+        for (const char *text : {"phone", "email", "nickname", "head_url", "address"}) {
+            if (!account.contains(QLatin1String(text)))
+                account.insert(QLatin1String(text), QStringLiteral(""));
+        }
+        return Reply::ok(account);
+    }
+    return Reply::error(
+        kCodeUnknownAccount,
+        call.text(QStringLiteral("账号不存在"), QStringLiteral("This account does not exist")));
+}
+
 } // namespace
 
 void addAccountRoutes(SampleService &service) {
+    service.addRoute(QStringLiteral("usermember/user-api/view"), view, true);
     service.addRoute(QStringLiteral("usermember/user-api/login"),
                      [&service](const Call &call) { return login(service, call); });
 }

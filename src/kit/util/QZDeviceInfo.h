@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+
+// Facts about the device and the app.
+class QZDeviceInfo {
+public:
+    static QString getCurrentDeviceModel(); // "iPhone Simulator" on an i386 or x86_64 machine
+    static QString getSystemVersion();
+    static QString getApplicationVersion();
+    static QString getBundleIdentifier();
+    static QString getBundleVersion();
+    static QSizeF getScreenPixel(); // the primary screen in device pixels; empty without a screen
+    // The joined Wi-Fi network's name; this platform cannot tell it, so always null.
+    static QString getCurrentWiFiSSID();
+
+    static QString deviceModelFor(const QString &machine);
+};
