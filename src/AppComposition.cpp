@@ -10,8 +10,7 @@
 #include "home/HomeViewController.h"
 #include "profile/MoreViewController.h"
 
-void composeApp()
-{
+void composeApp() {
     AppRegistry &registry = AppRegistry::shared();
     registry.home = [] { return new HomeViewController; };
     registry.exhibition = [] { return new ExhibitionViewController; };

@@ -17,15 +17,13 @@ constexpr qreal kTopOffset = 160;
 const QColor kAccent(77, 184, 158);
 } // namespace
 
-void LoginViewController::viewDidLoad()
-{
+void LoginViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle(LocalizedText(QStringLiteral("登录")));
     createUI();
 }
 
-void LoginViewController::createUI()
-{
+void LoginViewController::createUI() {
     ui::View *root = view();
     m_returnBtn = new ui::Button(root);
     m_returnBtn->setObjectName(QStringLiteral("returnBtn"));
@@ -68,13 +66,11 @@ void LoginViewController::createUI()
     }
 }
 
-void LoginViewController::actionReturn()
-{
+void LoginViewController::actionReturn() {
     dismissViewController(true);
 }
 
-void LoginViewController::actionLogin()
-{
+void LoginViewController::actionLogin() {
     if (m_loggingIn)
         return;
     m_loggingIn = true;
@@ -92,8 +88,7 @@ void LoginViewController::actionLogin()
         this);
 }
 
-void LoginViewController::handleLoginSuccess()
-{
+void LoginViewController::handleLoginSuccess() {
     if (loginSuccess) {
         loginSuccess();
         return;

@@ -2,8 +2,6 @@
 
 #include "app/shell/LocalizedText.h"
 
-void CardMainController::viewDidLoad()
-{
+void CardMainController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-
 }

@@ -2,8 +2,7 @@
 
 #include "app/shell/LocalizedText.h"
 
-void ExhibitionViewController::viewDidLoad()
-{
+void ExhibitionViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle(LocalizedText(QStringLiteral("会展服务")));
 }

@@ -2,8 +2,7 @@
 
 #include "app/shell/LocalizedText.h"
 
-void HomeViewController::viewDidLoad()
-{
+void HomeViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle(LocalizedText(QStringLiteral("Brevan")));
 }

@@ -2,8 +2,7 @@
 
 #include "app/shell/LocalizedText.h"
 
-void MoreViewController::viewDidLoad()
-{
+void MoreViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle(LocalizedText(QStringLiteral("个人中心")));
 }

@@ -22,8 +22,7 @@ using testsupport::waitUntil;
 
 namespace {
 
-QList<QJsonObject> statisticsEvents()
-{
+QList<QJsonObject> statisticsEvents() {
     QList<QJsonObject> events;
     QFile file(platform::UsageStatistics::eventsFilePath());
     if (!file.open(QIODevice::ReadOnly))
@@ -37,31 +36,28 @@ QList<QJsonObject> statisticsEvents()
 
 class StartupTest : public testsupport::ServiceTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ServiceTest::SetUp();
         composeApp();
         platform::SocialShare::clearRecords();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         delegate.reset();
         testsupport::releasePending();
         ServiceTest::TearDown();
     }
 
-    CustomTabBarController *launch()
-    {
+    CustomTabBarController *launch() {
         delegate = std::make_unique<AppDelegate>();
         EXPECT_TRUE(delegate->didFinishLaunchingWithOptions());
-        auto *root = qobject_cast<CustomTabBarController *>(delegate->window()->rootViewController());
+        auto *root =
+            qobject_cast<CustomTabBarController *>(delegate->window()->rootViewController());
         EXPECT_NE(root, nullptr);
         testsupport::waitForAnimations();
         return root;
     }
 
-    QStringList tabTitles(CustomTabBarController *root) const
-    {
+    QStringList tabTitles(CustomTabBarController *root) const {
         QStringList titles;
         for (ui::ViewController *tab : root->viewControllers())
             titles << tab->tabBarItem()->title();
@@ -73,8 +69,7 @@ protected:
 
 } // namespace
 
-TEST_F(StartupTest, LaunchRunsInOrderAndFirstAsksForTheObjectStoreSettings)
-{
+TEST_F(StartupTest, LaunchRunsInOrderAndFirstAsksForTheObjectStoreSettings) {
     CustomTabBarController *root = launch();
     ASSERT_TRUE(root);
     EXPECT_TRUE(delegate->window()->isKeyWindow());
@@ -89,28 +84,31 @@ TEST_F(StartupTest, LaunchRunsInOrderAndFirstAsksForTheObjectStoreSettings)
     EXPECT_EQ(first.path, "base/oss-api/info");
     EXPECT_EQ(first.method, "POST");
     EXPECT_TRUE(first.body.isEmpty());
-    EXPECT_TRUE(first.headers.value("content-type").startsWith("application/x-www-form-urlencoded"));
+    EXPECT_TRUE(
+        first.headers.value("content-type").startsWith("application/x-www-form-urlencoded"));
 
     EXPECT_EQ(platform::SocialShare::registrations().size(), 3);
 }
 
-TEST(StartupLanguage, FirstLaunchChoosesByTheFirstPreferredLanguage)
-{
+TEST(StartupLanguage, FirstLaunchChoosesByTheFirstPreferredLanguage) {
     struct Case {
         QStringList preferred;
         QString language;
     };
     const Case cases[] = {
-        {{"zh-Hans-CN", "en-US"}, "zh-Hans"}, {{"zh-Hans-HK"}, "zh-Hans"},
-        {{"zh-Hant-TW", "zh-Hans-CN"}, "en"}, {{"en-US", "zh-Hans-CN"}, "en"},
-        {{"ja-JP"}, "en"},                    {{}, "en"},
+        {{"zh-Hans-CN", "en-US"}, "zh-Hans"},
+        {{"zh-Hans-HK"}, "zh-Hans"},
+        {{"zh-Hant-TW", "zh-Hans-CN"}, "en"},
+        {{"en-US", "zh-Hans-CN"}, "en"},
+        {{"ja-JP"}, "en"},
+        {{}, "en"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(AppDelegate::defaultLanguage(c.preferred), c.language) << c.preferred.join(",").toStdString();
+        EXPECT_EQ(AppDelegate::defaultLanguage(c.preferred), c.language)
+            << c.preferred.join(",").toStdString();
 }
 
-TEST_F(StartupTest, SecondLaunchKeepsTheStoredLanguage)
-{
+TEST_F(StartupTest, SecondLaunchKeepsTheStoredLanguage) {
     platform::UserDefaults::setValue("appLanguage", "en");
     launch();
     EXPECT_EQ(platform::UserDefaults::value("appLanguage").toString(), "en");
@@ -119,8 +117,7 @@ TEST_F(StartupTest, SecondLaunchKeepsTheStoredLanguage)
     EXPECT_EQ(platform::UserDefaults::value("appLanguage").toString(), "en");
 }
 
-TEST_F(StartupTest, CardTabPushesACardScreenOntoTheStackInFront)
-{
+TEST_F(StartupTest, CardTabPushesACardScreenOntoTheStackInFront) {
     CustomTabBarController *root = launch();
     ASSERT_TRUE(root);
     auto *home = qobject_cast<ui::NavigationController *>(root->viewControllers().at(0));
@@ -128,8 +125,9 @@ TEST_F(StartupTest, CardTabPushesACardScreenOntoTheStackInFront)
     // Pushed screens hide the tab bar, so each tap comes from the home screen.
     QPointer<ui::ViewController> first;
     for (int taps = 1; taps <= 2; ++taps) {
-        testsupport::tapAt(delegate->window(),
-                           root->tabBar()->mapTo(delegate->window(), root->tabBar()->itemRect(2).center()));
+        testsupport::tapAt(
+            delegate->window(),
+            root->tabBar()->mapTo(delegate->window(), root->tabBar()->itemRect(2).center()));
         testsupport::waitForAnimations();
         EXPECT_EQ(root->selectedIndex(), 0);
         ASSERT_EQ(home->viewControllers().size(), 2);
@@ -141,8 +139,7 @@ TEST_F(StartupTest, CardTabPushesACardScreenOntoTheStackInFront)
     }
 }
 
-TEST_F(StartupTest, ReloadRebuildsEveryTabInTheOtherLanguage)
-{
+TEST_F(StartupTest, ReloadRebuildsEveryTabInTheOtherLanguage) {
     platform::UserDefaults::setValue("appLanguage", "zh-Hans");
     CustomTabBarController *root = launch();
     ASSERT_TRUE(root);
@@ -164,8 +161,7 @@ TEST_F(StartupTest, ReloadRebuildsEveryTabInTheOtherLanguage)
     testsupport::renderToPng(delegate->window(), "startup-root-en");
 }
 
-TEST_F(StartupTest, MissingEntryShowsTheKey)
-{
+TEST_F(StartupTest, MissingEntryShowsTheKey) {
     platform::UserDefaults::setValue("appLanguage", "en");
     EXPECT_EQ(LocalizedText("一个没有翻译的词"), "一个没有翻译的词");
     EXPECT_EQ(LocalizedText("Brevan"), "Brevan");

@@ -2,8 +2,7 @@
 
 #include "app/shell/LocalizedText.h"
 
-void ServiceViewController::viewDidLoad()
-{
+void ServiceViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle(LocalizedText(QStringLiteral("客服中心")));
 }

@@ -4,23 +4,22 @@
 #include "app/session/AccountManager.h"
 #include "app/shell/AppRegistry.h"
 #include "app/shell/CustomTabBarController.h"
+#include "app/shell/PushServerManager.h"
 #include "app/shell/ViewController.h"
 #include "kit/net/AliOSSInfoResp.h"
 #include "kit/net/QZAliOSSManager.h"
 #include "kit/net/QZApiRequest.h"
 #include "kit/net/QZNetworkConfig.h"
+#include "kit/ui/HUDToastSink.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/UrlCache.h"
 #include "platform/services/MapService.h"
 #include "platform/services/UsageStatistics.h"
-#include "kit/ui/HUDToastSink.h"
 #include "platform/ui/KeyboardManager.h"
 #include "platform/ui/Window.h"
 
+#include "app/shell/ShellLog.h"
 #include <QLocale>
-#include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcShell)
 
 namespace {
 
@@ -28,40 +27,35 @@ constexpr qint64 kUrlCacheMemoryBytes = 26214400; // 25 MB
 constexpr qint64 kUrlCacheDiskBytes = 104857600;  // 100 MB
 AppDelegate *g_delegate = nullptr;
 
-QString serviceBaseUrl()
-{
+QString serviceBaseUrl() {
     const QString fromEnvironment = qEnvironmentVariable("BREVAN_BASE_URL");
     return fromEnvironment.isEmpty() ? QString::fromUtf8(build::kBaseUrl) : fromEnvironment;
 }
 
 } // namespace
 
-QString AppDelegate::defaultLanguage(const QStringList &preferredLanguages)
-{
+QString AppDelegate::defaultLanguage(const QStringList &preferredLanguages) {
     const QString first = preferredLanguages.value(0);
     return first.startsWith(QLatin1String("zh-Hans")) ? QStringLiteral("zh-Hans")
-                                                       : QStringLiteral("en");
+                                                      : QStringLiteral("en");
 }
 
-AppDelegate::AppDelegate(QObject *parent) : QObject(parent)
-{
+AppDelegate::AppDelegate(QObject *parent)
+    : QObject(parent) {
     g_delegate = this;
 }
 
-AppDelegate::~AppDelegate()
-{
+AppDelegate::~AppDelegate() {
     if (g_delegate == this)
         g_delegate = nullptr;
     delete m_window;
 }
 
-AppDelegate *AppDelegate::shared()
-{
+AppDelegate *AppDelegate::shared() {
     return g_delegate;
 }
 
-bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &)
-{
+bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions) {
     // Packages that prepare themselves at load: the keyboard bar on every text field, and the
     // HUD as the place where request failures are shown.
     ui::KeyboardManager::shared().setEnabled(true);
@@ -81,13 +75,13 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &)
     initRootViewController();
     if (AppRegistry::shared().registerThird)
         AppRegistry::shared().registerThird();
+    PushServerManager::shared().registerPushServer(launchOptions);
     platform::MapService::setApiKey(QString::fromUtf8(build::kMapKey));
     platform::UrlCache::install(kUrlCacheMemoryBytes, kUrlCacheDiskBytes);
     return true;
 }
 
-void AppDelegate::initNetworkRequest()
-{
+void AppDelegate::initNetworkRequest() {
     QZNetworkConfig &config = QZNetworkConfig::sharedConfig();
     config.baseUrl = serviceBaseUrl();
     config.debugMode = false;
@@ -100,34 +94,30 @@ void AppDelegate::initNetworkRequest()
         this);
 }
 
-void AppDelegate::initRootViewController()
-{
+void AppDelegate::initRootViewController() {
     m_window->setRootViewController(new CustomTabBarController);
     m_window->makeKeyAndVisible();
 }
 
-void AppDelegate::reloadApp()
-{
+void AppDelegate::reloadApp() {
     initRootViewController();
 }
 
-void AppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray &deviceToken)
-{
-    qCDebug(lcShell, "%s: %s", Q_FUNC_INFO, deviceToken.toHex().constData());
+void AppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray &deviceToken) {
+    qCDebug(lcShell, "%s: %d bytes", Q_FUNC_INFO, int(deviceToken.size()));
+    PushServerManager::shared().setPushDeviceToken(deviceToken);
 }
 
-void AppDelegate::didFailToRegisterForRemoteNotificationsWithError(const QString &error)
-{
+void AppDelegate::didFailToRegisterForRemoteNotificationsWithError(const QString &error) {
     qCDebug(lcShell, "%s:%s", Q_FUNC_INFO, qUtf8Printable(error));
 }
 
-void AppDelegate::didReceiveRemoteNotification(const QVariantMap &)
-{
+void AppDelegate::didReceiveRemoteNotification(const QVariantMap &payload) {
     qCDebug(lcShell, "%s", Q_FUNC_INFO);
+    PushServerManager::shared().remoteNotificationHandle(payload);
 }
 
-bool AppDelegate::openURL(const QUrl &url)
-{
+bool AppDelegate::openURL(const QUrl &url) {
     if (AppRegistry::shared().handleOpenURL)
         AppRegistry::shared().handleOpenURL(url);
     return true;

@@ -1,7 +1,6 @@
 #include "app/shell/AppRegistry.h"
 
-AppRegistry &AppRegistry::shared()
-{
+AppRegistry &AppRegistry::shared() {
     static AppRegistry registry;
     return registry;
 }

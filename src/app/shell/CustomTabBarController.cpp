@@ -10,9 +10,7 @@
 #include "platform/ui/TabBarItem.h"
 #include "platform/ui/View.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcShell, "brevan.shell")
+#include "app/shell/ShellLog.h"
 
 namespace {
 const QColor kBarTint(249, 249, 249);
@@ -23,42 +21,41 @@ constexpr qreal kTitleFontSize = 8;
 const QMarginsF kCardImageInsets(0, -5, 0, 5); // left, top, right, bottom: raised 5 points
 } // namespace
 
-CustomTabBarController::CustomTabBarController(QObject *parent) : ui::TabBarController(parent) {}
+CustomTabBarController::CustomTabBarController(QObject *parent)
+    : ui::TabBarController(parent) {}
 
-CustomTabBarController::~CustomTabBarController()
-{
+CustomTabBarController::~CustomTabBarController() {
     qCDebug(lcShell) << "~CustomTabBarController";
 }
 
-void CustomTabBarController::viewDidLoad()
-{
+void CustomTabBarController::viewDidLoad() {
     ui::TabBarController::viewDidLoad();
     setDelegate(this);
     setupTabBarController();
 }
 
-void CustomTabBarController::setupTabBarController()
-{
+void CustomTabBarController::setupTabBarController() {
     view()->setBackgroundColor(Qt::white);
     tabBar()->setBackgroundColor(kBarTint);
     tabBar()->setShadowImage(ui::Image::withColor(kBarShadow));
     tabBar()->setBackgroundImage(QImage());
 
     const AppRegistry &screens = AppRegistry::shared();
-    addChlildViewContoller(screens.home(), LocalizedText("Brevan"), "tabbar_home_nor", "tabbar_home_sel");
+    addChlildViewContoller(screens.home(), LocalizedText("Brevan"), "tabbar_home_nor",
+                           "tabbar_home_sel");
     addChlildViewContoller(screens.exhibition(), LocalizedText("会展服务"), "tabbar_exhibition_nor",
                            "tabbar_exhibition_sel");
     addChlildViewContoller(screens.cardMain(), QString(), "tabbar_card_nor", "tabbar_card_sel");
     addChlildViewContoller(screens.service(), LocalizedText("客服中心"), "tabbar_service_nor",
                            "tabbar_service_sel");
-    addChlildViewContoller(screens.more(), LocalizedText("个人中心"), "tabbar_user_nor", "tabbar_user_sel");
+    addChlildViewContoller(screens.more(), LocalizedText("个人中心"), "tabbar_user_nor",
+                           "tabbar_user_sel");
 }
 
 void CustomTabBarController::addChlildViewContoller(ui::ViewController *vc,
                                                     const QString &controllerTitle,
                                                     const QString &tarBarImage,
-                                                    const QString &selectImage)
-{
+                                                    const QString &selectImage) {
     ui::TabBarItem *item = vc->tabBarItem();
     const QFont font = ui::Font::named(QStringLiteral("PingFangSC-Medium"), kTitleFontSize);
     item->setTitleTextAttributes(font, kTitleNormal, ui::TabBarItem::Normal);
@@ -79,13 +76,13 @@ void CustomTabBarController::addChlildViewContoller(ui::ViewController *vc,
     navigation->tabBarItem()->setSelectedImage(item->selectedImage());
     navigation->tabBarItem()->setImageInsets(item->imageInsets());
     navigation->tabBarItem()->setTitleTextAttributes(font, kTitleNormal, ui::TabBarItem::Normal);
-    navigation->tabBarItem()->setTitleTextAttributes(font, kTitleSelected, ui::TabBarItem::Selected);
+    navigation->tabBarItem()->setTitleTextAttributes(font, kTitleSelected,
+                                                     ui::TabBarItem::Selected);
     addViewController(navigation);
 }
 
 bool CustomTabBarController::shouldSelectViewController(ui::TabBarController *,
-                                                        ui::ViewController *vc)
-{
+                                                        ui::ViewController *vc) {
     auto *navigation = qobject_cast<ui::NavigationController *>(vc);
     const AppRegistry &screens = AppRegistry::shared();
     if (!navigation || !screens.isCardMain || !screens.isCardMain(navigation->topViewController()))
@@ -96,20 +93,18 @@ bool CustomTabBarController::shouldSelectViewController(ui::TabBarController *,
     return false;
 }
 
-bool CustomTabBarController::shouldAutorotate() const
-{
+bool CustomTabBarController::shouldAutorotate() const {
     const ui::ViewController *selected = selectedViewController();
     return selected ? selected->shouldAutorotate() : true;
 }
 
-int CustomTabBarController::supportedInterfaceOrientations() const
-{
+int CustomTabBarController::supportedInterfaceOrientations() const {
     const ui::ViewController *selected = selectedViewController();
     return selected ? selected->supportedInterfaceOrientations() : ui::OrientationPortrait;
 }
 
-ui::InterfaceOrientation CustomTabBarController::preferredInterfaceOrientationForPresentation() const
-{
+ui::InterfaceOrientation
+CustomTabBarController::preferredInterfaceOrientationForPresentation() const {
     const ui::ViewController *selected = selectedViewController();
     return selected ? selected->preferredInterfaceOrientationForPresentation()
                     : ui::OrientationPortrait;

@@ -64,8 +64,7 @@ QHttpMultiPart *multipartOf(const QList<MultipartPart> &parts) {
 
 } // namespace
 
-QNetworkAccessManager &HttpClient::networkManager()
-{
+QNetworkAccessManager &HttpClient::networkManager() {
     static QNetworkAccessManager *shared = new QNetworkAccessManager(qApp);
     return *shared;
 }

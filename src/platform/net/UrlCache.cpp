@@ -13,8 +13,7 @@ qint64 g_memoryCapacity = 0;
 QPointer<QNetworkDiskCache> g_diskCache;
 } // namespace
 
-void UrlCache::install(qint64 memoryCapacity, qint64 diskCapacity)
-{
+void UrlCache::install(qint64 memoryCapacity, qint64 diskCapacity) {
     g_memoryCapacity = memoryCapacity;
     QNetworkAccessManager &manager = HttpClient::networkManager();
     auto *cache = new QNetworkDiskCache(&manager);
@@ -24,18 +23,15 @@ void UrlCache::install(qint64 memoryCapacity, qint64 diskCapacity)
     g_diskCache = cache;
 }
 
-qint64 UrlCache::memoryCapacity()
-{
+qint64 UrlCache::memoryCapacity() {
     return g_memoryCapacity;
 }
 
-qint64 UrlCache::diskCapacity()
-{
+qint64 UrlCache::diskCapacity() {
     return g_diskCache ? g_diskCache->maximumCacheSize() : 0;
 }
 
-QNetworkDiskCache *UrlCache::diskCache()
-{
+QNetworkDiskCache *UrlCache::diskCache() {
     return g_diskCache;
 }
 

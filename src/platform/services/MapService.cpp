@@ -5,13 +5,11 @@ namespace {
 QString g_apiKey;
 }
 
-void MapService::setApiKey(const QString &key)
-{
+void MapService::setApiKey(const QString &key) {
     g_apiKey = key;
 }
 
-QString MapService::apiKey()
-{
+QString MapService::apiKey() {
     return g_apiKey;
 }
 
