@@ -35,7 +35,7 @@ function(brevan_test name)
     TEST_PREFIX "${name}."
     PROPERTIES
       TIMEOUT 120
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BREVAN_TEST_ARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # brevan_bench(<name> [DEPS <targets>...]): built with the tests, run by hand.

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 // Every test program owns one QApplication, as the app does; tests run headless (offscreen).
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Screenshots of the tests go under the build folder.
+    if (qEnvironmentVariableIsEmpty("BREVAN_TEST_ARTIFACTS"))
+        qputenv("BREVAN_TEST_ARTIFACTS", BREVAN_TEST_ARTIFACTS_DIR);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevan"));
     QApplication::setOrganizationName(QStringLiteral("Brevan"));

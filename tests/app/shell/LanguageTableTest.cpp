@@ -1,0 +1,56 @@
+#include "platform/foundation/StringsTable.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString sourceFile(const QString &relative) {
+    return QStringLiteral(BREVAN_SOURCE_DIR "/") + relative;
+}
+
+// Every key the code looks up with LocalizedText("...") or LocalizedText(QStringLiteral("...")).
+QMap<QString, QString> keysUsedByTheCode() {
+    static const QRegularExpression call(
+        QStringLiteral(R"re(LocalizedText\(\s*(?:QStringLiteral\(\s*)?"((?:[^"\\]|\\.)*)")re"));
+    QMap<QString, QString> keys; // key -> first file using it
+    QDirIterator it(sourceFile("src"), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = call.globalMatch(text); match.hasNext();) {
+            const QString key = match.next().captured(1);
+            if (!keys.contains(key))
+                keys.insert(key, path.mid(int(qstrlen(BREVAN_SOURCE_DIR)) + 1));
+        }
+    }
+    return keys;
+}
+
+} // namespace
+
+TEST(LanguageTables, ParseWithoutProblems) {
+    for (const char *table :
+         {"resources/en.lproj/Language.strings", "resources/zh-Hans.lproj/Language.strings"}) {
+        const auto parsed = platform::StringsTable::load(sourceFile(table));
+        for (const auto &problem : parsed.problems())
+            ADD_FAILURE() << table << ":" << problem.line << ": " << problem.message.toStdString();
+    }
+}
+
+TEST(LanguageTables, EnglishTableHasEveryKeyTheCodeUses) {
+    const auto english =
+        platform::StringsTable::load(sourceFile("resources/en.lproj/Language.strings"));
+    const QMap<QString, QString> used = keysUsedByTheCode();
+    ASSERT_FALSE(used.isEmpty());
+    for (auto it = used.cbegin(); it != used.cend(); ++it) {
+        EXPECT_TRUE(english.contains(it.key()))
+            << "no English entry for \"" << it.key().toStdString() << "\" (used in "
+            << it.value().toStdString() << ")";
+    }
+}
