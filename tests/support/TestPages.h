@@ -1,0 +1,48 @@
+#pragma once
+
+#include "SampleService.h"
+
+#include <QHash>
+#include <QSharedPointer>
+#include <QUrl>
+
+namespace testsupport {
+
+// HTML pages a test serves from the sample service under "test-pages/<name>".
+class TestPages {
+public:
+    explicit TestPages(sample::SampleService &service)
+        : m_service(service)
+        , m_pages(QSharedPointer<QHash<QString, QByteArray>>::create()) {
+        auto pages = m_pages;
+        service.addRawRoute(QStringLiteral("test-pages"),
+                            [pages](const sample::RecordedRequest &r) {
+                                const QString name = r.path.section(u'/', 1);
+                                sample::Answer answer;
+                                if (!pages->contains(name)) {
+                                    answer.status = 404;
+                                    answer.body = "no such page";
+                                    answer.contentType = "text/plain";
+                                    return answer;
+                                }
+                                answer.body = pages->value(name);
+                                answer.contentType = "text/html; charset=utf-8";
+                                return answer;
+                            });
+    }
+
+    void add(const QString &name, const QByteArray &html) { m_pages->insert(name, html); }
+    // host replaces 127.0.0.1 (for example "localhost", another site on the same service).
+    QUrl url(const QString &name, const QString &host = {}) const {
+        QUrl url(m_service.baseUrl() + QStringLiteral("/test-pages/") + name);
+        if (!host.isEmpty())
+            url.setHost(host);
+        return url;
+    }
+
+private:
+    sample::SampleService &m_service;
+    QSharedPointer<QHash<QString, QByteArray>> m_pages;
+};
+
+} // namespace testsupport
