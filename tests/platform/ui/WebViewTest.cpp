@@ -3,8 +3,8 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WebEngine.h"
 #include "platform/ui/Window.h"
-#include "support/TestPages.h"
 #include "support/UiTestSupport.h"
+#include "support/WebTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,15 +37,8 @@ int engineChildProcesses() {
     return count;
 }
 
-class WebViewTest : public ScreenTest {
+class WebViewTest : public WebScreenTest {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        if (!ui::WebEngine::isStarted())
-            ui::WebEngine::setOffTheRecord(true);
-        ASSERT_NE(service.listen(), 0);
-    }
-
     ui::WebView *makeWebView() {
         auto *web = new ui::WebView(window.get());
         web->setGeometry(0, 0, 375, 600);
@@ -61,20 +54,6 @@ protected:
         return waitUntil([&] { return finished.count() + failed.count() > 0; }, kLoadMs) &&
                failed.isEmpty();
     }
-
-    QVariant evaluate(ui::WebView *web, const QString &script) {
-        QVariant result;
-        bool done = false;
-        web->runJavaScript(script, [&](const QVariant &value) {
-            result = value;
-            done = true;
-        });
-        waitUntil([&] { return done; }, kLoadMs);
-        return result;
-    }
-
-    sample::SampleService service;
-    TestPages pages{service};
 };
 
 TEST_F(WebViewTest, EngineStartsWithTheFirstWebViewOnly) {
@@ -119,7 +98,7 @@ TEST_F(WebViewTest, LoadReportsStartProgressTitleAndFinish) {
     EXPECT_TRUE(waitUntil([&] { return web->title().isEmpty(); }));
     ASSERT_GE(progress.count(), 2);
     EXPECT_LT(progress.first().at(0).toDouble(), progress.first().at(1).toDouble());
-    EXPECT_EQ(evaluate(web, QStringLiteral("document.body.textContent")).toString(),
+    EXPECT_EQ(evaluateScript(web, QStringLiteral("document.body.textContent")).toString(),
               QStringLiteral("no title"));
     EXPECT_TRUE(web->url().host().isEmpty()) << "HTML text has no base address";
 }
@@ -139,14 +118,14 @@ TEST_F(WebViewTest, NavigationDeciderCancelsPerAddressAndThePageStays) {
     ASSERT_TRUE(loadAndWait(web, pages.url(QStringLiteral("links"))));
     QSignalSpy failed(web, &ui::WebView::loadFailed);
 
-    evaluate(web, QStringLiteral("document.getElementById('tel').click()"));
+    evaluateScript(web, QStringLiteral("document.getElementById('tel').click()"));
     ASSERT_TRUE(waitUntil([&] { return asked.contains(QUrl(QStringLiteral("tel://10086"))); }));
     EXPECT_EQ(web->url(), pages.url(QStringLiteral("links")));
-    EXPECT_EQ(evaluate(web, QStringLiteral("document.getElementById('next').id")).toString(),
+    EXPECT_EQ(evaluateScript(web, QStringLiteral("document.getElementById('next').id")).toString(),
               QStringLiteral("next"))
         << "the page is still shown";
 
-    evaluate(web, QStringLiteral("document.getElementById('next').click()"));
+    evaluateScript(web, QStringLiteral("document.getElementById('next').click()"));
     EXPECT_TRUE(
         waitUntil([&] { return web->url() == pages.url(QStringLiteral("next")); }, kLoadMs));
     EXPECT_TRUE(failed.isEmpty()) << "a cancelled navigation is no failure";
@@ -218,19 +197,20 @@ TEST_F(WebViewTest, ScriptMessagesReachTheirHandlerOnlyFromTheMainDocument) {
         EXPECT_EQ(m.name, QStringLiteral("echo"));
         EXPECT_EQ(m.frameUrl.host(), QStringLiteral("127.0.0.1"));
     }
-    EXPECT_EQ(evaluate(web, QStringLiteral("window.unknownHandler")).toString(),
+    EXPECT_EQ(evaluateScript(web, QStringLiteral("window.unknownHandler")).toString(),
               QStringLiteral("undefined"));
 
     // Registered on a shown page: usable at once; removed: gone from the page.
     QList<QVariant> late;
     ASSERT_TRUE(web->addScriptMessageHandler(
         QStringLiteral("late"), [&](const ui::ScriptMessage &m) { late.append(m.body); }));
-    evaluate(web, QStringLiteral("window.webkit.messageHandlers.late.postMessage('now')"));
+    evaluateScript(web, QStringLiteral("window.webkit.messageHandlers.late.postMessage('now')"));
     EXPECT_TRUE(waitUntil([&] { return late == QList<QVariant>{QStringLiteral("now")}; }));
     web->removeScriptMessageHandler(QStringLiteral("late"));
     EXPECT_EQ(web->scriptMessageHandlerNames(), QStringList{QStringLiteral("echo")});
-    EXPECT_EQ(evaluate(web, QStringLiteral("typeof window.webkit.messageHandlers.late")).toString(),
-              QStringLiteral("undefined"));
+    EXPECT_EQ(
+        evaluateScript(web, QStringLiteral("typeof window.webkit.messageHandlers.late")).toString(),
+        QStringLiteral("undefined"));
 }
 
 TEST_F(WebViewTest, ContentHeightSizesAViewPinnedWithoutHeight) {
@@ -256,7 +236,7 @@ TEST_F(WebViewTest, ClearingTheDataStoreRemovesCookies) {
     pages.add(QStringLiteral("cookie"), "<script>document.cookie = 'visitor=1; max-age=3600';"
                                         "</script>");
     ASSERT_TRUE(loadAndWait(web, pages.url(QStringLiteral("cookie"))));
-    EXPECT_EQ(evaluate(web, QStringLiteral("document.cookie")).toString(),
+    EXPECT_EQ(evaluateScript(web, QStringLiteral("document.cookie")).toString(),
               QStringLiteral("visitor=1"));
 
     ui::WebEngine::clearWebsiteDataStore();
@@ -264,7 +244,7 @@ TEST_F(WebViewTest, ClearingTheDataStoreRemovesCookies) {
     EXPECT_TRUE(waitUntil(
         [&] {
             return loadAndWait(web, pages.url(QStringLiteral("reader"))) &&
-                   evaluate(web, QStringLiteral("document.cookie")).toString().isEmpty();
+                   evaluateScript(web, QStringLiteral("document.cookie")).toString().isEmpty();
         },
         kLoadMs));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "SampleService.h"
+#include "platform/ui/WebEngine.h"
+#include "platform/ui/WebView.h"
+#include "support/UiTestSupport.h"
 
 #include <QHash>
 #include <QSharedPointer>
@@ -44,5 +47,31 @@ private:
     sample::SampleService &m_service;
     QSharedPointer<QHash<QString, QByteArray>> m_pages;
 };
+
+// A shown window and the sample service with its test pages; the engine keeps nothing on disk.
+class WebScreenTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        if (!ui::WebEngine::isStarted())
+            ui::WebEngine::setOffTheRecord(true);
+        ASSERT_NE(service.listen(), 0);
+    }
+
+    sample::SampleService service;
+    TestPages pages{service};
+};
+
+// Runs the script in the view's page and waits for its value (invalid on a time-out).
+inline QVariant evaluateScript(ui::WebView *web, const QString &script, int timeoutMs = 30000) {
+    QVariant result;
+    bool done = false;
+    web->runJavaScript(script, [&](const QVariant &value) {
+        result = value;
+        done = true;
+    });
+    waitUntil([&] { return done; }, timeoutMs);
+    return result;
+}
 
 } // namespace testsupport
