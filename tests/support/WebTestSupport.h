@@ -35,6 +35,19 @@ public:
     }
 
     void add(const QString &name, const QByteArray &html) { m_pages->insert(name, html); }
+    // A page whose connection is dropped unanswered while reachable() is false.
+    void addFlaky(const QString &name, const QByteArray &html, std::function<bool()> reachable) {
+        add(name, html);
+        m_service.setOverride(
+            QStringLiteral("test-pages/") + name,
+            [reachable](const sample::RecordedRequest &) -> std::optional<sample::Answer> {
+                if (reachable())
+                    return std::nullopt;
+                sample::Answer dropped;
+                dropped.dropConnection = true;
+                return dropped;
+            });
+    }
     // host replaces 127.0.0.1 (for example "localhost", another site on the same service).
     QUrl url(const QString &name, const QString &host = {}) const {
         QUrl url(m_service.baseUrl() + QStringLiteral("/test-pages/") + name);

@@ -149,8 +149,10 @@ WebView::WebView(QWidget *parent)
                     Q_EMIT loadStarted();
                     break;
                 case QWebEngineLoadingInfo::LoadSucceededStatus:
+                    m_hasDocument = true;
                     m_loading = false;
                     setProgress(1.0);
+                    refreshTitle();
                     Q_EMIT loadFinished();
                     break;
                 case QWebEngineLoadingInfo::LoadStoppedStatus:
@@ -257,7 +259,10 @@ void WebView::installBridgeScripts() {
     }
     scripts.insert(makeScript(kStubScriptName, stubs, QWebEngineScript::MainWorld));
     scripts.insert(makeScript(kListenerScriptName, listener, QWebEngineScript::ApplicationWorld));
-    // The page already shown gets them too.
+    // The page already shown gets them too. Scripts run only once a load has succeeded: the
+    // engine of Qt 6.4 now and then corrupts memory when asked to run one without a document.
+    if (!m_hasDocument)
+        return;
     m_page->runJavaScript(listener, QWebEngineScript::ApplicationWorld);
     m_page->runJavaScript(stubs, QWebEngineScript::MainWorld);
 }
@@ -283,6 +288,12 @@ void WebView::receiveConsoleMessage(const QString &message) {
 }
 
 void WebView::runJavaScript(const QString &script, std::function<void(const QVariant &)> done) {
+    if (!m_hasDocument) {
+        qCWarning(lcUi) << "script before the first page dropped";
+        if (done)
+            done(QVariant());
+        return;
+    }
     if (!done) {
         m_page->runJavaScript(script);
         return;
@@ -308,6 +319,8 @@ void WebView::setProgress(double progress) {
 
 // The engine reports the address as the title of a page without one; the document knows better.
 void WebView::refreshTitle() {
+    if (!m_hasDocument)
+        return;
     QPointer<WebView> self(this);
     m_page->runJavaScript(QStringLiteral("document.title"), QWebEngineScript::ApplicationWorld,
                           [self](const QVariant &result) {

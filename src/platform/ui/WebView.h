@@ -56,6 +56,7 @@ public:
     bool addScriptMessageHandler(const QString &name, ScriptMessageHandler handler);
     void removeScriptMessageHandler(const QString &name);
     QStringList scriptMessageHandlerNames() const { return m_handlerNames; }
+    // Until a page has loaded the script is dropped and done gets no value.
     void runJavaScript(const QString &script, std::function<void(const QVariant &)> done = {});
 
     void setPageBackgroundColor(const QColor &color);
@@ -90,6 +91,7 @@ private:
     QString m_title;
     double m_progress = 0;
     bool m_loading = false;
+    bool m_hasDocument = false;
     int m_contentHeight = 0;
 };
 

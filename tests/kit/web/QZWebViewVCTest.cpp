@@ -188,15 +188,7 @@ TEST_F(QZWebViewVCTest, OtherAddressesStayInThePage) {
 
 TEST_F(QZWebViewVCTest, FailedLoadShowsTheFailureViewAndATapReloads) {
     bool reachable = false;
-    pages.add(QStringLiteral("flaky"), "<title>Recovered</title>");
-    service.setOverride(QStringLiteral("test-pages/flaky"),
-                        [&](const sample::RecordedRequest &) -> std::optional<sample::Answer> {
-                            if (reachable)
-                                return std::nullopt;
-                            sample::Answer dropped;
-                            dropped.dropConnection = true;
-                            return dropped;
-                        });
+    pages.addFlaky(QStringLiteral("flaky"), "<title>Recovered</title>", [&] { return reachable; });
     auto *vc = new QZWebViewVC;
     vc->setWebUrl(pages.url(QStringLiteral("flaky")).toString());
     show(vc);

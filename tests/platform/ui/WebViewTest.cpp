@@ -131,29 +131,34 @@ TEST_F(WebViewTest, NavigationDeciderCancelsPerAddressAndThePageStays) {
     EXPECT_TRUE(failed.isEmpty()) << "a cancelled navigation is no failure";
 }
 
-TEST_F(WebViewTest, UnreachableAddressFailsAndReloadRecovers) {
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
-    const quint16 port = probe.serverPort();
-    probe.close();
-    const QUrl address(QStringLiteral("http://127.0.0.1:%1/page").arg(port));
-
+TEST_F(WebViewTest, FailedLoadIsReportedAndReloadRecovers) {
+    bool reachable = false;
+    pages.addFlaky(QStringLiteral("flaky"), "<title>Back</title>", [&] { return reachable; });
     auto *web = makeWebView();
     QSignalSpy failed(web, &ui::WebView::loadFailed);
     QSignalSpy finished(web, &ui::WebView::loadFinished);
-    web->load(address);
+    web->load(pages.url(QStringLiteral("flaky")));
     ASSERT_TRUE(waitUntil([&] { return !failed.isEmpty(); }, kLoadMs));
     EXPECT_TRUE(finished.isEmpty());
     EXPECT_DOUBLE_EQ(web->estimatedProgress(), 1.0);
 
-    sample::SampleService late;
-    ASSERT_EQ(late.listen(port), port);
-    late.addRawRoute(QStringLiteral("page"), [](const sample::RecordedRequest &) {
-        return sample::Answer{200, "<title>Back</title>", "text/html"};
-    });
+    reachable = true;
     web->reload();
     EXPECT_TRUE(waitUntil([&] { return !finished.isEmpty(); }, kLoadMs));
     EXPECT_TRUE(waitUntil([&] { return web->title() == QStringLiteral("Back"); }));
+    EXPECT_EQ(failed.count(), 1);
+}
+
+TEST_F(WebViewTest, UnreachableHostIsAFailure) {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    auto *web = makeWebView();
+    QSignalSpy failed(web, &ui::WebView::loadFailed);
+    web->load(QUrl(QStringLiteral("http://127.0.0.1:%1/page").arg(port)));
+    ASSERT_TRUE(waitUntil([&] { return !failed.isEmpty(); }, kLoadMs));
+    EXPECT_FALSE(failed.first().at(0).toString().isEmpty());
 }
 
 TEST_F(WebViewTest, ScriptMessagesReachTheirHandlerOnlyFromTheMainDocument) {
