@@ -135,6 +135,8 @@ void AccountCodeView::createUI() {
 
 void AccountCodeView::layoutSubviews() {
     ui::PopupView::layoutSubviews();
+    if (!m_cancelBtn)
+        return;
     const QRect card = contentView()->geometry();
     m_cancelBtn->setGeometry(QRectF(card.center().x() - kCancelSize / 2 + 0.5,
                                     card.bottom() + 1 + kCancelGap, kCancelSize, kCancelSize)

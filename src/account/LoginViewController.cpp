@@ -12,6 +12,7 @@
 #include "kit/net/URLErrorCode.h"
 #include "kit/ui/HUDProgress.h"
 #include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/View.h"
 
 #include <QApplication>
@@ -57,6 +58,8 @@ ui::StatusBarStyle LoginViewController::preferredStatusBarStyle() const {
 void LoginViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     ui::View *root = view();
+    // The form sits inside the safe area; the same background shows under the bars.
+    setBackgroupImage(ui::Image::named(QStringLiteral("account_login_background")));
     m_vLogin = new LoginView(root);
     m_vLogin->delegate = this;
     const QMarginsF insets = root->safeAreaInsets();
