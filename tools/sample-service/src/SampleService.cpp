@@ -104,6 +104,8 @@ SampleService::SampleService(const QString &contentDir, QObject *parent)
     addExpenseRoutes(*this);
     addPageRoutes(*this);
     addObjectStoreRoutes(*this);
+    addSmsRoutes(*this);
+    addFeedbackRoutes(*this);
 }
 
 SampleService::~SampleService() = default;

@@ -70,10 +70,34 @@ void addPictureRoutes(SampleService &service) {
     });
 }
 
+// The image captcha: a picture served by the service at captcha/<rand>.png and its `rand`; the
+// answer stays with the service.
+void addCaptchaRoutes(SampleService &service) {
+    service.addRoute(QStringLiteral("base/code-api/get-code"), [&service](const Call &call) {
+        const VerifyCodes::Captcha &captcha =
+            service.verifyCodes().issueCaptcha(call.field(QStringLiteral("phone")));
+        return Reply::ok(QJsonObject{
+            {QStringLiteral("inline"), service.baseUrl() + QStringLiteral("/captcha/") +
+                                           captcha.rand + QStringLiteral(".png")},
+            {QStringLiteral("rand"), captcha.rand},
+        });
+    });
+    service.addRawRoute(QStringLiteral("captcha"), [&service](const RecordedRequest &request) {
+        static const QRegularExpression kPicture(QStringLiteral("^captcha/([0-9a-f]{32})\\.png$"));
+        const QRegularExpressionMatch match = kPicture.match(request.path);
+        const std::optional<VerifyCodes::Captcha> captcha =
+            match.hasMatch() ? service.verifyCodes().captcha(match.captured(1)) : std::nullopt;
+        if (request.method != "GET" || !captcha)
+            return Answer{404, "not found", "text/plain"};
+        return Answer{200, captcha->png, "image/png"};
+    });
+}
+
 } // namespace
 
 void addBaseRoutes(SampleService &service) {
     addPictureRoutes(service);
+    addCaptchaRoutes(service);
     // The object-store settings. The sample service plays the store itself under "oss/".
     service.addRoute(QStringLiteral("base/oss-api/info"), [&service](const Call &call) {
         const QJsonObject store = call.content->raw(QStringLiteral("oss")).toObject();
