@@ -54,33 +54,30 @@ void QZNumberCountView::initParam() {
     m_autoEnableCal = true;
 }
 
+ui::Button *QZNumberCountView::makeStepButton(const QString &title, const QString &name,
+                                              std::function<void()> action) {
+    ui::Button *button = UIKitFactory::buttonWithTitle(
+        title, kButtonTitle, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 18), this,
+        std::move(action), this);
+    button->setObjectName(name);
+    button->setTitleColor(Qt::black, ui::Button::Highlighted);
+    button->setTitleColor(kButtonDisabledTitle, ui::Button::Disabled);
+    button->setCornerRadius(kButtonRadius);
+    button->setBorder(onePixel(), kBorderEnabled);
+    return button;
+}
+
 ui::Button *QZNumberCountView::btnMinus() {
-    if (!m_btnMinus) {
-        m_btnMinus = UIKitFactory::buttonWithTitle(
-            QStringLiteral("-"), kButtonTitle,
-            ui::Font::named(QStringLiteral("PingFangSC-Regular"), 18), this,
-            [this] { actionMinus(); }, this);
-        m_btnMinus->setObjectName(QStringLiteral("btnMinus"));
-        m_btnMinus->setTitleColor(Qt::black, ui::Button::Highlighted);
-        m_btnMinus->setTitleColor(kButtonDisabledTitle, ui::Button::Disabled);
-        m_btnMinus->setCornerRadius(kButtonRadius);
-        m_btnMinus->setBorder(onePixel(), kBorderEnabled);
-    }
+    if (!m_btnMinus)
+        m_btnMinus = makeStepButton(QStringLiteral("-"), QStringLiteral("btnMinus"),
+                                    [this] { actionMinus(); });
     return m_btnMinus;
 }
 
 ui::Button *QZNumberCountView::btnPlus() {
-    if (!m_btnPlus) {
-        m_btnPlus = UIKitFactory::buttonWithTitle(
-            QStringLiteral("+"), kButtonTitle,
-            ui::Font::named(QStringLiteral("PingFangSC-Regular"), 18), this,
-            [this] { actionPlus(); }, this);
-        m_btnPlus->setObjectName(QStringLiteral("btnPlus"));
-        m_btnPlus->setTitleColor(Qt::black, ui::Button::Highlighted);
-        m_btnPlus->setTitleColor(kButtonDisabledTitle, ui::Button::Disabled);
-        m_btnPlus->setCornerRadius(kButtonRadius);
-        m_btnPlus->setBorder(onePixel(), kBorderEnabled);
-    }
+    if (!m_btnPlus)
+        m_btnPlus = makeStepButton(QStringLiteral("+"), QStringLiteral("btnPlus"),
+                                   [this] { actionPlus(); });
     return m_btnPlus;
 }
 

@@ -57,6 +57,8 @@ private:
     bool lessOrEqual(double a, double b) const;
     double plus(double a, double b) const;
     void setButtonEnabled(ui::Button *button, bool enabled);
+    ui::Button *makeStepButton(const QString &title, const QString &name,
+                               std::function<void()> action);
 
     ui::Button *m_btnMinus = nullptr;
     ui::Button *m_btnPlus = nullptr;
