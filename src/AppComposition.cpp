@@ -8,6 +8,8 @@
 #include "card/CardMainController.h"
 #include "exhibition/ExhibitionViewController.h"
 #include "home/HomeViewController.h"
+#include "kit/ui/ExternalUrlOpener.h"
+#include "platform/services/UrlOpener.h"
 #include "profile/MoreViewController.h"
 
 void composeApp() {
@@ -20,6 +22,8 @@ void composeApp() {
     registry.isCardMain = [](const ui::ViewController *vc) {
         return vc && vc->metaObject() == &CardMainController::staticMetaObject;
     };
+
+    ExternalUrlOpener::setOpener([](const QUrl &url) { return platform::UrlOpener::openUrl(url); });
 
     registry.registerThird = &SocialThirdController::registerThird;
     registry.handleOpenURL = &SocialThirdController::handleOpenURL;

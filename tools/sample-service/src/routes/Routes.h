@@ -18,5 +18,6 @@ void addPageRoutes(SampleService &service);        // GET pages/... and images/.
 void addObjectStoreRoutes(SampleService &service); // oss/... (the object store)
 void addSmsRoutes(SampleService &service);         // sms/... (verification codes)
 void addFeedbackRoutes(SampleService &service);    // feedback/...
+void addStoreRoutes(SampleService &service);       // GET lookup?id= (the app store's lookup)
 
 } // namespace sample
