@@ -91,38 +91,39 @@ void addCaptchaRoutes(SampleService &service) {
             return Answer{404, "not found", "text/plain"};
         return Answer{200, captcha->png, "image/png"};
     });
+}
 
-    // A region without its lower levels.
-    QJsonObject flatRegion(QJsonObject region) {
-        region.remove(QStringLiteral("c_list"));
-        region.remove(QStringLiteral("d_list"));
-        return region;
-    }
+// A region without its lower levels.
+QJsonObject flatRegion(QJsonObject region) {
+    region.remove(QStringLiteral("c_list"));
+    region.remove(QStringLiteral("d_list"));
+    return region;
+}
 
-    // data_type 1: the whole tree (provinces with c_list, cities with d_list); otherwise the
-    // regions directly under `upid` (the provinces when it is absent or "0"), flat.
-    Reply districts(const Call &call) {
-        const QJsonArray tree = call.load(QStringLiteral("districts")).toArray();
-        if (call.number(QStringLiteral("data_type")) == 1)
-            return Reply::ok(tree);
-        const QString upid = call.field(QStringLiteral("upid"));
-        QJsonArray level;
-        auto collect = [&](const QJsonArray &regions) {
-            for (const QJsonValue &r : regions)
-                level.append(flatRegion(r.toObject()));
-        };
-        if (upid.isEmpty() || upid == u"0")
-            collect(tree);
-        for (const QJsonValue &p : tree) {
-            if (p[u"id"].toString() == upid)
-                collect(p[u"c_list"].toArray());
-            for (const QJsonValue &c : p[u"c_list"].toArray()) {
-                if (c[u"id"].toString() == upid)
-                    collect(c[u"d_list"].toArray());
-            }
+// data_type 1: the whole tree (provinces with c_list, cities with d_list); otherwise the
+// regions directly under `upid` (the provinces when it is absent or "0"), flat.
+Reply districts(const Call &call) {
+    const QJsonArray tree = call.load(QStringLiteral("districts")).toArray();
+    if (call.number(QStringLiteral("data_type")) == 1)
+        return Reply::ok(tree);
+    const QString upid = call.field(QStringLiteral("upid"));
+    QJsonArray level;
+    auto collect = [&](const QJsonArray &regions) {
+        for (const QJsonValue &r : regions)
+            level.append(flatRegion(r.toObject()));
+    };
+    if (upid.isEmpty() || upid == u"0")
+        collect(tree);
+    for (const QJsonValue &p : tree) {
+        if (p[u"id"].toString() == upid)
+            collect(p[u"c_list"].toArray());
+        for (const QJsonValue &c : p[u"c_list"].toArray()) {
+            if (c[u"id"].toString() == upid)
+                collect(c[u"d_list"].toArray());
         }
-        return Reply::ok(level);
     }
+    return Reply::ok(level);
+}
 
 } // namespace
 
