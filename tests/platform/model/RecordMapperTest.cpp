@@ -1,5 +1,5 @@
-#include "platform/model/FormEncoder.h"
 #include "platform/model/RecordMapper.h"
+#include "platform/model/FormEncoder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,23 +37,20 @@ BOOST_DESCRIBE_STRUCT(Sample, (Base), (b, a, c, is_app, ratio, flag, nested, tok
 struct Envelope {
     qint64 errcode = 0;
     bool success = false;
-    void fieldAssigned(std::string_view field)
-    {
+    void fieldAssigned(std::string_view field) {
         if (field == "errcode")
             success = errcode == 0;
     }
 };
 BOOST_DESCRIBE_STRUCT(Envelope, (), (errcode, success))
 
-QByteArray formOf(const Sample &record)
-{
+QByteArray formOf(const Sample &record) {
     return FormEncoder::encode(RecordMapper::toForm(record));
 }
 
 } // namespace
 
-TEST(RecordMapperForm, SortsNamesAndExpandsArrays)
-{
+TEST(RecordMapperForm, SortsNamesAndExpandsArrays) {
     Sample record;
     record.b = "2";
     record.a = "1";
@@ -62,8 +59,7 @@ TEST(RecordMapperForm, SortsNamesAndExpandsArrays)
     EXPECT_TRUE(body.startsWith("a=1&b=2&c%5B%5D=x&c%5B%5D=y&flag=0&is_en=0")) << body.constData();
 }
 
-TEST(RecordMapperForm, LeavesOutFieldsWithoutValueAndAlwaysSendsNumbers)
-{
+TEST(RecordMapperForm, LeavesOutFieldsWithoutValueAndAlwaysSendsNumbers) {
     Sample record;
     const auto pairs = RecordMapper::toForm(record);
     QStringList names;
@@ -80,8 +76,7 @@ TEST(RecordMapperForm, LeavesOutFieldsWithoutValueAndAlwaysSendsNumbers)
     EXPECT_TRUE(body.contains("nested%5Btoken%5D=t")) << body.constData();
 }
 
-TEST(RecordMapperForm, PercentEncodesAllButTheUnreservedSet)
-{
+TEST(RecordMapperForm, PercentEncodesAllButTheUnreservedSet) {
     struct Case {
         QString value;
         QByteArray encoded;
@@ -97,18 +92,15 @@ TEST(RecordMapperForm, PercentEncodesAllButTheUnreservedSet)
         EXPECT_EQ(FormEncoder::encodeComponent(c.value), c.encoded) << c.value.toStdString();
 }
 
-TEST(RecordMapperForm, NestedMapsAndBooleans)
-{
-    const QVariantMap fields{{"z", true},
-                             {"m", QVariantMap{{"b", 2}, {"a", "x"}}},
-                             {"A", QVariantList{1.5, 2}}};
+TEST(RecordMapperForm, NestedMapsAndBooleans) {
+    const QVariantMap fields{
+        {"z", true}, {"m", QVariantMap{{"b", 2}, {"a", "x"}}}, {"A", QVariantList{1.5, 2}}};
     EXPECT_EQ(FormEncoder::encode(RecordMapper::formPairs(fields)),
               "A%5B%5D=1.5&A%5B%5D=2&m%5Ba%5D=x&m%5Bb%5D=2&z=1");
     EXPECT_EQ(FormEncoder::encode(RecordMapper::formPairs({})), "");
 }
 
-TEST(RecordMapperJson, ConvertsLenientlyAndIgnoresUnknownKeys)
-{
+TEST(RecordMapperJson, ConvertsLenientlyAndIgnoresUnknownKeys) {
     const auto record = RecordMapper::fromJsonBytes<Sample>(R"({
         "a": 12, "b": "text", "is_en": "1", "is_app": "7", "ratio": "2.5", "flag": 1,
         "nested": {"token": "abc", "end_time": 1700000000},
@@ -131,8 +123,7 @@ TEST(RecordMapperJson, ConvertsLenientlyAndIgnoresUnknownKeys)
     EXPECT_TRUE(record->token.isNull());
 }
 
-TEST(RecordMapperJson, WrongTypesKeepDefaults)
-{
+TEST(RecordMapperJson, WrongTypesKeepDefaults) {
     const auto record = RecordMapper::fromJsonBytes<Sample>(
         R"({"a": {"x": 1}, "is_en": "abc", "is_app": [], "tokens": "none", "nested": 3})");
     ASSERT_TRUE(record.has_value());
@@ -143,15 +134,13 @@ TEST(RecordMapperJson, WrongTypesKeepDefaults)
     EXPECT_TRUE(record->nested.token.isNull());
 }
 
-TEST(RecordMapperJson, BytesThatAreNotAnObjectGiveNoRecord)
-{
-    for (const QByteArray &bytes : {QByteArray("<html>"), QByteArray(""), QByteArray("[1,2]"),
-                                   QByteArray("{\"a\":")})
+TEST(RecordMapperJson, BytesThatAreNotAnObjectGiveNoRecord) {
+    for (const QByteArray &bytes :
+         {QByteArray("<html>"), QByteArray(""), QByteArray("[1,2]"), QByteArray("{\"a\":")})
         EXPECT_FALSE(RecordMapper::fromJsonBytes<Sample>(bytes).has_value()) << bytes.constData();
 }
 
-TEST(RecordMapperJson, FieldAssignedHookSeesMappedFields)
-{
+TEST(RecordMapperJson, FieldAssignedHookSeesMappedFields) {
     struct Case {
         QByteArray json;
         qint64 errcode;
@@ -172,8 +161,7 @@ TEST(RecordMapperJson, FieldAssignedHookSeesMappedFields)
     }
 }
 
-TEST(RecordMapperArchive, RoundTripsValuesAndAbsence)
-{
+TEST(RecordMapperArchive, RoundTripsValuesAndAbsence) {
     Sample record;
     record.a = "";
     record.is_en = 1;

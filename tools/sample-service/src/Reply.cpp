@@ -18,6 +18,12 @@ Reply Reply::error(int errcode, const QString &errmsg) {
     return reply;
 }
 
+Reply Reply::sessionExpired(bool isEn) {
+    return error(kCodeSessionExpired,
+                 isEn ? QStringLiteral("Your session has expired, please sign in again")
+                      : QStringLiteral("登录已过期，请重新登录"));
+}
+
 QByteArray Reply::envelope() const {
     QJsonObject object{{QStringLiteral("errcode"), errcode}, {QStringLiteral("errmsg"), errmsg}};
     if (!data.isUndefined())

@@ -15,6 +15,8 @@ struct Reply {
     // errmsg stays null: the service fills in "success" in the call's language.
     static Reply ok(const QJsonValue &data = QJsonValue());
     static Reply error(int errcode, const QString &errmsg);
+    // 10000 in the call's language: no live token where the call needs a user.
+    static Reply sessionExpired(bool isEn);
 
     QByteArray envelope() const;
 };

@@ -99,6 +99,10 @@ SampleService::SampleService(const QString &contentDir, QObject *parent)
     , m_content(contentDir) {
     addBaseRoutes(*this);
     addAccountRoutes(*this);
+    addBannerRoutes(*this);
+    addInformationRoutes(*this);
+    addExpenseRoutes(*this);
+    addPageRoutes(*this);
 }
 
 SampleService::~SampleService() = default;
@@ -208,12 +212,8 @@ Answer SampleService::answerApi(const RecordedRequest &request, const ApiRoute &
     call.isEn = call.field(QStringLiteral("is_en")) == u"1";
     call.user = session(call.field(QStringLiteral("token")));
     call.content = &m_content;
-    if (route.needsSession && !call.user) {
-        return jsonAnswer(Reply::error(
-            kCodeSessionExpired,
-            call.text(QStringLiteral("登录已过期，请重新登录"),
-                      QStringLiteral("Your session has expired, please sign in again"))));
-    }
+    if (route.needsSession && !call.user)
+        return jsonAnswer(Reply::sessionExpired(call.isEn));
     Reply reply = route.route(call);
     if (reply.errcode == kCodeOk && reply.errmsg.isNull())
         reply.errmsg = call.text(QStringLiteral("成功"), QStringLiteral("success"));

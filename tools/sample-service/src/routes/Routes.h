@@ -10,5 +10,10 @@ class SampleService;
 
 void addBaseRoutes(SampleService &service);    // base/...
 void addAccountRoutes(SampleService &service); // usermember/...
+void addBannerRoutes(SampleService &service);  // banner/...
+// information/information-api/, information-category-api/, information-follow-api/
+void addInformationRoutes(SampleService &service);
+void addExpenseRoutes(SampleService &service); // information/expense-api/... (cards)
+void addPageRoutes(SampleService &service);    // GET pages/... and images/... (raw)
 
 } // namespace sample

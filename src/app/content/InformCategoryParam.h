@@ -1,0 +1,13 @@
+#pragma once
+
+#include "kit/net/BasePageParam.h"
+
+#include <optional>
+
+// "information/information-category-api/index": the categories of a slot under a parent.
+struct InformCategoryParam : BasePageParam {
+    qint64 seat_id = 0;
+    qint64 pid = 0;               // 0: the top level
+    std::optional<qint64> is_app; // left out of the form unless set
+};
+BOOST_DESCRIBE_STRUCT(InformCategoryParam, (BasePageParam), (seat_id, pid, is_app))

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/session/AccSigninResp.h"
+#include "app/session/AccountModel.h"
+#include "kit/net/QZError.h"
+#include "kit/net/QZSessionBridge.h"
+
+#include <functional>
+#include <optional>
+
+class QObject;
+
+// The account session: owns the one account record of the process, read from its file on first
+// use and rewritten whole on every save. The credentials live in the keychain, never in the file.
+class AccountManager : public QZSessionBridge {
+public:
+    static AccountManager &shared();
+    AccountManager(const AccountManager &) = delete;
+    AccountManager &operator=(const AccountManager &) = delete;
+
+    AccountModel &account();
+    bool saveAccount();
+    bool deleteAccount();
+    QString accountFilePath() const;
+
+    // Drops the record held in memory; the next use reads the file again.
+    void discardLoadedAccount();
+
+    static QString passwordEncrypt(const QString &password);
+
+    using LoginSuccess = std::function<void(const std::optional<AccSigninResp> &)>;
+    using LoginFailure = std::function<void(const QZError &)>;
+    // Signs in with a user name and password hash. A reply, refused or not, goes to success;
+    // an accepted one is stored first.
+    static void loginWithUserName(const QString &userName, const QString &password,
+                                  LoginSuccess success, LoginFailure failure,
+                                  QObject *context = nullptr);
+
+    // The login gate: signed in means a non-empty access token. Without one, an action calls
+    // showLoginView and stops; the login screen runs `completion` after a successful login.
+    static bool isNeedLogin();
+    static void showLoginView(std::function<void()> completion = {});
+    // How the login screen is shown; the app shell installs it at start-up.
+    using LoginPresenter =
+        std::function<void(std::function<void()> completion, const QString &hint)>;
+    static void setLoginPresenter(LoginPresenter presenter);
+
+    // QZSessionBridge
+    QString accessToken() const override;
+    qint64 languageFlag() const override;
+    void silentLogin(SilentLoginDone done) override;
+    void endSession(const QString &hint) override;
+
+private:
+    AccountManager() = default;
+    void load();
+    void storeCredential(const QString &item, const QString &value);
+    void noteKeychainUnavailable();
+
+    std::optional<AccountModel> m_account;
+    bool m_keychainUnavailable = false;
+    bool m_reportedUnavailable = false;
+    LoginPresenter m_loginPresenter;
+};

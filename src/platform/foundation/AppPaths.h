@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The app's folders, laid out like the phone's app container: Documents, Caches and tmp under one
+// data folder. Every call creates the folder when it is missing.
+class AppPaths {
+public:
+    // $BREVAN_HOME when set (read on every call), else QStandardPaths::AppDataLocation.
+    static QString dataDir();
+    static QString documentsDir(); // dataDir()/Documents
+    static QString cachesDir();    // dataDir()/Caches
+    static QString tempDir();      // dataDir()/tmp: per app and per data folder
+};
+
+} // namespace platform

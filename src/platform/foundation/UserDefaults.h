@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace platform {
+
+// Small app settings in dataDir()/UserDefaults.ini (QSettings, IniFormat); each call opens the
+// file of the current data folder, so a changed BREVAN_HOME is followed.
+class UserDefaults {
+public:
+    static QVariant value(const QString &key, const QVariant &fallback = {});
+    static void setValue(const QString &key, const QVariant &value);
+    static void remove(const QString &key);
+    static bool contains(const QString &key);
+};
+
+} // namespace platform

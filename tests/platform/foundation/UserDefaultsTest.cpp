@@ -1,0 +1,46 @@
+#include "platform/foundation/UserDefaults.h"
+#include "platform/foundation/AppPaths.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+
+using platform::UserDefaults;
+
+namespace {
+
+class UserDefaultsTest : public testsupport::HomeTest {};
+
+} // namespace
+
+TEST_F(UserDefaultsTest, StoresReadsAndRemovesValues) {
+    EXPECT_FALSE(UserDefaults::contains(QStringLiteral("appLanguage")));
+    EXPECT_EQ(UserDefaults::value(QStringLiteral("appLanguage"), QStringLiteral("en")).toString(),
+              QStringLiteral("en"));
+
+    UserDefaults::setValue(QStringLiteral("appLanguage"), QStringLiteral("zh-Hans"));
+    UserDefaults::setValue(QStringLiteral("pushEnabled"), true);
+    UserDefaults::setValue(QStringLiteral("launches"), 3);
+    EXPECT_TRUE(UserDefaults::contains(QStringLiteral("appLanguage")));
+    EXPECT_EQ(UserDefaults::value(QStringLiteral("appLanguage")).toString(),
+              QStringLiteral("zh-Hans"));
+    EXPECT_TRUE(UserDefaults::value(QStringLiteral("pushEnabled")).toBool());
+    EXPECT_EQ(UserDefaults::value(QStringLiteral("launches")).toInt(), 3);
+
+    UserDefaults::remove(QStringLiteral("appLanguage"));
+    EXPECT_FALSE(UserDefaults::contains(QStringLiteral("appLanguage")));
+    EXPECT_FALSE(UserDefaults::value(QStringLiteral("appLanguage")).isValid());
+}
+
+TEST_F(UserDefaultsTest, LivesInTheIniFileOfTheCurrentDataFolder) {
+    UserDefaults::setValue(QStringLiteral("appLanguage"), QStringLiteral("zh-Hans"));
+    QFile file(platform::AppPaths::dataDir() + QStringLiteral("/UserDefaults.ini"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "written at once, not at exit";
+    EXPECT_TRUE(file.readAll().contains("appLanguage=zh-Hans"));
+    {
+        testsupport::TempHome other;
+        EXPECT_FALSE(UserDefaults::contains(QStringLiteral("appLanguage")));
+        UserDefaults::setValue(QStringLiteral("appLanguage"), QStringLiteral("en"));
+    }
+    EXPECT_EQ(UserDefaults::value(QStringLiteral("appLanguage")).toString(),
+              QStringLiteral("zh-Hans"));
+}
