@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/ui/View.h"
+
+namespace ui {
+
+// An on/off switch, 51 x 31 points; a tap flips it and emits valueChanged.
+class Switch : public View {
+    Q_OBJECT
+public:
+    static constexpr QSize kSize{51, 31};
+
+    explicit Switch(QWidget *parent = nullptr);
+
+    bool isOn() const { return m_on; }
+    void setOn(bool on);
+    QColor onTintColor() const { return m_onTint; }
+    // An invalid colour restores the default green.
+    void setOnTintColor(const QColor &color);
+
+    QSize intrinsicContentSize() const override { return kSize; }
+
+Q_SIGNALS:
+    void valueChanged(bool on);
+
+protected:
+    void paintContent(QPainter &painter) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_on = false;
+    bool m_pressed = false;
+    QColor m_onTint;
+};
+
+} // namespace ui
