@@ -118,11 +118,7 @@ TableView::TableView(Style style, QWidget *parent)
     connect(this, &ScrollView::willBeginDragging, this, &TableView::endEditing);
 }
 
-TableView::~TableView() {
-    // The cells go with the table; no pool entry may outlive them.
-    m_pools.clear();
-    m_visible.clear();
-}
+TableView::~TableView() = default;
 
 void TableView::setDelegate(TableViewDelegate *delegate) {
     m_delegate = delegate;
@@ -130,22 +126,19 @@ void TableView::setDelegate(TableViewDelegate *delegate) {
 }
 
 void TableView::registerClass(const QString &identifier, CellFactory factory) {
-    m_factories.insert(identifier, std::move(factory));
+    m_pool.registerFactory(identifier, std::move(factory));
 }
 
 TableViewCell *TableView::dequeueReusableCell(const QString &identifier) {
-    auto pool = m_pools.find(identifier);
-    if (pool != m_pools.end() && !pool->isEmpty()) {
-        TableViewCell *cell = pool->takeLast();
+    if (TableViewCell *cell = m_pool.take(identifier)) {
         cell->prepareForReuse();
         return cell;
     }
-    const auto factory = m_factories.constFind(identifier);
-    if (factory == m_factories.constEnd()) {
+    TableViewCell *cell = m_pool.make(identifier, this);
+    if (!cell) {
         qCWarning(lcUi) << "no cell class registered for" << identifier;
         return nullptr;
     }
-    TableViewCell *cell = (*factory)(this);
     cell->m_reuseIdentifier = identifier;
     cell->m_table = this;
     cell->hide();
@@ -298,17 +291,11 @@ void TableView::recycle(TableViewCell *cell) {
         cell->deleteLater();
         return;
     }
-    m_pools[cell->m_reuseIdentifier].append(cell);
-}
-
-void TableView::trimPools() {
-    for (auto it = m_pools.begin(); it != m_pools.end(); ++it) {
-        while (it->size() > kReusePoolLimit)
-            it->takeFirst()->deleteLater();
-    }
+    m_pool.put(cell->m_reuseIdentifier, cell);
 }
 
 void TableView::reloadData() {
+    m_loaded = true;
     const auto cells = m_visible.values();
     m_visible.clear();
     for (TableViewCell *cell : cells)
@@ -567,6 +554,10 @@ void TableView::placeSupplementary() {
 void TableView::layoutContent() {
     if (m_layingOut)
         return;
+    if (!m_loaded && m_dataSource) {
+        reloadData(); // the first placement loads the data, as the platform does
+        return;
+    }
     m_layingOut = true;
     if (!qFuzzyCompare(contentSize().width() + 1, width() + 1))
         setContentSize(QSizeF(width(), contentSize().height()));
@@ -615,7 +606,7 @@ void TableView::layoutContent() {
     if (m_tableHeader)
         setContentFrame(m_tableHeader, QRectF(0, 0, width(), m_tableHeaderHeight));
     placeSupplementary();
-    trimPools();
+    m_pool.trim(kReusePoolLimit);
     placeIndexBar();
     m_layingOut = false;
 }

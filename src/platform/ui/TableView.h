@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/IndexPath.h"
+#include "platform/ui/ReusePool.h"
 #include "platform/ui/ScrollView.h"
 
 #include <QHash>
@@ -45,7 +46,7 @@ public:
         registerClass(identifier, [](QWidget *parent) { return new Cell(parent); });
     }
     void registerClass(const QString &identifier, CellFactory factory);
-    bool isRegistered(const QString &identifier) const { return m_factories.contains(identifier); }
+    bool isRegistered(const QString &identifier) const { return m_pool.isRegistered(identifier); }
     // A pooled cell of the identifier (after its prepareForReuse) or a new one; nullptr for an
     // identifier never registered.
     TableViewCell *dequeueReusableCell(const QString &identifier);
@@ -126,7 +127,6 @@ private:
     void rebuildSupplementary(int section);
     void dropSupplementary(int section);
     void recycle(TableViewCell *cell);
-    void trimPools();
     void placeSupplementary();
     void placeIndexBar();
     void updateIndexTitles();
@@ -136,8 +136,7 @@ private:
     Style m_style;
     TableViewDataSource *m_dataSource = nullptr;
     TableViewDelegate *m_delegate = nullptr;
-    QHash<QString, CellFactory> m_factories;
-    QHash<QString, QList<TableViewCell *>> m_pools;
+    ReusePool<TableViewCell> m_pool;
     QHash<IndexPath, TableViewCell *> m_visible;
     std::vector<Section> m_sections;
     QList<QPointer<QWidget>> m_headers;
@@ -157,6 +156,7 @@ private:
     QMarginsF m_separatorInset{15, 0, 0, 0};
     bool m_allowsSelection = true;
     bool m_layingOut = false;
+    bool m_loaded = false;
     std::optional<IndexPath> m_selected;
     View *m_indexBar;
 };
