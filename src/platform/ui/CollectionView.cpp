@@ -35,6 +35,17 @@ void CollectionView::registerClass(const QString &identifier, CellFactory factor
     m_pool.registerFactory(identifier, std::move(factory));
 }
 
+void CollectionView::adopt(CollectionViewCell *cell, const QString &identifier) {
+    QPointer<CollectionView> self(this);
+    QPointer<CollectionViewCell> guard(cell);
+    cell->adopt(
+        identifier, [self] { return self && self->m_allowsSelection; },
+        [self, guard] {
+            if (self && guard)
+                self->cellTapped(guard);
+        });
+}
+
 CollectionViewCell *CollectionView::dequeueReusableCell(const QString &identifier,
                                                         const IndexPath &) {
     if (CollectionViewCell *cell = m_pool.take(identifier)) {
@@ -46,8 +57,7 @@ CollectionViewCell *CollectionView::dequeueReusableCell(const QString &identifie
         qCWarning(lcUi) << "no cell class registered for" << identifier;
         return nullptr;
     }
-    cell->m_reuseIdentifier = identifier;
-    cell->m_collectionView = this;
+    adopt(cell, identifier);
     cell->hide();
     return cell;
 }
@@ -63,11 +73,11 @@ void CollectionView::readCounts() {
 void CollectionView::recycle(CollectionViewCell *cell) {
     removeContentSubview(cell);
     cell->hide();
-    cell->m_pressed = false;
-    if (cell->m_reuseIdentifier.isEmpty())
+    cell->cancelPress();
+    if (cell->reuseIdentifier().isEmpty())
         cell->deleteLater();
     else
-        m_pool.put(cell->m_reuseIdentifier, cell);
+        m_pool.put(cell->reuseIdentifier(), cell);
 }
 
 void CollectionView::invalidateLayout() {
@@ -248,7 +258,8 @@ void CollectionView::layoutContent() {
                 continue;
             if (cell->parentWidget() != this)
                 cell->setParent(this);
-            cell->m_collectionView = this;
+            if (!cell->m_tapped)
+                adopt(cell, QString()); // made by the data source itself: not reusable
             cell->setSelected(m_selected == ip);
             m_visible.insert(ip, cell);
             addContentSubview(cell, a.frame);

@@ -72,9 +72,9 @@ protected:
     void layoutContent() override;
 
 private:
-    friend class CollectionViewCell;
     void recycle(CollectionViewCell *cell);
     void readCounts();
+    void adopt(CollectionViewCell *cell, const QString &identifier);
     void cellTapped(CollectionViewCell *cell);
 
     std::unique_ptr<CollectionViewLayout> m_layout;

@@ -129,6 +129,17 @@ void TableView::registerClass(const QString &identifier, CellFactory factory) {
     m_pool.registerFactory(identifier, std::move(factory));
 }
 
+void TableView::adopt(TableViewCell *cell, const QString &identifier) {
+    QPointer<TableView> self(this);
+    QPointer<TableViewCell> guard(cell);
+    cell->adopt(
+        identifier, [self] { return self && self->m_allowsSelection; },
+        [self, guard] {
+            if (self && guard)
+                self->cellTapped(guard);
+        });
+}
+
 TableViewCell *TableView::dequeueReusableCell(const QString &identifier) {
     if (TableViewCell *cell = m_pool.take(identifier)) {
         cell->prepareForReuse();
@@ -139,8 +150,7 @@ TableViewCell *TableView::dequeueReusableCell(const QString &identifier) {
         qCWarning(lcUi) << "no cell class registered for" << identifier;
         return nullptr;
     }
-    cell->m_reuseIdentifier = identifier;
-    cell->m_table = this;
+    adopt(cell, identifier);
     cell->hide();
     return cell;
 }
@@ -286,12 +296,12 @@ void TableView::rebuildGeometry() {
 void TableView::recycle(TableViewCell *cell) {
     removeContentSubview(cell);
     cell->hide();
-    cell->m_pressed = false;
-    if (cell->m_reuseIdentifier.isEmpty()) {
+    cell->cancelPress();
+    if (cell->reuseIdentifier().isEmpty()) {
         cell->deleteLater();
         return;
     }
-    m_pool.put(cell->m_reuseIdentifier, cell);
+    m_pool.put(cell->reuseIdentifier(), cell);
 }
 
 void TableView::reloadData() {
@@ -590,7 +600,8 @@ void TableView::layoutContent() {
                 continue;
             if (cell->parentWidget() != this)
                 cell->setParent(this);
-            cell->m_table = this;
+            if (!cell->m_tapped)
+                adopt(cell, QString()); // made by the data source itself: not reusable
             cell->setSelected(m_selected == ip);
             cell->setSeparator(m_separatorStyle == SeparatorStyle::SingleLine, m_separatorColor,
                                m_separatorInset);

@@ -113,7 +113,6 @@ protected:
     void layoutContent() override;
 
 private:
-    friend class TableViewCell;
     struct Section {
         qreal top = 0;
         qreal header = 0;
@@ -130,6 +129,7 @@ private:
     void placeSupplementary();
     void placeIndexBar();
     void updateIndexTitles();
+    void adopt(TableViewCell *cell, const QString &identifier);
     void cellTapped(TableViewCell *cell);
     qreal resolvedHeight(bool header, int section, QWidget *view, const QString &title) const;
 

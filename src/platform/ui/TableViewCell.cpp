@@ -3,9 +3,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/TableView.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace ui {
@@ -54,15 +52,11 @@ private:
 } // namespace
 
 TableViewCell::TableViewCell(QWidget *parent)
-    : View(parent)
+    : ReusableCell(parent)
     , m_contentView(new View(this))
-    , m_selectedBackground(new View(this))
     , m_separator(new View(this)) {
     setBackgroundColor(Qt::white);
-    m_selectedBackground->setBackgroundColor(kHighlight);
-    m_selectedBackground->setUserInteractionEnabled(false);
-    m_selectedBackground->hide();
-    m_selectedBackground->lower();
+    selectedBackgroundView()->setBackgroundColor(kHighlight);
     m_separator->setUserInteractionEnabled(false);
     m_separator->hide();
 }
@@ -144,33 +138,11 @@ void TableViewCell::setSelectionStyle(SelectionStyle style) {
     updateHighlight();
 }
 
-void TableViewCell::setSelected(bool selected, bool) {
-    m_selected = selected;
-    updateHighlight();
-}
-
-void TableViewCell::setHighlighted(bool highlighted, bool) {
-    m_highlighted = highlighted;
-    updateHighlight();
-}
-
-void TableViewCell::updateHighlight() {
-    const bool shown = (m_selected || m_highlighted) && m_selectionStyle != SelectionStyle::None;
-    m_selectedBackground->setVisible(shown);
-}
-
 void TableViewCell::setSeparator(bool shown, const QColor &color, const QMarginsF &inset) {
     m_separator->setVisible(shown);
     m_separator->setBackgroundColor(color);
     m_separatorInset = inset;
     layoutSubviews();
-}
-
-void TableViewCell::prepareForReuse() {
-    m_highlighted = false;
-    m_selected = false;
-    m_pressed = false;
-    updateHighlight();
 }
 
 QRect TableViewCell::accessoryFrame() const {
@@ -184,7 +156,7 @@ QRect TableViewCell::accessoryFrame() const {
 }
 
 void TableViewCell::layoutSubviews() {
-    m_selectedBackground->setGeometry(rect());
+    updateHighlight();
     const QRect accessory = accessoryFrame();
     if (m_accessoryView && !m_accessoryView->isHidden())
         m_accessoryView->setGeometry(accessory);
@@ -218,28 +190,6 @@ void TableViewCell::layoutSubviews() {
             qMax(0, width() - int(m_separatorInset.left() + m_separatorInset.right())), h);
         m_separator->raise();
     }
-}
-
-void TableViewCell::mousePressEvent(QMouseEvent *event) {
-    if (event->button() != Qt::LeftButton || !m_table || !m_table->allowsSelection()) {
-        View::mousePressEvent(event);
-        return;
-    }
-    m_pressed = true;
-    setHighlighted(true);
-    event->accept();
-}
-
-void TableViewCell::mouseReleaseEvent(QMouseEvent *event) {
-    if (!m_pressed) {
-        View::mouseReleaseEvent(event);
-        return;
-    }
-    m_pressed = false;
-    event->accept();
-    setHighlighted(false);
-    if (m_table && rect().contains(event->position().toPoint()))
-        m_table->cellTapped(this);
 }
 
 } // namespace ui

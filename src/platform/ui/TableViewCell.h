@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/View.h"
+#include "platform/ui/ReusableCell.h"
 
 #include <QPointer>
 
@@ -8,13 +8,12 @@ namespace ui {
 
 class ImageView;
 class Label;
-class TableView;
 
 // A table row: a content view, an optional image, title and detail text (title on the left,
 // detail on the right), an accessory on the right, a highlight shown while pressed or
-// selected, and a bottom separator line. Cells are reused: prepareForReuse runs before the
-// table hands a pooled cell out again, so a cell should set every state its row drives.
-class TableViewCell : public View {
+// selected, and a bottom separator line. Cells are reused (see ReusableCell), so a cell should
+// set every state its row drives.
+class TableViewCell : public ReusableCell {
     Q_OBJECT
 public:
     enum class SelectionStyle { None = 0, Blue = 1, Gray = 2, Default = 3 };
@@ -23,7 +22,6 @@ public:
     explicit TableViewCell(QWidget *parent = nullptr);
     ~TableViewCell() override;
 
-    QString reuseIdentifier() const { return m_reuseIdentifier; }
     View *contentView() const { return m_contentView; }
     // Made on first use.
     Label *textLabel();
@@ -41,33 +39,18 @@ public:
 
     SelectionStyle selectionStyle() const { return m_selectionStyle; }
     void setSelectionStyle(SelectionStyle style);
-    bool isSelected() const { return m_selected; }
-    virtual void setSelected(bool selected, bool animated = false);
-    bool isHighlighted() const { return m_highlighted; }
-    virtual void setHighlighted(bool highlighted, bool animated = false);
-    View *selectedBackgroundView() const { return m_selectedBackground; }
 
     // The line along the bottom edge that the table's separator style asks for.
     void setSeparator(bool shown, const QColor &color, const QMarginsF &inset);
 
-    // Runs before the cell is handed out again; resets highlight and selection.
-    virtual void prepareForReuse();
-
 protected:
     void layoutSubviews() override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool showsHighlight() const override { return m_selectionStyle != SelectionStyle::None; }
     // The frame the accessory takes on the right, zero-sized when there is none.
     QRect accessoryFrame() const;
 
 private:
-    friend class TableView;
-    void updateHighlight();
-
-    QString m_reuseIdentifier;
-    QPointer<TableView> m_table;
     View *m_contentView;
-    View *m_selectedBackground;
     View *m_separator;
     QMarginsF m_separatorInset;
     Label *m_textLabel = nullptr;
@@ -77,9 +60,6 @@ private:
     View *m_indicator = nullptr;
     AccessoryType m_accessoryType = AccessoryType::None;
     SelectionStyle m_selectionStyle = SelectionStyle::Default;
-    bool m_selected = false;
-    bool m_highlighted = false;
-    bool m_pressed = false;
 };
 
 } // namespace ui
