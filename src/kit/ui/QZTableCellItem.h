@@ -34,7 +34,13 @@ public:
 
     static std::shared_ptr<QZTableCellItem> tableItemWithTitle(const QString &title,
                                                                const QString &icon = {}) {
-        auto item = std::make_shared<QZTableCellItem>();
+        return make<QZTableCellItem>(title, icon);
+    }
+
+protected:
+    template <typename Item>
+    static std::shared_ptr<Item> make(const QString &title, const QString &icon) {
+        auto item = std::make_shared<Item>();
         item->cfgTitle.text = title;
         item->icon = icon;
         return item;
@@ -46,9 +52,6 @@ template <typename Self, typename Base = QZTableCellItem> class QZTableItemOf : 
 public:
     static std::shared_ptr<Self> tableItemWithTitle(const QString &title,
                                                     const QString &icon = {}) {
-        auto item = std::make_shared<Self>();
-        item->cfgTitle.text = title;
-        item->icon = icon;
-        return item;
+        return QZTableCellItem::template make<Self>(title, icon);
     }
 };
