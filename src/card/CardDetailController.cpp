@@ -1,0 +1,7 @@
+#include "card/CardDetailController.h"
+
+#include "app/shell/LocalizedText.h"
+
+void CardDetailController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+}
