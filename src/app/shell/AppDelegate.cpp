@@ -32,6 +32,17 @@ QString serviceBaseUrl() {
     return fromEnvironment.isEmpty() ? QString::fromUtf8(build::kBaseUrl) : fromEnvironment;
 }
 
+// The map service's host: BREVAN_MAP_SERVICE_URL, else the development service's own
+// "map-service" paths when BREVAN_BASE_URL points the app at it, else the build setting.
+QString mapServiceUrl() {
+    const QString fromEnvironment = qEnvironmentVariable("BREVAN_MAP_SERVICE_URL");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    const QString base = qEnvironmentVariable("BREVAN_BASE_URL");
+    return base.isEmpty() ? QString::fromUtf8(build::kMapServiceUrl)
+                          : base + QStringLiteral("/map-service");
+}
+
 } // namespace
 
 QString AppDelegate::defaultLanguage(const QStringList &preferredLanguages) {
@@ -77,6 +88,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions
         AppRegistry::shared().registerThird();
     PushServerManager::shared().registerPushServer(launchOptions);
     platform::MapService::setApiKey(QString::fromUtf8(build::kMapKey));
+    platform::MapService::setServiceUrl(mapServiceUrl());
     platform::UrlCache::install(kUrlCacheMemoryBytes, kUrlCacheDiskBytes);
     return true;
 }

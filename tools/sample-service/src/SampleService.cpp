@@ -109,6 +109,7 @@ SampleService::SampleService(const QString &contentDir, QObject *parent)
     addFeedbackRoutes(*this);
 
     addStoreRoutes(*this);
+    addMapRoutes(*this);
 }
 
 SampleService::~SampleService() = default;

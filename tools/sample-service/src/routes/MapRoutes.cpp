@@ -1,0 +1,192 @@
+#include "SampleService.h"
+#include "routes/Routes.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtMath>
+#include <algorithm>
+
+namespace sample {
+
+namespace {
+
+constexpr double kNearestDistrictMetres = 60000;
+constexpr double kEarthRadiusMetres = 6371000;
+
+Answer json(const QJsonObject &body) {
+    Answer answer;
+    answer.contentType = "application/json; charset=utf-8";
+    answer.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    return answer;
+}
+
+Answer refused(const QString &info) {
+    return json({{QStringLiteral("status"), QStringLiteral("0")},
+                 {QStringLiteral("info"), info},
+                 {QStringLiteral("infocode"), QStringLiteral("10001")}});
+}
+
+Answer accepted(QJsonObject body) {
+    body.insert(u"status", QStringLiteral("1"));
+    body.insert(u"info", QStringLiteral("OK"));
+    body.insert(u"infocode", QStringLiteral("10000"));
+    return json(body);
+}
+
+// "lng,lat" of the request's `location`, or nothing.
+std::optional<std::pair<double, double>> location(const RecordedRequest &request) {
+    const QStringList parts = request.queryItem(QStringLiteral("location")).split(u',');
+    bool lngOk = false, latOk = false;
+    const double lng = parts.value(0).toDouble(&lngOk);
+    const double lat = parts.value(1).toDouble(&latOk);
+    if (parts.size() != 2 || !lngOk || !latOk)
+        return std::nullopt;
+    return std::pair{lat, lng};
+}
+
+double metresBetween(double lat1, double lng1, double lat2, double lng2) {
+    const double dLat = qDegreesToRadians(lat2 - lat1);
+    const double dLng = qDegreesToRadians(lng2 - lng1);
+    const double a = qSin(dLat / 2) * qSin(dLat / 2) + qCos(qDegreesToRadians(lat1)) *
+                                                           qCos(qDegreesToRadians(lat2)) *
+                                                           qSin(dLng / 2) * qSin(dLng / 2);
+    return 2 * kEarthRadiusMetres * qAsin(qSqrt(a));
+}
+
+QString bare(QString city) {
+    if (city.endsWith(u'市'))
+        city.chop(1);
+    return city.trimmed().toLower();
+}
+
+// Whether a {"zh", "en"} city matches an asked name in either language, with or without "市".
+bool sameCity(const QJsonValue &city, const QString &asked) {
+    const QString wanted = bare(asked);
+    return !wanted.isEmpty() &&
+           (bare(city[u"zh"].toString()) == wanted || bare(city[u"en"].toString()) == wanted);
+}
+
+class MapRoutes {
+public:
+    explicit MapRoutes(SampleService &service)
+        : m_service(service) {}
+
+    Answer answer(const RecordedRequest &request) const {
+        if (request.queryItem(QStringLiteral("key")).isEmpty())
+            return refused(QStringLiteral("INVALID_USER_KEY"));
+        const bool isEn = request.queryItem(QStringLiteral("language")) == u"en";
+        const QString path = request.path.mid(QStringLiteral("map-service/").size());
+        if (path == u"geocode/regeo")
+            return regeo(request, isEn);
+        if (path == u"weather/live")
+            return weather(request, isEn);
+        if (path == u"place/around")
+            return around(request, isEn);
+        Answer missing = refused(QStringLiteral("UNKNOWN_PATH"));
+        missing.status = 404;
+        return missing;
+    }
+
+private:
+    QJsonObject raw() const {
+        return m_service.content().raw(QStringLiteral("map-service")).toObject();
+    }
+
+    // The district nearest the point, within reach; an empty address component farther out.
+    Answer regeo(const RecordedRequest &request, bool isEn) const {
+        const auto point = location(request);
+        if (!point)
+            return refused(QStringLiteral("INVALID_PARAMS"));
+        QJsonObject nearest;
+        double best = kNearestDistrictMetres;
+        for (const QJsonValue &value : raw().value(u"districts").toArray()) {
+            const double d =
+                metresBetween(point->first, point->second, value[u"latitude"].toDouble(),
+                              value[u"longitude"].toDouble());
+            if (d <= best) {
+                best = d;
+                nearest = value.toObject();
+            }
+        }
+        QJsonObject component;
+        QString formatted;
+        if (!nearest.isEmpty()) {
+            for (const QString key : {QStringLiteral("province"), QStringLiteral("city"),
+                                      QStringLiteral("district"), QStringLiteral("township")})
+                component.insert(key, Content::pickLanguage(nearest.value(key), isEn));
+            const QStringList parts{
+                component[u"province"].toString(), component[u"city"].toString(),
+                component[u"district"].toString(), component[u"township"].toString()};
+            formatted = isEn ? QStringList{parts.rbegin(), parts.rend()}.join(QStringLiteral(", "))
+                             : parts.join(QString());
+        }
+        return accepted({{QStringLiteral("regeocode"),
+                          QJsonObject{{QStringLiteral("formatted_address"), formatted},
+                                      {QStringLiteral("addressComponent"), component}}}});
+    }
+
+    // The live report of the asked city; none for a city without reports.
+    Answer weather(const RecordedRequest &request, bool isEn) const {
+        const QString city = request.queryItem(QStringLiteral("city"));
+        QJsonArray lives;
+        for (const QJsonValue &value : raw().value(u"weather").toArray()) {
+            if (sameCity(value[u"city"], city))
+                lives.append(Content::pickLanguage(value, isEn));
+        }
+        return accepted({{QStringLiteral("count"), QString::number(lives.size())},
+                         {QStringLiteral("lives"), lives}});
+    }
+
+    // Places within `radius` of the point whose name or type holds `keywords`, nearest first.
+    Answer around(const RecordedRequest &request, bool isEn) const {
+        const auto point = location(request);
+        if (!point)
+            return refused(QStringLiteral("INVALID_PARAMS"));
+        const QString words = request.queryItem(QStringLiteral("keywords")).trimmed();
+        const double radius = request.queryItem(QStringLiteral("radius")).toDouble();
+        const qint64 page = qMax<qint64>(1, request.queryItem(QStringLiteral("page")).toLongLong());
+        const qint64 size =
+            qBound(qint64(1), request.queryItem(QStringLiteral("offset")).toLongLong(), qint64(50));
+        QList<QPair<double, QJsonObject>> found;
+        for (const QJsonValue &value : raw().value(u"places").toArray()) {
+            const QJsonObject place = Content::pickLanguage(value, isEn).toObject();
+            const double d =
+                metresBetween(point->first, point->second, place[u"latitude"].toDouble(),
+                              place[u"longitude"].toDouble());
+            const QString haystack =
+                value[u"name"][u"zh"].toString() + value[u"name"][u"en"].toString() +
+                value[u"type"][u"zh"].toString() + value[u"type"][u"en"].toString();
+            if ((radius > 0 && d > radius) ||
+                (!words.isEmpty() && !haystack.contains(words, Qt::CaseInsensitive)))
+                continue;
+            found.append({d, place});
+        }
+        std::stable_sort(found.begin(), found.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        QJsonArray pois;
+        for (qsizetype i = (page - 1) * size; i < found.size() && i < page * size; ++i) {
+            QJsonObject poi = found.at(i).second;
+            poi.insert(u"location", QStringLiteral("%1,%2")
+                                        .arg(poi.take(u"longitude").toDouble(), 0, 'f', 6)
+                                        .arg(poi.take(u"latitude").toDouble(), 0, 'f', 6));
+            poi.insert(u"distance", QString::number(qRound(found.at(i).first)));
+            pois.append(poi);
+        }
+        return accepted({{QStringLiteral("count"), QString::number(found.size())},
+                         {QStringLiteral("pois"), pois}});
+    }
+
+    SampleService &m_service;
+};
+
+} // namespace
+
+void addMapRoutes(SampleService &service) {
+    const auto routes = std::make_shared<MapRoutes>(service);
+    service.addRawRoute(QStringLiteral("map-service"), [routes](const RecordedRequest &request) {
+        return routes->answer(request);
+    });
+}
+
+} // namespace sample
