@@ -30,7 +30,7 @@ public:
         , time(new ui::Label(contentView()))
         , place(new ui::Label(contentView())) {
         picture->setGeometry(15, 15, 110, 80);
-        picture->setContentMode(ui::ImageView::ContentMode::AspectFill);
+        picture->setContentMode(ui::ImageView::ContentMode::ScaleAspectFill);
         picture->setClipsToBounds(true);
         picture->setCornerRadius(4);
         title->setGeometry(135, 15, 225, 40);

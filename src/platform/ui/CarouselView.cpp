@@ -26,7 +26,7 @@ public:
         , image(new ImageView(this))
         , titleBar(new View(this))
         , title(new Label(titleBar)) {
-        image->setContentMode(ImageView::ContentMode::AspectFill);
+        image->setContentMode(ImageView::ContentMode::ScaleAspectFill);
         image->setClipsToBounds(true);
         titleBar->setBackgroundColor(kTitleBackground);
         title->setTextColor(Qt::white);
@@ -133,7 +133,7 @@ void CarouselView::fillPages() {
         const QUrl url = item >= 0 && item < m_urls.size() ? QUrl(m_urls[item]) : QUrl();
         if (!m_onlyText) {
             if (item >= 0 && item < m_names.size())
-                page->image->setImage(ImageView::named(m_names[item]));
+                page->image->setImageNamed(m_names[item]);
             else if (page->image->imageUrl() != url || url.isEmpty())
                 page->image->setImageUrl(url, page->image->imageUrl() == url ? page->image->image()
                                                                              : QImage());

@@ -68,6 +68,10 @@ void NavigationBar::setItem(NavigationItem *item, bool showsBack, const QString 
     layoutItems();
 }
 
+NavigationItem *NavigationBar::item() const {
+    return m_item;
+}
+
 QString NavigationBar::shownTitle() const {
     return m_title->isVisible() || !m_title->isHidden() ? m_title->text() : QString();
 }

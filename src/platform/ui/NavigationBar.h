@@ -33,7 +33,7 @@ public:
 
     // The item shown, and the back button shown when it has no left item (nullptr for none).
     void setItem(NavigationItem *item, bool showsBack, const QString &backTitle);
-    NavigationItem *item() const { return m_item; }
+    NavigationItem *item() const;
     NavigationBarContentView *contentView() const { return m_content; }
     QString shownTitle() const;
     Button *backButton() const { return m_back; }

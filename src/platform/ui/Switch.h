@@ -4,34 +4,26 @@
 
 namespace ui {
 
-// An on/off switch, 51 x 31 points; a tap flips it and emits valueChanged.
+// An on/off switch; a tap toggles it and emits valueChanged.
 class Switch : public View {
     Q_OBJECT
 public:
-    static constexpr QSize kSize{51, 31};
-
     explicit Switch(QWidget *parent = nullptr);
 
     bool isOn() const { return m_on; }
     void setOn(bool on);
-    QColor onTintColor() const { return m_onTint; }
-    // An invalid colour restores the default green.
     void setOnTintColor(const QColor &color);
-
-    QSize intrinsicContentSize() const override { return kSize; }
+    QSize intrinsicContentSize() const override { return QSize(51, 31); }
 
 Q_SIGNALS:
     void valueChanged(bool on);
 
 protected:
     void paintContent(QPainter &painter) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     bool m_on = false;
-    bool m_pressed = false;
-    QColor m_onTint;
+    QColor m_onTint{52, 199, 89};
 };
 
 } // namespace ui

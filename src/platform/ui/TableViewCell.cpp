@@ -91,7 +91,7 @@ Label *TableViewCell::detailTextLabel() {
 ImageView *TableViewCell::imageView() {
     if (!m_imageView) {
         m_imageView = new ImageView(m_contentView);
-        m_imageView->setContentMode(ImageView::ContentMode::AspectFit);
+        m_imageView->setContentMode(ImageView::ContentMode::ScaleAspectFit);
         m_imageView->setObjectName(QStringLiteral("imageView"));
         m_imageView->show();
         setNeedsLayout();

@@ -133,8 +133,7 @@ void Window::setRootViewController(ViewController *vc) {
     }
 }
 
-View *Window::addLevel(ViewController *vc)
-{
+View *Window::addLevel(ViewController *vc) {
     vc->setParent(this);
     m_levels.append(vc);
     View *v = vc->view();

@@ -6,6 +6,7 @@
 #include "kit/ui/QZTableTextFieldItem.h"
 #include "kit/ui/QZTableViewCell.h"
 #include "kit/ui/QZTableViewDelegate.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -125,7 +126,7 @@ TEST_F(QZTableViewTest, AReusedCellShowsOnlyItsNewRowsIconAndViews) {
         switch (i % 4) {
         case 0: {
             auto arrow = QZTableArrowItem::tableItemWithTitle(title, QStringLiteral("all_enter"));
-            arrow->imgArrow = ui::ImageView::named(QStringLiteral("all_enter"));
+            arrow->imgArrow = ui::Image::named(QStringLiteral("all_enter"));
             arrow->cfgDetail.text = QStringLiteral("详情");
             items << arrow;
             break;
@@ -147,7 +148,7 @@ TEST_F(QZTableViewTest, AReusedCellShowsOnlyItsNewRowsIconAndViews) {
         }
     }
     table->setData({section(items)});
-    ASSERT_FALSE(ui::ImageView::named(QStringLiteral("all_enter")).isNull());
+    ASSERT_FALSE(ui::Image::named(QStringLiteral("all_enter")).isNull());
     for (qreal y = 0; y <= table->maximumContentOffset().y(); y += 97) {
         table->setContentOffset(QPointF(0, y));
         for (ui::TableViewCell *c : table->visibleCells()) {
@@ -306,7 +307,7 @@ TEST_F(QZTableViewTest, ScreenshotOfAGroupedSettingsTable) {
     screen->setTitle(QStringLiteral("设置"));
     auto arrow = [](const QString &title, const QString &detail = {}) {
         auto item = QZTableArrowItem::tableItemWithTitle(title);
-        item->imgArrow = ui::ImageView::named(QStringLiteral("all_enter"));
+        item->imgArrow = ui::Image::named(QStringLiteral("all_enter"));
         item->cfgDetail.text = detail;
         item->cfgSeparator.edgeInsets = QMarginsF(15, 0, 0, 0);
         return item;

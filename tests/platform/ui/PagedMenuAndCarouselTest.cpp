@@ -1,7 +1,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CarouselView.h"
 #include "platform/ui/Font.h"
-#include "platform/ui/ImageFetcher.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PagedMenuController.h"
 #include "platform/ui/PagedMenuDataSource.h"
@@ -9,6 +9,7 @@
 #include "platform/ui/Window.h"
 #include "support/UiTestSupport.h"
 
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace testsupport;
@@ -155,34 +156,29 @@ TEST_F(PagedMenuTest, ScreenshotShowsChineseTitles) {
     EXPECT_FALSE(QImage(path).isNull());
 }
 
-// Answers every address with a picture of a colour named by the address's last part.
-class ColourFetcher : public ui::ImageFetcher {
-public:
-    ColourFetcher() { ui::ImageFetcher::setShared(this); }
-    ~ColourFetcher() override { ui::ImageFetcher::setShared(nullptr); }
-    void fetch(const QUrl &url, QObject *context,
-               std::function<void(const QImage &)> done) override {
-        QImage image(10, 10, QImage::Format_RGB32);
-        image.fill(QColor(url.fileName()));
-        QTimer::singleShot(0, context, [done, image] { done(image); });
-    }
-};
-
 class CarouselTest : public ScreenTest {
 protected:
+    // Pictures of one colour each, as local files loaded through the image loader.
+    QString picture(const QString &colour) {
+        QImage image(10, 10, QImage::Format_RGB32);
+        image.fill(QColor(colour));
+        const QString path = pictures.filePath(colour + QStringLiteral(".png"));
+        image.save(path);
+        return QUrl::fromLocalFile(path).toString();
+    }
     ui::CarouselView *makeCarousel() {
         auto *c = new ui::CarouselView(window.get());
         c->setGeometry(0, 0, 375, 225);
-        c->setImageURLStringsGroup({QStringLiteral("https://img.test/red"),
-                                    QStringLiteral("https://img.test/green"),
-                                    QStringLiteral("https://img.test/blue")});
+        c->setImageURLStringsGroup({picture(QStringLiteral("red")),
+                                    picture(QStringLiteral("green")),
+                                    picture(QStringLiteral("blue"))});
         c->setPageChangeHandler([this](int i) { pages.append(i); });
         c->setItemTapHandler([this](int i) { taps.append(i); });
         c->show();
         return c;
     }
     ManualClock clock;
-    ColourFetcher fetcher;
+    QTemporaryDir pictures;
     QList<int> pages, taps;
 };
 
@@ -213,8 +209,17 @@ TEST_F(CarouselTest, TapReportsTheShownItemAndDragsPage) {
     ASSERT_TRUE(waitForAnimations());
     EXPECT_EQ(c->currentIndex(), 0) << "a drag to the right shows the previous item";
     EXPECT_TRUE(taps.size() == 1) << "a drag taps nothing";
-    pump(10);
     bool shownRed = false;
+    waitUntil(
+        [&] {
+            for (auto *page : c->findChildren<ui::ImageView *>()) {
+                if (page->isVisibleTo(c) && page->mapTo(c, QPoint(0, 0)).x() == 0 &&
+                    !page->image().isNull())
+                    return true;
+            }
+            return false;
+        },
+        3000);
     for (auto *page : c->findChildren<ui::ImageView *>()) {
         if (page->isVisibleTo(c) && page->mapTo(c, QPoint(0, 0)).x() == 0)
             shownRed = page->image().pixelColor(0, 0) == QColor(Qt::red);
@@ -232,7 +237,7 @@ TEST_F(CarouselTest, DotsFollowAlignmentAndOffset) {
     c->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Right);
     EXPECT_LT(375 - c->pageControlFrame().right(), 20);
 
-    c->setImageURLStringsGroup({QStringLiteral("https://img.test/red")});
+    c->setImageURLStringsGroup({picture(QStringLiteral("red"))});
     clock.advance(20000);
     EXPECT_EQ(c->currentIndex(), 0) << "one page does not scroll";
     EXPECT_FALSE(c->scrollView()->isScrollEnabled());

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+namespace ui {
+
+// Named images from the app's resources (":/images/NAME.svg|png") and images of a colour.
+class Image {
+public:
+    // A null image when the name is empty or unknown.
+    static QImage named(const QString &name);
+    static QImage withColor(const QColor &color, const QSizeF &size = QSizeF(1, 1));
+    // The image's size in points.
+    static QSizeF pointSize(const QImage &image);
+};
+
+} // namespace ui

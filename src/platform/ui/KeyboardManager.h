@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace ui {
+
+class View;
+
+// While a text field has focus: a bar with previous, next and done (focus order: the window's
+// fields top to bottom, then left to right) at the bottom of the window, and the field kept
+// visible 10 points above the bottom of its scroll area (or the bar).
+class KeyboardManager : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kToolbarHeight = 44;
+    static constexpr int kDistanceFromBottom = 10;
+
+    static KeyboardManager &shared();
+
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    View *toolbar() const { return m_bar; }
+    QWidget *focusedField() const { return m_field; }
+    void goPrevious();
+    void goNext();
+    void done();
+
+private:
+    explicit KeyboardManager(QObject *parent = nullptr);
+    void focusChanged(QWidget *old, QWidget *now);
+    QList<QWidget *> fieldsOf(QWidget *window) const;
+    void showBar(QWidget *field);
+    void keepVisible(QWidget *field);
+    void step(int delta);
+
+    bool m_enabled = true;
+    QPointer<QWidget> m_field;
+    QPointer<View> m_bar;
+};
+
+} // namespace ui

@@ -1,0 +1,97 @@
+#include "platform/ui/PopupView.h"
+
+#include "platform/ui/Animator.h"
+#include "platform/ui/Window.h"
+
+namespace ui {
+namespace {
+const QColor kDim(0, 0, 0, 102);
+}
+
+PopupView::PopupView(Kind kind, QWidget *parent)
+    : View(parent)
+    , m_kind(kind)
+    , m_animation(kind == Kind::Sheet ? Animation::Slide : Animation::Fade)
+    , m_content(new View(this)) {
+    setObjectName(QStringLiteral("popupOverlay"));
+    m_content->setObjectName(QStringLiteral("popupContent"));
+    m_content->setBackgroundColor(Qt::white);
+    // Taps inside the content stay there.
+    m_content->setTapHandler([] {});
+    setBackgroundColor(kDim);
+    setTapHandler([this] {
+        if (m_hidesOnOutsideTap)
+            hide(true);
+    });
+    QWidget::hide();
+}
+
+void PopupView::setContentSize(const QSizeF &size) {
+    m_size = size;
+    layoutSubviews();
+}
+
+QRectF PopupView::contentFrame(qreal progress) const {
+    if (m_kind == Kind::Sheet) {
+        const qreal h = m_size.height();
+        const qreal shownY = height() - h;
+        const qreal y = m_animation == Animation::Slide ? height() - h * progress : shownY;
+        return QRectF(0, y, width(), h);
+    }
+    QRectF r((width() - m_size.width()) / 2, (height() - m_size.height()) / 2, m_size.width(),
+             m_size.height());
+    if (m_animation == Animation::Slide)
+        r.moveTop(height() - (height() - r.top()) * progress);
+    return r;
+}
+
+void PopupView::layoutSubviews() {
+    m_content->setGeometry(contentFrame(m_progress).toRect());
+}
+
+void PopupView::show(Window *window, bool animated) {
+    Window *w = window ? window : Window::keyWindow();
+    if (!w)
+        return;
+    setParent(w);
+    setGeometry(w->rect());
+    m_shown = true;
+    QWidget::show();
+    raise();
+    if (!animated) {
+        m_progress = 1.0;
+        layoutSubviews();
+        return;
+    }
+    m_progress = 0;
+    Animator::run(this, Animator::kFadeMs, [this](qreal t) {
+        m_progress = t;
+        if (m_animation == Animation::Fade)
+            setAlpha(t);
+        layoutSubviews();
+    });
+}
+
+void PopupView::hide(bool animated) {
+    if (!m_shown)
+        return;
+    m_shown = false;
+    auto done = [this] {
+        QWidget::hide();
+        Q_EMIT didHide();
+        deleteLater();
+    };
+    if (!animated)
+        return done();
+    Animator::run(
+        this, Animator::kFadeMs,
+        [this](qreal t) {
+            m_progress = 1 - t;
+            if (m_animation == Animation::Fade)
+                setAlpha(1 - t);
+            layoutSubviews();
+        },
+        done);
+}
+
+} // namespace ui

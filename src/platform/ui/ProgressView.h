@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/ui/View.h"
+
+namespace ui {
+
+// A bar that fills with progress 0..1.
+class ProgressView : public View {
+    Q_OBJECT
+public:
+    explicit ProgressView(QWidget *parent = nullptr);
+
+    qreal progress() const { return m_progress; }
+    void setProgress(qreal progress);
+    void setProgressTintColor(const QColor &color);
+    void setTrackTintColor(const QColor &color);
+    QSize intrinsicContentSize() const override { return QSize(-1, 2); }
+
+protected:
+    void paintContent(QPainter &painter) override;
+
+private:
+    qreal m_progress = 0;
+    QColor m_tint{0, 122, 255};
+    QColor m_track{229, 229, 234};
+};
+
+} // namespace ui

@@ -1,0 +1,79 @@
+#include "kit/ui/AlertExtension.h"
+#include "kit/ui/ApplicationExtension.h"
+#include "kit/ui/QZNavigationController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
+#include "support/UiTestSupport.h"
+
+using namespace testsupport;
+
+namespace {
+
+class AlertExtensionTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        window->setRootViewController(new QZNavigationController(new ui::ViewController));
+    }
+    void tapTitle(const QString &title) {
+        QWidget *b = findByText(window.get(), title);
+        ASSERT_NE(b, nullptr) << title.toStdString();
+        tap(b);
+        ASSERT_TRUE(waitForAnimations());
+    }
+    QList<std::pair<int, QString>> taps;
+    AlertExtension::Handler record = [this](int i, const QString &t) { taps.append({i, t}); };
+};
+
+TEST_F(AlertExtensionTest, TappedButtonGivesItsIndexAndTitle) {
+    AlertExtension::showWithStyle(
+        AlertExtension::Style::ActionSheet, {}, {},
+        {QStringLiteral("拍照"), QStringLiteral("相册"), QStringLiteral("取消")}, {0, 0, 1},
+        record);
+    ASSERT_TRUE(waitForAnimations());
+    tapTitle(QStringLiteral("相册"));
+    ASSERT_EQ(taps.size(), 1);
+    EXPECT_EQ(taps.at(0), std::make_pair(1, QStringLiteral("相册")));
+    EXPECT_EQ(window->topLevelViewController(), window->rootViewController()) << "closed";
+}
+
+TEST_F(AlertExtensionTest, OnlyARightTitleIsIndexZero) {
+    ui::AlertController *alert = AlertExtension::showWithTitle(
+        QStringLiteral("提示"), QStringLiteral("m"), QString(), QStringLiteral("确定"), record);
+    ASSERT_EQ(alert->actions().size(), 1);
+    ASSERT_TRUE(waitForAnimations());
+    tapTitle(QStringLiteral("确定"));
+    ASSERT_EQ(taps.size(), 1);
+    EXPECT_EQ(taps.at(0).first, 0);
+}
+
+TEST_F(AlertExtensionTest, FewerStylesThanTitlesLeavesTheRestDefault) {
+    ui::AlertController *alert = AlertExtension::showWithStyle(
+        AlertExtension::Style::Alert, QStringLiteral("t"), {},
+        {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, {2}, record);
+    const auto actions = alert->actions();
+    EXPECT_EQ(actions.at(0).style, ui::AlertAction::Style::Destructive);
+    EXPECT_EQ(actions.at(1).style, ui::AlertAction::Style::Default);
+    EXPECT_EQ(actions.at(2).style, ui::AlertAction::Style::Default);
+}
+
+TEST_F(AlertExtensionTest, AlertShowsOverAPresentedScreenAndInputIsReadable) {
+    auto *modal = new ui::ViewController;
+    window->rootViewController()->presentViewController(new QZNavigationController(modal), false);
+    QPointer<ui::TextField> field;
+    ui::AlertController *alert = AlertExtension::showInputWithTitle(
+        QStringLiteral("名称"), {}, {QStringLiteral("取消"), QStringLiteral("好")}, {1}, record,
+        [&](ui::TextField *f) { field = f; });
+    ASSERT_TRUE(waitForAnimations());
+    EXPECT_EQ(modal->presentedViewController(), alert);
+    ASSERT_TRUE(field);
+    typeInto(field, QStringLiteral("abc"));
+    EXPECT_EQ(field->text(), QStringLiteral("abc"));
+    tapTitle(QStringLiteral("好"));
+    ASSERT_EQ(taps.size(), 1);
+    EXPECT_EQ(taps.at(0), std::make_pair(1, QStringLiteral("好")));
+    EXPECT_EQ(ApplicationExtension::topViewController(), modal);
+}
+
+} // namespace
