@@ -35,7 +35,9 @@ function(brevan_test name)
     TEST_PREFIX "${name}."
     PROPERTIES
       TIMEOUT 120
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BREVAN_TEST_ARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts")
+      # One entry only: a list would be split into separate properties by test discovery.
+      # TestMain makes the programs headless by itself.
+      ENVIRONMENT "BREVAN_TEST_ARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts")
 endfunction()
 
 # brevan_bench(<name> [DEPS <targets>...]): built with the tests, run by hand. The sources are
