@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/content/InformListDM.h"
+#include "platform/ui/TableViewCell.h"
+
+namespace ui {
+class Button;
+class ImageView;
+class Label;
+} // namespace ui
+
+// The information row: picture, title, summary and the save count, read count and date. The
+// row opens nothing itself; its list decides what a selected row opens.
+class HomePhoneCardCell : public ui::TableViewCell {
+    Q_OBJECT
+public:
+    explicit HomePhoneCardCell(QWidget *parent = nullptr);
+
+    const InformListDM &listDM() const { return m_listDM; }
+    // Title falls back to `name` only when `title` is absent; each count button shows only
+    // while its value is present.
+    void setListDM(const InformListDM &listDM);
+
+    ui::ImageView *iconImg();
+    ui::Label *titleLabel();
+    ui::Label *contentLabel();
+    ui::Button *collectBtn();
+    ui::Button *lookBtn();
+    ui::Button *timeBtn();
+
+protected:
+    struct RowTexts {
+        QString imgUrl, title, remark, collect, look, time;
+    };
+    // Fills every view of the row; with hideMissing a button without a value is hidden, else
+    // it shows an empty title.
+    void fillRow(const RowTexts &texts, bool hideMissing);
+
+private:
+    void createUI();
+    ui::Button *iconButton(const QString &image, const QString &name);
+    void actionTime() {}
+
+    InformListDM m_listDM;
+    ui::ImageView *m_iconImg = nullptr;
+    ui::Label *m_titleLabel = nullptr;
+    ui::Label *m_contentLabel = nullptr;
+    ui::Button *m_collectBtn = nullptr;
+    ui::Button *m_lookBtn = nullptr;
+    ui::Button *m_timeBtn = nullptr;
+};

@@ -1,0 +1,186 @@
+#include "app/search/ComSearchListVC.h"
+
+#include "app/components/HomePhoneCardCell.h"
+#include "app/content/InformExpendDM.h"
+#include "app/content/InformExpendParam.h"
+#include "app/content/InformListParam.h"
+#include "app/shell/AppRegistry.h"
+#include "app/shell/LocalizedText.h"
+#include "kit/net/ResponseToast.h"
+#include "kit/net/SessionRequest.h"
+#include "kit/ui/ApplicationExtension.h"
+#include "kit/util/ArrayGuard.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/TableView.h"
+
+#include <memory>
+
+namespace {
+constexpr qreal kRowHeight = 125;
+constexpr qint64 kPageRows = 20;
+constexpr qint64 kBrowsingMode = 10;
+const QString kCellIdentifier = QStringLiteral("HomePhoneCardCell");
+} // namespace
+
+void ComSearchListVC::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    createUI();
+    refresh();
+}
+
+void ComSearchListVC::createUI() {
+    m_tableView = new ui::TableView(ui::TableView::Style::Plain, view());
+    m_tableView->setObjectName(QStringLiteral("searchResultTable"));
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
+    m_tableView->setBackgroundColor(Qt::white);
+    m_tableView->setRowHeight(kRowHeight);
+    m_tableView->registerClass<HomePhoneCardCell>(kCellIdentifier);
+    ui::AnchorLayout::make(m_tableView, [&](ui::ConstraintMaker &m) { m.edges().equalTo(view()); });
+
+    QPointer<ComSearchListVC> weakSelf(this);
+    auto *header = new ui::RefreshHeader([weakSelf] {
+        if (!weakSelf)
+            return;
+        switch (weakSelf->m_serarchData.expense) {
+        case ComSearchDM::kInformation:
+            weakSelf->loadData();
+            break;
+        case ComSearchDM::kCards:
+            weakSelf->loadCardData();
+            break;
+        default: // a kind of result this app cannot list: nothing to load
+            weakSelf->setListDM({});
+            weakSelf->handleLoadCompleted();
+            break;
+        }
+    });
+    header->setTitle(LocalizedText(QStringLiteral("下拉可以刷新")), ui::RefreshHeader::State::Idle);
+    header->setTitle(LocalizedText(QStringLiteral("松开立即刷新")),
+                     ui::RefreshHeader::State::Pulling);
+    header->setTitle(LocalizedText(QStringLiteral("正在刷新数据中...")),
+                     ui::RefreshHeader::State::Refreshing);
+    header->setLastUpdatedTimeHidden(true);
+    m_tableView->setRefreshHeader(header);
+}
+
+void ComSearchListVC::refresh() {
+    if (m_tableView && m_tableView->refreshHeader())
+        m_tableView->refreshHeader()->beginRefreshing();
+}
+
+void ComSearchListVC::setSerarchData(const ComSearchDM &data) {
+    const bool changed = data.id != m_serarchData.id || data.pid != m_serarchData.pid ||
+                         data.seat_id != m_serarchData.seat_id ||
+                         data.expense != m_serarchData.expense;
+    m_serarchData = data;
+    if (changed)
+        reloadIfShown();
+}
+
+void ComSearchListVC::setKeyword(const QString &keyword) {
+    const bool changed = keyword != m_keyword;
+    m_keyword = keyword;
+    if (changed)
+        reloadIfShown();
+}
+
+// A page that is already built shows the new category's rows, not the old ones.
+void ComSearchListVC::reloadIfShown() {
+    if (!isViewLoaded())
+        return;
+    setListDM({});
+    if (m_tableView->refreshHeader()->isRefreshing())
+        m_tableView->refreshHeader()->endRefreshing();
+    refresh();
+}
+
+void ComSearchListVC::loadData() {
+    InformListParam param;
+    param.pages = kPageRows;
+    param.key_word = m_keyword;
+    param.seat_id = ContentId::leadingInteger(m_serarchData.seat_id);
+    param.cate_id = m_serarchData.pid;
+    const ComSearchDM asked = m_serarchData;
+    const QString keyword = m_keyword;
+    SessionRequest::postWithParam<InformListResponse>(
+        param, QStringLiteral("information/information-api/index"),
+        [this, asked, keyword](const std::optional<QZError> &error,
+                               const std::optional<InformListResponse> &response) {
+            if (asked.pid != m_serarchData.pid || keyword != m_keyword)
+                return; // the page shows another category by now
+            if (ResponseToast::handle(view(), error, response))
+                setListDM(response->data);
+            handleLoadCompleted();
+        },
+        this);
+}
+
+void ComSearchListVC::loadCardData() {
+    InformExpendParam param;
+    param.pages = kPageRows;
+    param.key_word = m_keyword;
+    param.cate_id = m_serarchData.id;
+    const ComSearchDM asked = m_serarchData;
+    const QString keyword = m_keyword;
+    SessionRequest::postWithParam<InformListResponse>(
+        param, QStringLiteral("information/expense-api/index"),
+        [this, asked, keyword](const std::optional<QZError> &error,
+                               const std::optional<InformListResponse> &response) {
+            if (asked.id != m_serarchData.id || keyword != m_keyword)
+                return;
+            if (ResponseToast::handle(view(), error, response))
+                setListDM(response->data);
+            handleLoadCompleted();
+        },
+        this);
+}
+
+void ComSearchListVC::handleLoadCompleted() {
+    if (m_tableView && m_tableView->refreshHeader())
+        m_tableView->refreshHeader()->endRefreshing();
+}
+
+void ComSearchListVC::setListDM(const InformListResult &listDM) {
+    m_listDM = listDM;
+    if (m_tableView)
+        m_tableView->reloadData();
+}
+
+int ComSearchListVC::numberOfRows(ui::TableView *, int) {
+    return int(m_listDM.list.size());
+}
+
+ui::TableViewCell *ComSearchListVC::cellForRow(ui::TableView *table,
+                                               const ui::IndexPath &indexPath) {
+    auto *cell = static_cast<HomePhoneCardCell *>(table->dequeueReusableCell(kCellIdentifier));
+    if (const InformListDM *item = ArrayGuard::objectAtIndex(m_listDM.list, indexPath.row))
+        cell->setListDM(*item);
+    return cell;
+}
+
+double ComSearchListVC::heightForRow(ui::TableView *, const ui::IndexPath &) {
+    return kRowHeight;
+}
+
+void ComSearchListVC::didSelectRow(ui::TableView *table, const ui::IndexPath &indexPath) {
+    table->deselectRow(indexPath, true);
+    const InformListDM *item = ArrayGuard::objectAtIndex(m_listDM.list, indexPath.row);
+    if (!item)
+        return;
+    const AppRegistry &registry = AppRegistry::shared();
+    std::unique_ptr<ui::ViewController> detail;
+    if (m_serarchData.expense == ComSearchDM::kInformation && registry.articleDetail) {
+        detail.reset(registry.articleDetail(*item));
+    } else if (m_serarchData.expense == ComSearchDM::kCards && registry.cardDetail) {
+        InformExpendDM card;
+        card.id = item->id;
+        detail.reset(registry.cardDetail(card, kBrowsingMode));
+    }
+    ui::ViewController *top = ApplicationExtension::topViewController();
+    if (detail && top && top->navigationController())
+        top->navigationController()->pushViewController(detail.release(), true);
+}
