@@ -5,7 +5,9 @@
 #include "app/service/ServiceViewController.h"
 #include "app/session/AccountManager.h"
 #include "app/shell/AppRegistry.h"
+#include "card/CardDetailController.h"
 #include "card/CardMainController.h"
+#include "exhibition/ExhRegDetailsController.h"
 #include "exhibition/ExhibitionViewController.h"
 #include "home/HomeViewController.h"
 #include "profile/MoreViewController.h"
@@ -19,6 +21,18 @@ void composeApp() {
     registry.more = [] { return new MoreViewController; };
     registry.isCardMain = [](const ui::ViewController *vc) {
         return vc && vc->metaObject() == &CardMainController::staticMetaObject;
+    };
+
+    registry.articleDetail = [](const InformListDM &item) {
+        auto *detail = new ExhRegDetailsController;
+        detail->setListDM(item);
+        return static_cast<ui::ViewController *>(detail);
+    };
+    registry.cardDetail = [](const InformExpendDM &card, qint64 expendType) {
+        auto *detail = new CardDetailController;
+        detail->setExpendType(expendType);
+        detail->setExpendDM(card);
+        return static_cast<ui::ViewController *>(detail);
     };
 
     registry.registerThird = &SocialThirdController::registerThird;

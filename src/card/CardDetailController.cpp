@@ -1,0 +1,8 @@
+#include "card/CardDetailController.h"
+
+#include "app/shell/LocalizedText.h"
+
+void CardDetailController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitle(LocalizedText(QStringLiteral("消费卡详情")));
+}

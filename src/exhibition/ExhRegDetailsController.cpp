@@ -1,0 +1,8 @@
+#include "exhibition/ExhRegDetailsController.h"
+
+#include "app/shell/LocalizedText.h"
+
+void ExhRegDetailsController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitle(LocalizedText(QStringLiteral("资讯详情")));
+}
