@@ -2,9 +2,11 @@
 
 #include "account/LoginViewController.h"
 #include "account/SocialThirdController.h"
+#include "app/components/PhoneCall.h"
 #include "app/service/ServiceViewController.h"
 #include "app/session/AccountManager.h"
 #include "app/shell/AppRegistry.h"
+#include "app/shell/LocalizedText.h"
 #include "card/CardDetailController.h"
 #include "card/CardMainController.h"
 #include "exhibition/ExhRegDetailsController.h"
@@ -34,6 +36,9 @@ void composeApp() {
         detail->setExpendDM(card);
         return static_cast<ui::ViewController *>(detail);
     };
+
+    // The dialler's buttons in the interface language; "tel:" goes to the desktop's opener.
+    PhoneCall::setTextLookup(&LocalizedText);
 
     registry.registerThird = &SocialThirdController::registerThird;
     registry.handleOpenURL = &SocialThirdController::handleOpenURL;
