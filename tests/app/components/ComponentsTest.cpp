@@ -1,10 +1,13 @@
 #include "app/components/ComLocationManager.h"
+#include "app/components/ComPickerPhotos.h"
 #include "app/components/ComSearchUnitView.h"
 #include "app/components/PhoneCall.h"
 #include "kit/ui/ApplicationExtension.h"
 #include "platform/services/LocationServices.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PhotoPicker.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
@@ -254,4 +257,88 @@ TEST_F(LocationTest, SimulatedSourceOfScriptsRunGivesAFixInTheHostCity) {
     ASSERT_TRUE(fixed);
     EXPECT_NEAR(reports[0].first, 23.10, 0.01);
     EXPECT_NEAR(reports[0].second, 113.36, 0.01);
+}
+
+// --- ComPickerPhotos ---
+
+namespace {
+
+QImage picture(int shade) {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(QColor(shade, shade, shade));
+    return image;
+}
+
+class PickerPhotosTest : public ComponentsTest {
+protected:
+    void SetUp() override {
+        ComponentsTest::SetUp();
+        ui::PhotoPicker::setResponder([this](int max, const ui::PhotoPicker::Done &done) {
+            asked << max;
+            if (!nextChoice.isEmpty())
+                done(nextChoice);
+        });
+        photos = new ComPickerPhotos(screen->view());
+        photos->setGeometry(0, 100, 375, 125);
+        photos->setTitle("上传图片");
+        photos->setSelectPhotos([this](const QList<QImage> &images) { told << images.size(); });
+        photos->show();
+    }
+    void TearDown() override {
+        ui::PhotoPicker::setResponder({});
+        ComponentsTest::TearDown();
+    }
+    void tapAdd() {
+        QWidget *add = findByName(photos, "photoAddTile");
+        ASSERT_NE(add, nullptr);
+        tap(add);
+    }
+    ComPickerPhotos *photos = nullptr;
+    QList<QImage> nextChoice;
+    QList<int> asked, told;
+};
+
+} // namespace
+
+TEST_F(PickerPhotosTest, PicksUpToFourInOrderAndHidesTheAddTileWhenFull) {
+    EXPECT_EQ(photos->viewHeight(), 125);
+    EXPECT_TRUE(photos->labTitle()->isVisible());
+    nextChoice = {picture(10), picture(20), picture(30)};
+    tapAdd();
+    nextChoice = {picture(40), picture(50)}; // a picker that hands back more than asked
+    tapAdd();
+    EXPECT_EQ(asked, (QList<int>{4, 1}));
+    ASSERT_EQ(photos->images().size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(photos->images()[i].pixelColor(0, 0).red(), 10 * (i + 1));
+    EXPECT_EQ(told, (QList<int>{3, 4}));
+    EXPECT_FALSE(photos->labTitle()->isVisible());
+    EXPECT_EQ(findByName(photos, "photoAddTile"), nullptr);
+    EXPECT_EQ(photos->viewHeight(), 125);
+
+    photos->pickerImageMaxNum(0);
+    photos->pickerImageMaxNum(-1);
+    EXPECT_EQ(asked.size(), 2) << "no picker below one picture";
+}
+
+TEST_F(PickerPhotosTest, ClosingThePickerChangesNothingAndDeletingTheOnlyPictureShowsTheHint) {
+    tapAdd(); // closed without a choice
+    EXPECT_TRUE(photos->images().isEmpty());
+    EXPECT_TRUE(told.isEmpty());
+
+    nextChoice = {picture(10)};
+    tapAdd();
+    ASSERT_EQ(photos->images().size(), 1);
+    QWidget *tile = findByName(photos, "photoTile");
+    ASSERT_NE(tile, nullptr);
+    tap(tile);
+    waitForAnimations();
+    QWidget *remove = findByName(window.get(), "photoPreviewDelete");
+    ASSERT_NE(remove, nullptr);
+    tap(remove);
+    waitForAnimations();
+    EXPECT_TRUE(photos->images().isEmpty());
+    EXPECT_EQ(told, (QList<int>{1, 0}));
+    EXPECT_TRUE(photos->labTitle()->isVisible());
+    EXPECT_NE(findByName(photos, "photoAddTile"), nullptr);
 }
