@@ -1,8 +1,8 @@
 #include "home/HomeLikeParam.h"
 #include "home/HomeLikeResponse.h"
-#include "kit/net/SessionRequest.h"
 #include "platform/model/FormEncoder.h"
 #include "support/AccountServiceTest.h"
+#include "support/PostAndWait.h"
 
 using namespace testsupport;
 
@@ -16,15 +16,8 @@ TEST_F(HomeLikeRecordsTest, GuessLikeReplyFillsTheRecords) {
     HomeLikeParam param;
     param.num = 10;
     param.is_app = 1;
-    std::optional<HomeLikeResponse> reply;
-    bool answered = false;
-    SessionRequest::postWithParam<HomeLikeResponse>(
-        param, "information/information-api/guess-like",
-        [&](const std::optional<QZError> &, const std::optional<HomeLikeResponse> &r) {
-            reply = r;
-            answered = true;
-        });
-    ASSERT_TRUE(waitUntil([&] { return answered; }));
+    const auto reply =
+        postAndWait<HomeLikeResponse>(param, "information/information-api/guess-like");
     ASSERT_TRUE(reply && reply->success);
     ASSERT_FALSE(reply->data.list.isEmpty());
     const HomeLikeDM &first = reply->data.list.first();

@@ -1,7 +1,7 @@
 #include "app/service/ServiceIntelParam.h"
 #include "app/service/ServiceIntelResponse.h"
-#include "kit/net/SessionRequest.h"
 #include "support/AccountServiceTest.h"
+#include "support/PostAndWait.h"
 
 using namespace testsupport;
 
@@ -15,15 +15,7 @@ TEST_F(ServiceIntelTest, ContactRecordBringsTheHotlineInBothLanguages) {
     for (qint64 isEn : {0, 1}) {
         ServiceIntelParam param;
         param.is_en = isEn;
-        std::optional<ServiceIntelResponse> reply;
-        bool answered = false;
-        SessionRequest::postWithParam<ServiceIntelResponse>(
-            param, "base/intel-api/info",
-            [&](const std::optional<QZError> &, const std::optional<ServiceIntelResponse> &r) {
-                reply = r;
-                answered = true;
-            });
-        ASSERT_TRUE(waitUntil([&] { return answered; }));
+        const auto reply = postAndWait<ServiceIntelResponse>(param, "base/intel-api/info");
         ASSERT_TRUE(reply && reply->success);
         EXPECT_EQ(reply->data.Tovrel_intel_tel, "400-820-8820");
         EXPECT_TRUE(reply->data.Tovrel_intel_email.contains('@'));
