@@ -1,89 +1,103 @@
 #include "account/LoginViewController.h"
 
+#include "account/LoginView.h"
+#include "account/SocialThirdController.h"
+#include "app/session/AccLoginQuickParam.h"
+#include "app/session/AccLoginWechatParam.h"
 #include "app/session/AccountManager.h"
 #include "app/shell/AppDelegate.h"
 #include "app/shell/LocalizedText.h"
+#include "kit/net/QZApiRequest.h"
 #include "kit/net/ResponseToast.h"
+#include "kit/net/URLErrorCode.h"
+#include "kit/ui/HUDProgress.h"
 #include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/View.h"
 
+#include <QApplication>
+#include <QPointer>
+
 namespace {
-constexpr qreal kSideInset = 30;
-constexpr qreal kFieldHeight = 44;
-constexpr qreal kTopOffset = 160;
-const QColor kAccent(77, 184, 158);
+
+constexpr qint64 kNoAccountForWechat = 50001;
+const QString kLoginPath = QStringLiteral("usermember/user-api/login");
+
+LoginViewController::BindPhoneFactory &bindPhoneFactory() {
+    static LoginViewController::BindPhoneFactory factory;
+    return factory;
+}
+
+// Closes the keyboard: the focused field of the screen gives up its focus.
+void endEditing(QWidget *view) {
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && view->isAncestorOf(focused))
+        focused->clearFocus();
+}
+
+// ResponseToast on the screen; when there is no text to show, the spinner still goes.
+bool handleReply(QWidget *view, const std::optional<QZError> &error,
+                 const std::optional<AccSigninResp> &reply) {
+    if (ResponseToast::handle(view, error, reply))
+        return true;
+    if (ResponseToast::textFor(error, reply ? &*reply : nullptr).isEmpty())
+        HUDProgress::dismissHUD(view);
+    return false;
+}
+
 } // namespace
+
+void LoginViewController::setBindPhoneScreen(BindPhoneFactory factory) {
+    bindPhoneFactory() = std::move(factory);
+}
+
+ui::StatusBarStyle LoginViewController::preferredStatusBarStyle() const {
+    return ui::StatusBarStyle::LightContent;
+}
 
 void LoginViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    setTitle(LocalizedText(QStringLiteral("登录")));
-    createUI();
-}
-
-void LoginViewController::createUI() {
     ui::View *root = view();
-    m_returnBtn = new ui::Button(root);
-    m_returnBtn->setObjectName(QStringLiteral("returnBtn"));
-    m_returnBtn->setTitle(LocalizedText(QStringLiteral("返回")));
-    m_returnBtn->setTitleColor(QColor(51, 51, 51));
-    connect(m_returnBtn, &ui::Button::clicked, this, &LoginViewController::actionReturn);
-    ui::AnchorLayout::make(m_returnBtn, [root](ui::ConstraintMaker &make) {
-        make.left().equalTo(root).offset(15);
-        make.top().equalToSafeArea(root).offset(10);
+    // The form sits inside the safe area; the same background shows under the bars.
+    setBackgroupImage(ui::Image::named(QStringLiteral("account_login_background")));
+    m_vLogin = new LoginView(root);
+    m_vLogin->delegate = this;
+    const QMarginsF insets = root->safeAreaInsets();
+    ui::AnchorLayout::make(m_vLogin, [root, insets](ui::ConstraintMaker &make) {
+        make.left().equalTo(root).offset(insets.left());
+        make.right().equalTo(root).offset(-insets.right());
+        make.top().equalTo(root).offset(insets.top());
+        make.bottom().equalTo(root).offset(-insets.bottom());
     });
-
-    m_userName = new ui::TextField(root);
-    m_userName->setObjectName(QStringLiteral("userName"));
-    m_userName->setPlaceholder(LocalizedText(QStringLiteral("请输入手机号/邮箱")));
-    m_password = new ui::TextField(root);
-    m_password->setObjectName(QStringLiteral("password"));
-    m_password->setSecureTextEntry(true);
-    m_password->setPlaceholder(LocalizedText(QStringLiteral("请输入密码")));
-
-    m_btnLogin = new ui::Button(root);
-    m_btnLogin->setObjectName(QStringLiteral("btnLogin"));
-    m_btnLogin->setTitle(LocalizedText(QStringLiteral("登录")));
-    m_btnLogin->setBackgroundColor(kAccent);
-    m_btnLogin->setTitleColor(Qt::white);
-    connect(m_btnLogin, &ui::Button::clicked, this, &LoginViewController::actionLogin);
-
-    QWidget *above = nullptr;
-    for (QWidget *item : {static_cast<QWidget *>(m_userName), static_cast<QWidget *>(m_password),
-                          static_cast<QWidget *>(m_btnLogin)}) {
-        ui::AnchorLayout::make(item, [root, above](ui::ConstraintMaker &make) {
-            make.left().equalTo(root).offset(kSideInset);
-            make.right().equalTo(root).offset(-kSideInset);
-            make.height().equalTo(kFieldHeight);
-            if (above)
-                make.top().equalTo(ui::Anchor::bottom(above)).offset(20);
-            else
-                make.top().equalTo(root).offset(kTopOffset);
-        });
-        above = item;
-    }
 }
 
-void LoginViewController::actionReturn() {
-    dismissViewController(true);
-}
-
-void LoginViewController::actionLogin() {
+void LoginViewController::onLoginEvent(const QString &userName, const QString &password,
+                                       const QString &tu_code, const QString &rand) {
+    // One login at a time; the spinner also takes the taps while it runs.
     if (m_loggingIn)
         return;
     m_loggingIn = true;
+    endEditing(view());
+    HUDProgress::showIndicatorWithText(view(), LocalizedText(QStringLiteral("登录中...")));
+    QPointer<LoginViewController> self(this);
     AccountManager::loginWithUserName(
-        m_userName->text().trimmed(), AccountManager::passwordEncrypt(m_password->text()),
-        [this](const std::optional<AccSigninResp> &reply) {
-            m_loggingIn = false;
-            if (ResponseToast::handle(view(), std::nullopt, reply))
-                handleLoginSuccess();
+        userName, AccountManager::passwordEncrypt(password), AccountManager::Captcha{tu_code, rand},
+        [self](const std::optional<AccSigninResp> &reply) {
+            if (!self)
+                return;
+            self->m_loggingIn = false;
+            if (reply && reply->success) {
+                HUDProgress::showToastText(self->view(), LocalizedText(QStringLiteral("登录成功")));
+                self->handleLoginSuccess();
+                return;
+            }
+            handleReply(self->view(), std::nullopt, reply);
         },
-        [this](const QZError &error) {
-            m_loggingIn = false;
-            ResponseToast::handle(view(), error, nullptr);
+        [self](const QZError &error) {
+            if (!self)
+                return;
+            self->m_loggingIn = false;
+            HUDProgress::showToastText(self->view(), URLErrorCode::urlErrorDescribe(error));
         },
         this);
 }
@@ -95,4 +109,76 @@ void LoginViewController::handleLoginSuccess() {
     }
     if (AppDelegate *app = AppDelegate::shared())
         app->reloadApp();
+}
+
+void LoginViewController::storeSession(const QString &uid, const QString &token) {
+    AccountModel &account = AccountManager::shared().account();
+    account.accessToken = token;
+    account.uid = uid;
+    AccountManager::shared().saveAccount();
+}
+
+void LoginViewController::onLoginQuick(const QString &phone, const QString &code) {
+    endEditing(view());
+    HUDProgress::showIndicatorWithText(view(), LocalizedText(QStringLiteral("登录中...")));
+    AccLoginQuickParam param;
+    param.phone = phone;
+    param.code = code;
+    QPointer<LoginViewController> self(this);
+    QZApiRequest::postWithParam<AccSigninResp>(
+        param, kLoginPath,
+        [self](const std::optional<QZError> &error, const std::optional<AccSigninResp> &reply) {
+            if (!self || !handleReply(self->view(), error, reply))
+                return;
+            HUDProgress::dismissHUD(self->view());
+            self->storeSession(reply->data.uid, reply->data.token.token);
+            self->handleLoginSuccess();
+        },
+        this);
+}
+
+void LoginViewController::onLoginThird(int kind) {
+    if (kind != 1)
+        return;
+    QPointer<LoginViewController> self(this);
+    SocialThirdController::authWechatSuccess(
+        [self](const WXUserInfo &info) {
+            if (self)
+                self->wechatLogin(info);
+        },
+        [self](const QString &message) {
+            if (self)
+                HUDProgress::showToastText(self->view(), message);
+        });
+}
+
+void LoginViewController::wechatLogin(const WXUserInfo &info) {
+    HUDProgress::showIndicatorWithText(view(), QString());
+    AccLoginWechatParam param;
+    param.openid = info.openid;
+    QPointer<LoginViewController> self(this);
+    QZApiRequest::postWithParam<AccSigninResp>(
+        param, kLoginPath,
+        [self, info](const std::optional<QZError> &error,
+                     const std::optional<AccSigninResp> &reply) {
+            if (!self)
+                return;
+            HUDProgress::dismissHUD(self->view());
+            if (reply && reply->success) {
+                self->storeSession(reply->data.uid, reply->data.token.token);
+                self->handleLoginSuccess();
+                return;
+            }
+            if (reply && reply->errcode == kNoAccountForWechat && bindPhoneFactory()) {
+                ui::ViewController *bind = bindPhoneFactory()(info, [self, info] {
+                    if (self)
+                        self->wechatLogin(info);
+                });
+                if (bind)
+                    self->presentViewController(bind, true);
+                return;
+            }
+            handleReply(self->view(), error, reply);
+        },
+        this);
 }

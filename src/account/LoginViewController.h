@@ -1,35 +1,46 @@
 #pragma once
 
+#include "account/LoginViewDelegate.h"
+#include "account/WXUserInfo.h"
 #include "app/shell/BaseViewController.h"
 
 #include <functional>
 
-namespace ui {
-class Button;
-class TextField;
-} // namespace ui
+class LoginView;
 
 // The modal login screen. After a successful login it runs `loginSuccess` and stays; without
 // one it makes a new tab root, which drops every screen, this one included.
-class LoginViewController : public BaseViewController {
+class LoginViewController : public BaseViewController, public LoginViewDelegate {
     Q_OBJECT
 public:
     using BaseViewController::BaseViewController;
 
     std::function<void()> loginSuccess;
+    bool isQuick = false;
 
-    void createUI() override;
-    void actionLogin();
-    void actionReturn();
+    LoginView *vLogin() const { return m_vLogin; }
+    ui::StatusBarStyle preferredStatusBarStyle() const override;
+
+    using LoginViewDelegate::onLoginEvent;
+    void onLoginEvent(const QString &userName, const QString &password, const QString &tu_code,
+                      const QString &rand) override;
+    void onLoginQuick(const QString &phone, const QString &code);
+    void onLoginThird(int kind);
+    void wechatLogin(const WXUserInfo &info);
+    void handleLoginSuccess();
+
+    // The phone binding shown when a WeChat identity has no account yet; made with the record
+    // and the completion to run once bound. Without one the service's message is shown.
+    using BindPhoneFactory =
+        std::function<ui::ViewController *(const WXUserInfo &, std::function<void()> bindSuccess)>;
+    static void setBindPhoneScreen(BindPhoneFactory factory);
 
 protected:
     void viewDidLoad() override;
-    void handleLoginSuccess();
 
 private:
-    ui::TextField *m_userName = nullptr;
-    ui::TextField *m_password = nullptr;
-    ui::Button *m_btnLogin = nullptr;
-    ui::Button *m_returnBtn = nullptr;
+    void storeSession(const QString &uid, const QString &token);
+
+    LoginView *m_vLogin = nullptr;
     bool m_loggingIn = false;
 };

@@ -4,6 +4,7 @@
 #include "card/CardDetailController.h"
 #include "exhibition/ExhRegDetailsController.h"
 #include "kit/ui/QZNavigationController.h"
+#include "kit/web/QZWebViewVC.h"
 #include "platform/ui/Window.h"
 #include "support/UiTestSupport.h"
 
@@ -154,4 +155,18 @@ TEST_F(BannerRouterTest, ScreensThatCannotBePushedAreReleased) {
     releasePending();
     ASSERT_EQ(made.size(), 3);
     EXPECT_FALSE(made[2]);
+}
+
+TEST_F(BannerRouterTest, TheAppOpensPagesInTheWebPageScreen) {
+    composeApp();
+    std::unique_ptr<ui::ViewController> web(
+        BannerRouter::targetFor(banner(2, "https://example.com/fair")));
+    auto *page = qobject_cast<QZWebViewVC *>(web.get());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->webUrl(), "https://example.com/fair");
+
+    std::unique_ptr<ui::ViewController> html(BannerRouter::targetFor(banner(5, {})));
+    page = qobject_cast<QZWebViewVC *>(html.get());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->title(), "夜游珠江");
 }

@@ -1,18 +1,12 @@
 #include "app/components/PhoneCall.h"
 
 #include "kit/ui/AlertExtension.h"
-
-#include <QDesktopServices>
+#include "kit/ui/ExternalUrlOpener.h"
 
 namespace {
 
 // Buttons in order: cancel, call.
 constexpr int kCallButton = 1;
-
-PhoneCall::Opener &opener() {
-    static PhoneCall::Opener open = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
-    return open;
-}
 
 PhoneCall::TextLookup &textLookup() {
     static PhoneCall::TextLookup lookup = [](const QString &key) { return key; };
@@ -46,14 +40,10 @@ bool PhoneCall::call(const QString &number, QWidget *) {
     AlertExtension::showWithStyle(AlertExtension::Style::Alert, dialString(number), QString(),
                                   {text(QStringLiteral("取消")), text(QStringLiteral("呼叫"))},
                                   {1, 0}, [url](int index, const QString &) {
-                                      if (index == kCallButton && opener())
-                                          opener()(url);
+                                      if (index == kCallButton)
+                                          ExternalUrlOpener::open(url);
                                   });
     return true;
-}
-
-void PhoneCall::setOpener(Opener open) {
-    opener() = std::move(open);
 }
 
 void PhoneCall::setTextLookup(TextLookup lookup) {

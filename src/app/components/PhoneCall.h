@@ -7,11 +7,10 @@
 class QWidget;
 
 // Dials a number the way the phone's dialler does: an alert that shows the number asks first,
-// then "tel:<number>" goes to the platform's opener. Only the dial characters of the number are
+// then "tel:<number>" goes to the kit's outside opener. Only the dial characters of the number are
 // kept (digits, "*", "#" and a leading "+"), and nothing is added to any view.
 class PhoneCall {
 public:
-    using Opener = std::function<bool(const QUrl &)>;
     using TextLookup = std::function<QString(const QString &key)>;
 
     // `view` is the on-screen view the call is made from. False when the number holds no dial
@@ -20,8 +19,6 @@ public:
     static QString dialString(const QString &number);
     static QUrl telUrl(const QString &number);
 
-    // Where "tel:" goes; the default is the desktop's opener.
-    static void setOpener(Opener opener);
     // The texts of the alert's buttons; the default shows the keys.
     static void setTextLookup(TextLookup lookup);
 };

@@ -143,7 +143,16 @@ QString AccountManager::passwordEncrypt(const QString &password) {
 void AccountManager::loginWithUserName(const QString &userName, const QString &password,
                                        LoginSuccess success, LoginFailure failure,
                                        QObject *context) {
+    loginWithUserName(userName, password, Captcha{}, std::move(success), std::move(failure),
+                      context);
+}
+
+void AccountManager::loginWithUserName(const QString &userName, const QString &password,
+                                       const Captcha &captcha, LoginSuccess success,
+                                       LoginFailure failure, QObject *context) {
     AccSigninParam param;
+    param.tu_code = captcha.tu_code;
+    param.rand = captcha.rand;
     param.password = password;
     param.phone = userName;
     if (QZRegularExp::validateEmail(userName)) {

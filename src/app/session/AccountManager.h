@@ -12,9 +12,6 @@ class QObject;
 namespace ui {
 class ViewController;
 }
-namespace ui {
-class ViewController;
-}
 
 // The account session: owns the one account record of the process, read from its file on first
 // use and rewritten whole on every save. The credentials live in the keychain, never in the file.
@@ -41,6 +38,15 @@ public:
     static void loginWithUserName(const QString &userName, const QString &password,
                                   LoginSuccess success, LoginFailure failure,
                                   QObject *context = nullptr);
+    // The same login behind an image captcha: the typed characters and the captcha's `rand` go
+    // with it for the service to check.
+    struct Captcha {
+        QString tu_code;
+        QString rand;
+    };
+    static void loginWithUserName(const QString &userName, const QString &password,
+                                  const Captcha &captcha, LoginSuccess success,
+                                  LoginFailure failure, QObject *context = nullptr);
 
     // The login gate: signed in means a non-empty access token. Without one, an action calls
     // showLoginView and stops; the login screen runs `completion` after a successful login.

@@ -5,7 +5,7 @@
 #include "app/shell/AppRegistry.h"
 #include "app/shell/ShellLog.h"
 #include "app/shell/TopScreenPush.h"
-#include "kit/util/ListIndexGuard.h"
+#include "kit/util/ArrayGuard.h"
 
 #include <QUrl>
 
@@ -54,7 +54,7 @@ ui::ViewController *BannerRouter::targetFor(const BannerAdDM &banner) {
 }
 
 void BannerRouter::didSelectItemAtIndex(const QList<BannerAdDM> &banners, qint64 index) {
-    const BannerAdDM *banner = ListIndexGuard::at(banners, index);
+    const BannerAdDM *banner = ArrayGuard::objectAtIndex(banners, index);
     if (banner)
         TopScreenPush::push(targetFor(*banner));
 }

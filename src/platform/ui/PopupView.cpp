@@ -50,11 +50,15 @@ void PopupView::layoutSubviews() {
 }
 
 void PopupView::show(Window *window, bool animated) {
-    Window *w = window ? window : Window::keyWindow();
-    if (!w)
+    if (Window *w = window ? window : Window::keyWindow())
+        showIn(w, animated);
+}
+
+void PopupView::showIn(QWidget *host, bool animated) {
+    if (!host)
         return;
-    setParent(w);
-    setGeometry(w->rect());
+    setParent(host);
+    setGeometry(host->rect());
     m_shown = true;
     QWidget::show();
     raise();

@@ -29,6 +29,8 @@ public:
 
     // Over the given window, else the key window.
     void show(Window *window = nullptr, bool animated = true);
+    // Over a view of a screen (filling it), so the popup goes when that screen goes.
+    void showIn(QWidget *host, bool animated = true);
     void hide(bool animated = true);
     bool isShown() const { return m_shown; }
 

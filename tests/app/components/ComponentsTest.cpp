@@ -3,6 +3,7 @@
 #include "app/components/ComSearchUnitView.h"
 #include "app/components/PhoneCall.h"
 #include "kit/ui/ApplicationExtension.h"
+#include "kit/ui/ExternalUrlOpener.h"
 #include "platform/services/LocationServices.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
@@ -100,7 +101,7 @@ TEST(PhoneCallNumber, KeepsOnlyDialCharacters) {
 
 TEST_F(ComponentsTest, PhoneCallAsksWithTheNumberThenHandsOverTelAndLeavesNothing) {
     QList<QUrl> opened;
-    PhoneCall::setOpener([&](const QUrl &url) {
+    ExternalUrlOpener::setOpener([&](const QUrl &url) {
         opened << url;
         return true;
     });
@@ -124,7 +125,7 @@ TEST_F(ComponentsTest, PhoneCallAsksWithTheNumberThenHandsOverTelAndLeavesNothin
     waitForAnimations();
     EXPECT_EQ(shownAlert(), nullptr);
     EXPECT_EQ(screen->view()->findChildren<QWidget *>().size(), childrenBefore);
-    PhoneCall::setOpener({});
+    ExternalUrlOpener::setOpener({});
 }
 
 // --- ComLocationManager ---

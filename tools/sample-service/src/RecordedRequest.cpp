@@ -1,5 +1,7 @@
 #include "RecordedRequest.h"
 
+#include <QUrlQuery>
+
 namespace sample {
 
 namespace {
@@ -31,6 +33,11 @@ QMap<QString, QStringList> RecordedRequest::form() const {
 QString RecordedRequest::field(const QString &name) const {
     const QStringList values = form().value(name);
     return values.isEmpty() ? QString() : values.first();
+}
+
+QString RecordedRequest::queryItem(const QString &name) const {
+    const QUrlQuery items(query);
+    return items.hasQueryItem(name) ? items.queryItemValue(name, QUrl::FullyDecoded) : QString();
 }
 
 } // namespace sample

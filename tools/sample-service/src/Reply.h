@@ -30,5 +30,6 @@ inline constexpr int kCodeSessionExpired = 10000;
 inline constexpr int kCodeUnknownAccount = 20001;
 inline constexpr int kCodeWrongPassword = 20002;
 inline constexpr int kCodeUnsupportedLogin = 20003;
+inline constexpr int kCodeWrongCaptcha = 20004;
 
 } // namespace sample

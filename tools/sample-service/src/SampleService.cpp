@@ -69,6 +69,7 @@ RecordedRequest recordOf(const QHttpServerRequest &request) {
     recorded.path = request.url().path();
     if (recorded.path.startsWith(u'/'))
         recorded.path.remove(0, 1);
+    recorded.query = request.url().query(QUrl::FullyEncoded);
     for (const auto &[name, value] : request.headers())
         recorded.headers.insert(name.toLower(), value);
     recorded.body = request.body();
@@ -104,6 +105,10 @@ SampleService::SampleService(const QString &contentDir, QObject *parent)
     addExpenseRoutes(*this);
     addPageRoutes(*this);
     addObjectStoreRoutes(*this);
+    addSmsRoutes(*this);
+    addFeedbackRoutes(*this);
+
+    addStoreRoutes(*this);
 }
 
 SampleService::~SampleService() = default;

@@ -5,6 +5,7 @@
 #include "Content.h"
 #include "RecordedRequest.h"
 #include "Reply.h"
+#include "VerifyCodes.h"
 
 #include <QHash>
 #include <QList>
@@ -47,6 +48,10 @@ public:
     // Every token issued so far answers 10000 on signed-in paths from now on.
     void expireAllTokens();
 
+    // The captchas and SMS codes issued so far.
+    VerifyCodes &verifyCodes() { return m_verifyCodes; }
+    const VerifyCodes &verifyCodes() const { return m_verifyCodes; }
+
     // An API path: the route gives the envelope's errcode, errmsg and data.
     using Route = std::function<Reply(const Call &)>;
     void addRoute(const QString &path, Route route, bool needsSession = false);
@@ -78,6 +83,7 @@ private:
     QHash<QString, ApiRoute> m_routes;
     QList<std::pair<QString, RawRoute>> m_rawRoutes;
     QHash<QString, IssuedToken> m_tokens;
+    VerifyCodes m_verifyCodes;
 };
 
 } // namespace sample

@@ -2,6 +2,7 @@
 #include "routes/Routes.h"
 
 #include "BuildSettings.h"
+#include "CaptchaCheck.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -46,6 +47,12 @@ Reply login(SampleService &service, const Call &call) {
         return Reply::error(kCodeUnsupportedLogin,
                             call.text(QStringLiteral("不支持的登录方式"),
                                       QStringLiteral("This way of signing in is not supported")));
+    // A login that carries a captcha must answer it; the silent renewal login carries none.
+    if (!call.field(QStringLiteral("tu_code")).isNull() ||
+        !call.field(QStringLiteral("rand")).isNull()) {
+        if (std::optional<Reply> refusal = captchaRefusal(service.verifyCodes(), call))
+            return *refusal;
+    }
     const QString name = call.field(key);
     if (name.isEmpty())
         return Reply::error(kCodeBadParameter, call.text(QStringLiteral("请输入账号"),
@@ -61,6 +68,7 @@ Reply login(SampleService &service, const Call &call) {
                             call.text(QStringLiteral("账号或密码错误"),
                                       QStringLiteral("Incorrect account or password")));
 
+    service.verifyCodes().dropCaptcha(call.field(QStringLiteral("rand")));
     const Session session = service.issueToken(account->value(u"uid").toString());
     return Reply::ok(QJsonObject{
         {QStringLiteral("uid"), session.uid},

@@ -70,10 +70,68 @@ void addPictureRoutes(SampleService &service) {
     });
 }
 
+// The image captcha: a picture served by the service at captcha/<rand>.png and its `rand`; the
+// answer stays with the service.
+void addCaptchaRoutes(SampleService &service) {
+    service.addRoute(QStringLiteral("base/code-api/get-code"), [&service](const Call &call) {
+        const VerifyCodes::Captcha &captcha =
+            service.verifyCodes().issueCaptcha(call.field(QStringLiteral("phone")));
+        return Reply::ok(QJsonObject{
+            {QStringLiteral("inline"), service.baseUrl() + QStringLiteral("/captcha/") +
+                                           captcha.rand + QStringLiteral(".png")},
+            {QStringLiteral("rand"), captcha.rand},
+        });
+    });
+    service.addRawRoute(QStringLiteral("captcha"), [&service](const RecordedRequest &request) {
+        static const QRegularExpression kPicture(QStringLiteral("^captcha/([0-9a-f]{32})\\.png$"));
+        const QRegularExpressionMatch match = kPicture.match(request.path);
+        const std::optional<VerifyCodes::Captcha> captcha =
+            match.hasMatch() ? service.verifyCodes().captcha(match.captured(1)) : std::nullopt;
+        if (request.method != "GET" || !captcha)
+            return Answer{404, "not found", "text/plain"};
+        return Answer{200, captcha->png, "image/png"};
+    });
+}
+
+// A region without its lower levels.
+QJsonObject flatRegion(QJsonObject region) {
+    region.remove(QStringLiteral("c_list"));
+    region.remove(QStringLiteral("d_list"));
+    return region;
+}
+
+// data_type 1: the whole tree (provinces with c_list, cities with d_list); otherwise the
+// regions directly under `upid` (the provinces when it is absent or "0"), flat.
+Reply districts(const Call &call) {
+    const QJsonArray tree = call.load(QStringLiteral("districts")).toArray();
+    if (call.number(QStringLiteral("data_type")) == 1)
+        return Reply::ok(tree);
+    const QString upid = call.field(QStringLiteral("upid"));
+    QJsonArray level;
+    auto collect = [&](const QJsonArray &regions) {
+        for (const QJsonValue &r : regions)
+            level.append(flatRegion(r.toObject()));
+    };
+    if (upid.isEmpty() || upid == u"0")
+        collect(tree);
+    for (const QJsonValue &p : tree) {
+        if (p[u"id"].toString() == upid)
+            collect(p[u"c_list"].toArray());
+        for (const QJsonValue &c : p[u"c_list"].toArray()) {
+            if (c[u"id"].toString() == upid)
+                collect(c[u"d_list"].toArray());
+        }
+    }
+    return Reply::ok(level);
+}
+
 } // namespace
 
 void addBaseRoutes(SampleService &service) {
     addPictureRoutes(service);
+    addCaptchaRoutes(service);
+
+    service.addRoute(QStringLiteral("base/district-api/index"), districts);
     // The object-store settings. The sample service plays the store itself under "oss/".
     service.addRoute(QStringLiteral("base/oss-api/info"), [&service](const Call &call) {
         const QJsonObject store = call.content->raw(QStringLiteral("oss")).toObject();

@@ -13,8 +13,11 @@ void addAccountRoutes(SampleService &service); // usermember/...
 void addBannerRoutes(SampleService &service);  // banner/...
 // information/information-api/, information-category-api/, information-follow-api/
 void addInformationRoutes(SampleService &service);
-void addExpenseRoutes(SampleService &service); // information/expense-api/... (cards)
-void addPageRoutes(SampleService &service);    // GET pages/... and images/... (raw)
+void addExpenseRoutes(SampleService &service);     // information/expense-api/... (cards)
+void addPageRoutes(SampleService &service);        // GET pages/... and images/... (raw)
 void addObjectStoreRoutes(SampleService &service); // oss/... (the object store)
+void addSmsRoutes(SampleService &service);         // sms/... (verification codes)
+void addFeedbackRoutes(SampleService &service);    // feedback/...
+void addStoreRoutes(SampleService &service);       // GET lookup?id= (the app store's lookup)
 
 } // namespace sample

@@ -1,0 +1,105 @@
+#include "app/components/ComAlertView.h"
+
+#include "kit/ui/UIKitFactory.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PopupView.h"
+#include "platform/ui/Window.h"
+
+#include <QPointer>
+
+namespace {
+constexpr int kAlertWidth = 270;
+constexpr int kCornerRadius = 8;
+constexpr int kPadding = 20;
+constexpr int kMessageGap = 10;
+constexpr int kButtonHeight = 44;
+const QColor kLine = ui::Color::rgb(242, 242, 242);
+const QColor kConfirmColor = ui::Color::rgb(51, 51, 51);
+const QColor kCancelColor = ui::Color::rgb(196, 196, 196);
+
+struct Item {
+    QString title;
+    QColor color;
+};
+
+struct Style {
+    QColor titleColor;
+    qreal messageSize;
+};
+
+QFont regular(qreal size) {
+    return ui::Font::named(QStringLiteral("PingFangSC-Regular"), size);
+}
+
+ui::PopupView *show(const QString &title, const QString &message, const QList<Item> &items,
+                    const Style &style, const ComAlertView::Handler &handler) {
+    if (!ui::Window::keyWindow())
+        return nullptr;
+    auto *popup = new ui::PopupView(ui::PopupView::Kind::Alert);
+    popup->setObjectName(QStringLiteral("comAlertView"));
+    popup->setHidesOnOutsideTap(false); // lives until a button is tapped
+    ui::View *box = popup->contentView();
+    box->setCornerRadius(kCornerRadius);
+    box->setClipsToBounds(true);
+
+    ui::Label *labTitle = UIKitFactory::labelWithText(title, style.titleColor, regular(15), box);
+    labTitle->setAlignment(Qt::AlignCenter);
+    labTitle->setNumberOfLines(0);
+    ui::Label *labDetail =
+        UIKitFactory::labelWithText(message, style.titleColor, regular(style.messageSize), box);
+    labDetail->setAlignment(Qt::AlignCenter);
+    labDetail->setNumberOfLines(0);
+    const int textWidth = kAlertWidth - 2 * kPadding;
+    const int titleHeight =
+        title.isEmpty() ? 0 : labTitle->intrinsicSizeForWidth(textWidth).height();
+    const int detailHeight =
+        message.isEmpty() ? 0 : labDetail->intrinsicSizeForWidth(textWidth).height();
+    const int gap = titleHeight > 0 && detailHeight > 0 ? kMessageGap : 0;
+    const int textBottom = kPadding + titleHeight + gap + detailHeight + kPadding;
+    labTitle->setGeometry(kPadding, kPadding, textWidth, titleHeight);
+    labDetail->setGeometry(kPadding, kPadding + titleHeight + gap, textWidth, detailHeight);
+
+    ui::View *line = UIKitFactory::viewWithColor(kLine, box);
+    line->setGeometry(0, textBottom, kAlertWidth, 1);
+    const int buttonWidth = kAlertWidth / int(qMax<qsizetype>(1, items.size()));
+    QPointer<ui::PopupView> guard(popup);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const Item item = items.at(i);
+        ui::Button *button = UIKitFactory::buttonWithTitle(
+            item.title, item.color, regular(15), popup,
+            [guard, handler, i, t = item.title] {
+                if (guard)
+                    guard->hide(true);
+                if (handler)
+                    handler(i, t);
+            },
+            box);
+        button->setObjectName(QStringLiteral("alertButton%1").arg(i));
+        button->setGeometry(int(i) * buttonWidth, textBottom + 1, buttonWidth, kButtonHeight);
+        if (i > 0) {
+            ui::View *divider = UIKitFactory::viewWithColor(kLine, box);
+            divider->setGeometry(int(i) * buttonWidth, textBottom + 1, 1, kButtonHeight);
+        }
+    }
+    popup->setContentSize(QSizeF(kAlertWidth, textBottom + 1 + kButtonHeight));
+    popup->show();
+    return popup;
+}
+} // namespace
+
+ui::PopupView *ComAlertView::showWithTitle(const QString &title, const QString &message,
+                                           const QString &cancel, const QString &confirm,
+                                           Handler handler) {
+    return show(title, message, {{cancel, kCancelColor}, {confirm, kConfirmColor}},
+                {ui::Color::rgb(102, 102, 102), 15}, handler);
+}
+
+ui::PopupView *ComAlertView::showWithTitle(const QString &title, const QString &message,
+                                           const QString &confirm, Handler handler) {
+    return show(title, message, {{confirm, kConfirmColor}}, {ui::Color::rgb(51, 51, 51), 14},
+                handler);
+}

@@ -1,0 +1,3 @@
+#include "kit/ui/KitUiLog.h"
+
+Q_LOGGING_CATEGORY(lcKitUi, "brevan.kit.ui")

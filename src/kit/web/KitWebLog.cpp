@@ -1,0 +1,3 @@
+#include "kit/web/KitWebLog.h"
+
+Q_LOGGING_CATEGORY(lcKitWeb, "brevan.kit.web")

@@ -1,0 +1,43 @@
+#include "platform/services/UrlOpener.h"
+
+#include "platform/services/ServicesLog.h"
+
+#include <QDesktopServices>
+
+namespace platform {
+namespace {
+
+struct Records {
+    QList<QUrl> requests;
+    std::optional<bool> outcome;
+};
+
+Records &records() {
+    static Records shared;
+    return shared;
+}
+
+} // namespace
+
+bool UrlOpener::openUrl(const QUrl &url) {
+    records().requests.append(url);
+    const bool opened = records().outcome ? *records().outcome : QDesktopServices::openUrl(url);
+    // The address itself may carry a number or an address of the user: only its scheme is logged.
+    qCDebug(lcServices) << "opener:" << url.scheme() << "address"
+                        << (opened ? "opened" : "not opened");
+    return opened;
+}
+
+QList<QUrl> UrlOpener::requests() {
+    return records().requests;
+}
+
+void UrlOpener::clearRecords() {
+    records().requests.clear();
+}
+
+void UrlOpener::setTestOutcome(std::optional<bool> opened) {
+    records().outcome = opened;
+}
+
+} // namespace platform

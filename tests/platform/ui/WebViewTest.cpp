@@ -1,0 +1,257 @@
+#include "platform/ui/WebView.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WebEngine.h"
+#include "platform/ui/Window.h"
+#include "support/UiTestSupport.h"
+#include "support/WebTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <unistd.h>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr int kLoadMs = 30000;
+
+// The engine's helper processes that this process started.
+int engineChildProcesses() {
+    int count = 0;
+    const QString self = QString::number(getpid());
+    const auto entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &pid : entries) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QString line = QString::fromLatin1(stat.readAll());
+        // pid (comm) state ppid ...
+        const QString comm = line.section(u'(', 1).section(u')', 0, 0);
+        const QString ppid = line.section(u')', 1).split(u' ', Qt::SkipEmptyParts).value(1);
+        if (ppid == self && comm.startsWith(QLatin1String("QtWebEngine")))
+            ++count;
+    }
+    return count;
+}
+
+class WebViewTest : public WebScreenTest {
+protected:
+    ui::WebView *makeWebView() {
+        auto *web = new ui::WebView(window.get());
+        web->setGeometry(0, 0, 375, 600);
+        web->show();
+        return web;
+    }
+
+    // Loads and waits for the end of the load; false on a failure or time-out.
+    bool loadAndWait(ui::WebView *web, const QUrl &url) {
+        QSignalSpy finished(web, &ui::WebView::loadFinished);
+        QSignalSpy failed(web, &ui::WebView::loadFailed);
+        web->load(url);
+        return waitUntil([&] { return finished.count() + failed.count() > 0; }, kLoadMs) &&
+               failed.isEmpty();
+    }
+};
+
+TEST_F(WebViewTest, EngineStartsWithTheFirstWebViewOnly) {
+    EXPECT_FALSE(ui::WebEngine::isStarted());
+    ui::WebEngine::clearWebsiteDataStore();
+    EXPECT_FALSE(ui::WebEngine::isStarted()) << "clearing before any page needs no engine";
+    EXPECT_EQ(engineChildProcesses(), 0);
+
+    auto *web = makeWebView();
+    EXPECT_TRUE(ui::WebEngine::isStarted());
+    pages.add(QStringLiteral("plain"), "<p>plain</p>");
+    ASSERT_TRUE(loadAndWait(web, pages.url(QStringLiteral("plain"))));
+    EXPECT_GT(engineChildProcesses(), 0) << "a page renders in the engine's own process";
+}
+
+TEST_F(WebViewTest, LoadReportsStartProgressTitleAndFinish) {
+    auto *web = makeWebView();
+    QSignalSpy started(web, &ui::WebView::loadStarted);
+    QSignalSpy progress(web, &ui::WebView::estimatedProgressChanged);
+    QSignalSpy titles(web, &ui::WebView::titleChanged);
+    pages.add(QStringLiteral("titled"),
+              "<html><head><title>Fair guide</title></head><body>hello</body></html>");
+    ASSERT_TRUE(loadAndWait(web, pages.url(QStringLiteral("titled"))));
+    EXPECT_EQ(started.count(), 1);
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_DOUBLE_EQ(progress.last().at(0).toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(web->estimatedProgress(), 1.0);
+    for (const auto &change : progress) {
+        EXPECT_GE(change.at(0).toDouble(), 0.0);
+        EXPECT_LE(change.at(0).toDouble(), 1.0);
+    }
+    EXPECT_TRUE(waitUntil([&] { return web->title() == QStringLiteral("Fair guide"); }));
+    EXPECT_EQ(titles.last().at(0).toString(), QStringLiteral("Fair guide"));
+    EXPECT_EQ(web->url(), pages.url(QStringLiteral("titled")));
+
+    // A page without a title reports an empty one, not its address; a second load starts the
+    // progress again from below 1.
+    progress.clear();
+    QSignalSpy finished(web, &ui::WebView::loadFinished);
+    web->loadHTMLString(QStringLiteral("<p>no title</p>"));
+    ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }, kLoadMs));
+    EXPECT_TRUE(waitUntil([&] { return web->title().isEmpty(); }));
+    ASSERT_GE(progress.count(), 2);
+    EXPECT_LT(progress.first().at(0).toDouble(), progress.first().at(1).toDouble());
+    EXPECT_EQ(evaluateScript(web, QStringLiteral("document.body.textContent")).toString(),
+              QStringLiteral("no title"));
+    EXPECT_TRUE(web->url().host().isEmpty()) << "HTML text has no base address";
+}
+
+TEST_F(WebViewTest, NavigationDeciderCancelsPerAddressAndThePageStays) {
+    auto *web = makeWebView();
+    QList<QUrl> asked;
+    web->setNavigationDecider([&](const QUrl &url, bool mainFrame) {
+        asked.append(url);
+        EXPECT_TRUE(mainFrame);
+        return url.scheme() == u"tel" ? ui::WebView::NavigationPolicy::Cancel
+                                      : ui::WebView::NavigationPolicy::Allow;
+    });
+    pages.add(QStringLiteral("links"), "<a id='tel' href='tel://10086'>call</a>"
+                                       "<a id='next' href='next'>next</a>");
+    pages.add(QStringLiteral("next"), "<title>Next</title>");
+    ASSERT_TRUE(loadAndWait(web, pages.url(QStringLiteral("links"))));
+    QSignalSpy failed(web, &ui::WebView::loadFailed);
+
+    evaluateScript(web, QStringLiteral("document.getElementById('tel').click()"));
+    ASSERT_TRUE(waitUntil([&] { return asked.contains(QUrl(QStringLiteral("tel://10086"))); }));
+    EXPECT_EQ(web->url(), pages.url(QStringLiteral("links")));
+    EXPECT_EQ(evaluateScript(web, QStringLiteral("document.getElementById('next').id")).toString(),
+              QStringLiteral("next"))
+        << "the page is still shown";
+
+    evaluateScript(web, QStringLiteral("document.getElementById('next').click()"));
+    EXPECT_TRUE(
+        waitUntil([&] { return web->url() == pages.url(QStringLiteral("next")); }, kLoadMs));
+    EXPECT_TRUE(failed.isEmpty()) << "a cancelled navigation is no failure";
+}
+
+TEST_F(WebViewTest, FailedLoadIsReportedAndReloadRecovers) {
+    bool reachable = false;
+    pages.addFlaky(QStringLiteral("flaky"), "<title>Back</title>", [&] { return reachable; });
+    auto *web = makeWebView();
+    QSignalSpy failed(web, &ui::WebView::loadFailed);
+    QSignalSpy finished(web, &ui::WebView::loadFinished);
+    web->load(pages.url(QStringLiteral("flaky")));
+    ASSERT_TRUE(waitUntil([&] { return !failed.isEmpty(); }, kLoadMs));
+    EXPECT_TRUE(finished.isEmpty());
+    EXPECT_DOUBLE_EQ(web->estimatedProgress(), 1.0);
+
+    reachable = true;
+    web->reload();
+    EXPECT_TRUE(waitUntil([&] { return !finished.isEmpty(); }, kLoadMs));
+    EXPECT_TRUE(waitUntil([&] { return web->title() == QStringLiteral("Back"); }));
+    EXPECT_EQ(failed.count(), 1);
+}
+
+TEST_F(WebViewTest, UnreachableHostIsAFailure) {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    auto *web = makeWebView();
+    QSignalSpy failed(web, &ui::WebView::loadFailed);
+    web->load(QUrl(QStringLiteral("http://127.0.0.1:%1/page").arg(port)));
+    ASSERT_TRUE(waitUntil([&] { return !failed.isEmpty(); }, kLoadMs));
+    EXPECT_FALSE(failed.first().at(0).toString().isEmpty());
+}
+
+TEST_F(WebViewTest, ScriptMessagesReachTheirHandlerOnlyFromTheMainDocument) {
+    auto *web = makeWebView();
+    QList<ui::ScriptMessage> received;
+    ASSERT_TRUE(web->addScriptMessageHandler(
+        QStringLiteral("echo"), [&](const ui::ScriptMessage &m) { received.append(m); }));
+    EXPECT_FALSE(web->addScriptMessageHandler(QStringLiteral("echo"), {}))
+        << "a name is registered once";
+    EXPECT_FALSE(web->addScriptMessageHandler(QString(), {}));
+
+    // A frame of another site tries both roads into the bridge, then tells the page it is done.
+    pages.add(QStringLiteral("frame"),
+              "<script>"
+              "parent.postMessage({brevanScriptMessage: 'echo', body: 'forged'}, '*');"
+              "console.debug('brevan-bridge:00:{\"name\":\"echo\",\"body\":\"forged\"}');"
+              "parent.postMessage('ready', '*');"
+              "</script>");
+    pages.add(QStringLiteral("host"),
+              "<script>"
+              "var echo = window.webkit.messageHandlers.echo;"
+              "echo.postMessage('text'); echo.postMessage(42);"
+              "echo.postMessage([1, 'two']); echo.postMessage({k: 'v'});"
+              "window.unknownHandler = typeof window.webkit.messageHandlers.other;"
+              "window.addEventListener('message', function (e) {"
+              "  if (e.data === 'ready') echo.postMessage('done'); });"
+              "</script>"
+              "<iframe src='" +
+                  pages.url(QStringLiteral("frame"), QStringLiteral("localhost")).toEncoded() +
+                  "'></iframe>");
+    ASSERT_TRUE(loadAndWait(web, pages.url(QStringLiteral("host"))));
+    ASSERT_TRUE(waitUntil(
+        [&] { return !received.isEmpty() && received.last().body == QVariant("done"); }, kLoadMs));
+
+    ASSERT_EQ(received.size(), 5);
+    EXPECT_EQ(received[0].body, QVariant(QStringLiteral("text")));
+    EXPECT_EQ(received[1].body.toInt(), 42);
+    EXPECT_EQ(received[2].body.toList(), (QVariantList{1, QStringLiteral("two")}));
+    EXPECT_EQ(received[3].body.toMap().value(QStringLiteral("k")), QVariant("v"));
+    for (const ui::ScriptMessage &m : received) {
+        EXPECT_EQ(m.name, QStringLiteral("echo"));
+        EXPECT_EQ(m.frameUrl.host(), QStringLiteral("127.0.0.1"));
+    }
+    EXPECT_EQ(evaluateScript(web, QStringLiteral("window.unknownHandler")).toString(),
+              QStringLiteral("undefined"));
+
+    // Registered on a shown page: usable at once; removed: gone from the page.
+    QList<QVariant> late;
+    ASSERT_TRUE(web->addScriptMessageHandler(
+        QStringLiteral("late"), [&](const ui::ScriptMessage &m) { late.append(m.body); }));
+    evaluateScript(web, QStringLiteral("window.webkit.messageHandlers.late.postMessage('now')"));
+    EXPECT_TRUE(waitUntil([&] { return late == QList<QVariant>{QStringLiteral("now")}; }));
+    web->removeScriptMessageHandler(QStringLiteral("late"));
+    EXPECT_EQ(web->scriptMessageHandlerNames(), QStringList{QStringLiteral("echo")});
+    EXPECT_EQ(
+        evaluateScript(web, QStringLiteral("typeof window.webkit.messageHandlers.late")).toString(),
+        QStringLiteral("undefined"));
+}
+
+TEST_F(WebViewTest, ContentHeightSizesAViewPinnedWithoutHeight) {
+    auto *host = new ui::View(window.get());
+    host->setGeometry(0, 0, 375, 812);
+    host->show();
+    auto *web = new ui::WebView(host);
+    host->addSubview(web);
+    ui::AnchorLayout::make(
+        web, [host](ui::ConstraintMaker &make) { make.top().left().right().equalTo(host); });
+    QSignalSpy heights(web, &ui::WebView::contentHeightChanged);
+    web->loadHTMLString(
+        QStringLiteral("<body style='margin:0'><div style='height:1500px'></div></body>"));
+    ASSERT_TRUE(waitUntil([&] { return web->contentHeight() >= 1500; }, kLoadMs))
+        << web->contentHeight();
+    EXPECT_FALSE(heights.isEmpty());
+    host->layoutIfNeeded();
+    EXPECT_TRUE(waitUntil([&] { return web->height() == web->contentHeight(); })) << web->height();
+}
+
+TEST_F(WebViewTest, ClearingTheDataStoreRemovesCookies) {
+    auto *web = makeWebView();
+    pages.add(QStringLiteral("cookie"), "<script>document.cookie = 'visitor=1; max-age=3600';"
+                                        "</script>");
+    ASSERT_TRUE(loadAndWait(web, pages.url(QStringLiteral("cookie"))));
+    EXPECT_EQ(evaluateScript(web, QStringLiteral("document.cookie")).toString(),
+              QStringLiteral("visitor=1"));
+
+    ui::WebEngine::clearWebsiteDataStore();
+    pages.add(QStringLiteral("reader"), "<p>reads</p>");
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return loadAndWait(web, pages.url(QStringLiteral("reader"))) &&
+                   evaluateScript(web, QStringLiteral("document.cookie")).toString().isEmpty();
+        },
+        kLoadMs));
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "SampleService.h"
+#include "platform/ui/WebEngine.h"
+#include "platform/ui/WebView.h"
+#include "support/UiTestSupport.h"
+
+#include <QHash>
+#include <QSharedPointer>
+#include <QUrl>
+
+namespace testsupport {
+
+// HTML pages a test serves from the sample service under "test-pages/<name>".
+class TestPages {
+public:
+    explicit TestPages(sample::SampleService &service)
+        : m_service(service)
+        , m_pages(QSharedPointer<QHash<QString, QByteArray>>::create()) {
+        auto pages = m_pages;
+        service.addRawRoute(QStringLiteral("test-pages"),
+                            [pages](const sample::RecordedRequest &r) {
+                                const QString name = r.path.section(u'/', 1);
+                                sample::Answer answer;
+                                if (!pages->contains(name)) {
+                                    answer.status = 404;
+                                    answer.body = "no such page";
+                                    answer.contentType = "text/plain";
+                                    return answer;
+                                }
+                                answer.body = pages->value(name);
+                                answer.contentType = "text/html; charset=utf-8";
+                                return answer;
+                            });
+    }
+
+    void add(const QString &name, const QByteArray &html) { m_pages->insert(name, html); }
+    // A page whose connection is dropped unanswered while reachable() is false.
+    void addFlaky(const QString &name, const QByteArray &html, std::function<bool()> reachable) {
+        add(name, html);
+        m_service.setOverride(
+            QStringLiteral("test-pages/") + name,
+            [reachable](const sample::RecordedRequest &) -> std::optional<sample::Answer> {
+                if (reachable())
+                    return std::nullopt;
+                sample::Answer dropped;
+                dropped.dropConnection = true;
+                return dropped;
+            });
+    }
+    // host replaces 127.0.0.1 (for example "localhost", another site on the same service).
+    QUrl url(const QString &name, const QString &host = {}) const {
+        QUrl url(m_service.baseUrl() + QStringLiteral("/test-pages/") + name);
+        if (!host.isEmpty())
+            url.setHost(host);
+        return url;
+    }
+
+private:
+    sample::SampleService &m_service;
+    QSharedPointer<QHash<QString, QByteArray>> m_pages;
+};
+
+// A shown window and the sample service with its test pages; the engine keeps nothing on disk.
+class WebScreenTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        if (!ui::WebEngine::isStarted())
+            ui::WebEngine::setOffTheRecord(true);
+        ASSERT_NE(service.listen(), 0);
+    }
+
+    sample::SampleService service;
+    TestPages pages{service};
+};
+
+// Runs the script in the view's page and waits for its value (invalid on a time-out).
+inline QVariant evaluateScript(ui::WebView *web, const QString &script, int timeoutMs = 30000) {
+    QVariant result;
+    bool done = false;
+    web->runJavaScript(script, [&](const QVariant &value) {
+        result = value;
+        done = true;
+    });
+    waitUntil([&] { return done; }, timeoutMs);
+    return result;
+}
+
+} // namespace testsupport

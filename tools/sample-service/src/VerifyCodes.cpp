@@ -1,0 +1,76 @@
+#include "VerifyCodes.h"
+
+#include "CaptchaPicture.h"
+
+#include <QRandomGenerator>
+#include <QUuid>
+
+namespace sample {
+
+namespace {
+constexpr qint64 kCaptchaLifetimeSeconds = 10 * 60;
+constexpr qint64 kSmsLifetimeSeconds = 10 * 60;
+} // namespace
+
+const VerifyCodes::Captcha &VerifyCodes::issueCaptcha(const QString &phone) {
+    // Expired captchas leave when a new one is issued, so the table stays small.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (auto it = m_captchas.begin(); it != m_captchas.end();) {
+        if (it->expires < now)
+            it = m_captchas.erase(it);
+        else
+            ++it;
+    }
+    Captcha captcha;
+    captcha.rand = QUuid::createUuid().toString(QUuid::Id128);
+    captcha.answer = CaptchaPicture::randomAnswer();
+    captcha.phone = phone;
+    captcha.png = CaptchaPicture::png(captcha.answer);
+    captcha.expires = now.addSecs(kCaptchaLifetimeSeconds);
+    return *m_captchas.insert(captcha.rand, captcha);
+}
+
+std::optional<VerifyCodes::Captcha> VerifyCodes::captcha(const QString &rand) const {
+    const auto it = m_captchas.constFind(rand);
+    if (rand.isEmpty() || it == m_captchas.constEnd() || it->expires < QDateTime::currentDateTime())
+        return std::nullopt;
+    return *it;
+}
+
+bool VerifyCodes::checkCaptcha(const QString &rand, const QString &typed) const {
+    const std::optional<Captcha> live = captcha(rand);
+    return live && !typed.isEmpty() && live->answer.compare(typed, Qt::CaseInsensitive) == 0;
+}
+
+void VerifyCodes::dropCaptcha(const QString &rand) {
+    m_captchas.remove(rand);
+}
+
+QString VerifyCodes::smsKey(const QString &type, const QString &phoneCode, const QString &phone) {
+    return type + u'|' + phoneCode + u'|' + phone;
+}
+
+QString VerifyCodes::issueSmsCode(const QString &type, const QString &phoneCode,
+                                  const QString &phone) {
+    const QString code =
+        QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(1000000), 6, 10, QChar(u'0'));
+    m_smsCodes.insert(smsKey(type, phoneCode, phone),
+                      SmsCode{code, QDateTime::currentDateTime().addSecs(kSmsLifetimeSeconds)});
+    return code;
+}
+
+std::optional<QString> VerifyCodes::smsCode(const QString &type, const QString &phoneCode,
+                                            const QString &phone) const {
+    const auto it = m_smsCodes.constFind(smsKey(type, phoneCode, phone));
+    if (it == m_smsCodes.constEnd() || it->expires < QDateTime::currentDateTime())
+        return std::nullopt;
+    return it->code;
+}
+
+bool VerifyCodes::checkSmsCode(const QString &type, const QString &phoneCode, const QString &phone,
+                               const QString &code) const {
+    const std::optional<QString> live = smsCode(type, phoneCode, phone);
+    return live && !code.isEmpty() && *live == code;
+}
+
+} // namespace sample
