@@ -21,7 +21,7 @@ void Switch::setOn(bool on) {
 }
 
 void Switch::setOnTintColor(const QColor &color) {
-    m_onTint = color;
+    m_onTint = color.isValid() ? color : kDefaultOnTint;
     update();
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/ui/IndexPath.h"
+
+#include <QList>
+#include <QRectF>
+#include <optional>
+
+namespace ui {
+
+class CollectionView;
+
+// Where one item goes.
+struct LayoutAttributes {
+    IndexPath indexPath;
+    QRectF frame;
+    int zIndex = 0;
+    bool hidden = false;
+};
+
+// Places the items of a collection view. The view calls prepareLayout after each reload and
+// each invalidation (and when its size changes, if the layout asks for it), then asks for the
+// content size and the attributes of the items in the rectangle it shows; it filters the
+// answer by that rectangle, so a layout may answer more than was asked.
+class CollectionViewLayout {
+public:
+    virtual ~CollectionViewLayout() = default;
+
+    CollectionView *collectionView() const { return m_collectionView; }
+
+    virtual void prepareLayout() {}
+    virtual QSizeF collectionViewContentSize() const = 0;
+    virtual QList<LayoutAttributes> layoutAttributesForElementsInRect(const QRectF &rect) const = 0;
+    // By default the item's entry in the attributes of the whole content.
+    virtual std::optional<LayoutAttributes> layoutAttributesForItem(const IndexPath &ip) const;
+    virtual bool shouldInvalidateLayoutForBoundsChange(const QSizeF &oldSize,
+                                                       const QSizeF &newSize) const {
+        return oldSize != newSize;
+    }
+    // Asks for a prepare step before the next placement.
+    void invalidateLayout();
+
+private:
+    friend class CollectionView;
+    CollectionView *m_collectionView = nullptr;
+};
+
+} // namespace ui

@@ -1,0 +1,224 @@
+#include "platform/ui/PagedMenuBar.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ScrollView.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace ui {
+namespace {
+constexpr qreal kTitleFontSize = 15;
+const QColor kSeparatorColor(230, 230, 230);
+const QColor kSliderColor(255, 192, 66);
+constexpr char kReuseProperty[] = "ui.menuItemIdentifier";
+constexpr char kCustomProperty[] = "ui.menuItemCustom";
+} // namespace
+
+PagedMenuBar::PagedMenuBar(QWidget *parent)
+    : View(parent)
+    , m_scroll(new ScrollView(this))
+    , m_slider(new View(m_scroll))
+    , m_separator(new View(this))
+    , m_normalFont(Font::named(QStringLiteral("PingFangSC-Regular"), kTitleFontSize))
+    , m_selectedFont(Font::named(QStringLiteral("PingFangSC-Regular"), kTitleFontSize)) {
+    setBackgroundColor(Qt::white);
+    m_scroll->setShowsHorizontalScrollIndicator(false);
+    m_scroll->setObjectName(QStringLiteral("menuBarScroll"));
+    m_slider->setBackgroundColor(kSliderColor);
+    m_slider->setObjectName(QStringLiteral("menuSlider"));
+    m_slider->setUserInteractionEnabled(false);
+    m_separator->setBackgroundColor(kSeparatorColor);
+    m_separator->setUserInteractionEnabled(false);
+}
+
+PagedMenuBar::~PagedMenuBar() = default;
+
+void PagedMenuBar::setTitles(const QStringList &titles) {
+    m_titles = titles;
+    reloadData();
+}
+
+Button *PagedMenuBar::dequeueReusableItem(const QString &identifier) {
+    auto &idle = m_idle[identifier];
+    while (!idle.isEmpty()) {
+        if (Button *b = idle.takeLast())
+            return b;
+    }
+    auto *b = new Button(m_scroll);
+    b->setProperty(kReuseProperty, identifier);
+    return b;
+}
+
+Button *PagedMenuBar::itemAt(int index) const {
+    return m_items.value(index);
+}
+
+void PagedMenuBar::reloadData() {
+    for (const QPointer<Button> &item : std::as_const(m_items)) {
+        if (!item)
+            continue;
+        item->hide();
+        item->disconnect(this);
+        m_idle[item->property(kReuseProperty).toString()].append(item);
+    }
+    m_items.clear();
+    for (int i = 0; i < m_titles.size(); ++i) {
+        Button *item = m_factory ? m_factory(i) : nullptr;
+        const bool custom = item;
+        if (!item) {
+            item = dequeueReusableItem(QString());
+            item->setTitle(m_titles[i]);
+            item->setTitle(m_titles[i], Button::Selected);
+        }
+        item->setProperty(kCustomProperty, custom);
+        if (item->parentWidget() != m_scroll)
+            item->setParent(m_scroll);
+        item->setObjectName(QStringLiteral("menuItem%1").arg(i));
+        item->show();
+        connect(item, &Button::clicked, this, [this, i] {
+            selectItem(i, true);
+            if (m_onSelect)
+                m_onSelect(i);
+        });
+        m_items.append(item);
+    }
+    m_selected = qBound(0, m_selected, qMax(0, int(m_titles.size()) - 1));
+    layoutSubviews();
+}
+
+void PagedMenuBar::styleItem(Button *item, bool selected) const {
+    item->setSelected(selected);
+    if (item->property(kCustomProperty).toBool())
+        return; // styled by its maker
+    item->setTitleColor(m_normalColor);
+    item->setTitleColor(m_selectedColor, Button::Selected);
+    item->setTitleFont(selected ? m_selectedFont : m_normalFont);
+}
+
+void PagedMenuBar::selectItem(int index, bool) {
+    if (index < 0 || index >= m_items.size())
+        return;
+    m_selected = index;
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items[i])
+            styleItem(m_items[i], i == index);
+    }
+    placeSlider();
+    const QRectF f = m_frames.value(index);
+    // Keep the selected item in sight, centred where the content allows.
+    const qreal x = qBound(m_scroll->minimumContentOffset().x(), f.center().x() - width() / 2.0,
+                           m_scroll->maximumContentOffset().x());
+    m_scroll->setContentOffset(QPointF(x, 0));
+}
+
+void PagedMenuBar::layoutSubviews() {
+    m_scroll->setGeometry(rect());
+    m_separator->setGeometry(0, height() - 1, width(), 1);
+    m_separator->raise();
+    m_frames.clear();
+    const int n = int(m_items.size());
+    qreal x = 0;
+    for (int i = 0; i < n; ++i) {
+        qreal w = width() / qreal(qMax(1, n));
+        if (m_style == LayoutStyle::TextWidth) {
+            const QFont font = i == m_selected ? m_selectedFont : m_normalFont;
+            w = std::ceil(QFontMetricsF(font).horizontalAdvance(m_titles.value(i))) + m_spacing;
+        }
+        const QRectF frame(x, 0, w, height());
+        m_frames.append(frame);
+        if (m_items[i])
+            m_scroll->addContentSubview(m_items[i], frame);
+        x += w;
+    }
+    m_scroll->setContentSize(QSizeF(x, height()));
+    for (int i = 0; i < n; ++i) {
+        if (m_items[i])
+            styleItem(m_items[i], i == m_selected);
+    }
+    placeSlider();
+}
+
+void PagedMenuBar::placeSlider() {
+    const QRectF f = m_frames.value(m_selected);
+    if (f.isNull()) {
+        m_slider->hide();
+        return;
+    }
+    qreal w = m_sliderWidth;
+    if (w <= 0) {
+        w = QFontMetricsF(m_selectedFont).horizontalAdvance(m_titles.value(m_selected));
+        if (m_style == LayoutStyle::EqualWidth)
+            w = qMin(w, f.width());
+    }
+    const QRectF slider(f.center().x() - w / 2, height() - m_sliderHeight + m_sliderOffset, w,
+                        m_sliderHeight);
+    m_scroll->addContentSubview(m_slider, slider);
+    m_slider->setVisible(!m_sliderHidden);
+    m_slider->raise();
+}
+
+void PagedMenuBar::setLayoutStyle(LayoutStyle style) {
+    m_style = style;
+    layoutSubviews();
+}
+
+void PagedMenuBar::setItemSpacing(qreal spacing) {
+    m_spacing = spacing;
+    layoutSubviews();
+}
+
+void PagedMenuBar::setNormalColor(const QColor &color) {
+    m_normalColor = color;
+    layoutSubviews();
+}
+
+void PagedMenuBar::setSelectedColor(const QColor &color) {
+    m_selectedColor = color;
+    layoutSubviews();
+}
+
+void PagedMenuBar::setNormalFont(const QFont &font) {
+    m_normalFont = font;
+    layoutSubviews();
+}
+
+void PagedMenuBar::setSelectedFont(const QFont &font) {
+    m_selectedFont = font;
+    layoutSubviews();
+}
+
+void PagedMenuBar::setSliderColor(const QColor &color) {
+    m_slider->setBackgroundColor(color);
+}
+
+void PagedMenuBar::setSliderHeight(qreal height) {
+    m_sliderHeight = height;
+    placeSlider();
+}
+
+void PagedMenuBar::setSliderWidth(qreal width) {
+    m_sliderWidth = width;
+    placeSlider();
+}
+
+void PagedMenuBar::setSliderOffset(qreal offset) {
+    m_sliderOffset = offset;
+    placeSlider();
+}
+
+void PagedMenuBar::setSliderHidden(bool hidden) {
+    m_sliderHidden = hidden;
+    m_slider->setVisible(!hidden);
+}
+
+void PagedMenuBar::setSeparatorHidden(bool hidden) {
+    m_separator->setVisible(!hidden);
+}
+
+void PagedMenuBar::setSeparatorColor(const QColor &color) {
+    m_separator->setBackgroundColor(color);
+}
+
+} // namespace ui

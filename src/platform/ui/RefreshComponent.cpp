@@ -1,0 +1,39 @@
+#include "platform/ui/RefreshComponent.h"
+
+#include "platform/ui/Font.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+
+namespace ui {
+namespace {
+constexpr qreal kStateFontSize = 14;
+const QColor kTextColor(90, 90, 90);
+} // namespace
+
+RefreshComponent::RefreshComponent(std::function<void()> action, QWidget *parent)
+    : View(parent)
+    , m_action(std::move(action))
+    , m_stateLabel(new Label(this)) {
+    m_stateLabel->setAlignment(Qt::AlignCenter);
+    m_stateLabel->setTextColor(kTextColor);
+    m_stateLabel->setFont(Font::boldSystem(kStateFontSize));
+}
+
+void RefreshComponent::runAction() {
+    if (m_action) {
+        auto action = m_action; // the action may replace this component
+        action();
+    }
+}
+
+void RefreshComponent::setTitleFor(int state, const QString &title) {
+    m_titles.insert(state, title);
+    m_stateLabel->setText(m_titles.value(m_shown));
+}
+
+void RefreshComponent::showStateText(int state) {
+    m_shown = state;
+    m_stateLabel->setText(m_titles.value(state));
+}
+
+} // namespace ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/ui/View.h"
+
+#include <QHash>
+#include <QPointer>
+#include <functional>
+
+namespace ui {
+
+class Label;
+class ScrollView;
+
+// What the pull-to-refresh header and the load-more footer share: the action, the scroll view
+// they are installed on and one state text per state, shown in the state label.
+class RefreshComponent : public View {
+    Q_OBJECT
+public:
+    Label *stateLabel() const { return m_stateLabel; }
+
+protected:
+    RefreshComponent(std::function<void()> action, QWidget *parent);
+    void runAction();
+    void setTitleFor(int state, const QString &title);
+    QString titleFor(int state) const { return m_titles.value(state); }
+    void showStateText(int state);
+
+    QPointer<ScrollView> m_scrollView;
+
+private:
+    std::function<void()> m_action;
+    QHash<int, QString> m_titles;
+    int m_shown = 0;
+    Label *m_stateLabel;
+};
+
+} // namespace ui
