@@ -4,5 +4,4 @@
 
 void CardDetailController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    setTitle(LocalizedText(QStringLiteral("消费卡详情")));
 }

@@ -4,5 +4,4 @@
 
 void ExhRegDetailsController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    setTitle(LocalizedText(QStringLiteral("资讯详情")));
 }

@@ -1,0 +1,7 @@
+#include "card/CardViewController.h"
+
+#include "app/shell/LocalizedText.h"
+
+void CardViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+}

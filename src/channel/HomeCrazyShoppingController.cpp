@@ -1,0 +1,7 @@
+#include "channel/HomeCrazyShoppingController.h"
+
+#include "app/shell/LocalizedText.h"
+
+void HomeCrazyShoppingController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+}

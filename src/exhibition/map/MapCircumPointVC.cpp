@@ -1,0 +1,7 @@
+#include "exhibition/map/MapCircumPointVC.h"
+
+#include "app/shell/LocalizedText.h"
+
+void MapCircumPointVC::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+}
