@@ -69,7 +69,7 @@ bool ComSearchView::ask(const Question &block, ui::TextField *field) {
     return block ? block(field) : true;
 }
 
-QSize ComSearchView::sizeHint() const {
+QSize ComSearchView::intrinsicContentSize() const {
     return {kExpandedWidth, kFieldHeight};
 }
 

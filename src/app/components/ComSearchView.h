@@ -26,7 +26,7 @@ public:
     void setShouldReturn(Question block) { m_shouldReturn = std::move(block); }
 
     ui::TextField *tfSearch() const { return m_tfSearch; }
-    QSize sizeHint() const override;
+    QSize intrinsicContentSize() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
