@@ -5,17 +5,14 @@
 #include "app/content/InformExpendParam.h"
 #include "app/content/InformListParam.h"
 #include "app/shell/AppRegistry.h"
-#include "app/shell/LocalizedText.h"
+#include "app/shell/LocalizedRefreshHeader.h"
+#include "app/shell/TopScreenPush.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
-#include "kit/ui/ApplicationExtension.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
-
-#include <memory>
 
 namespace {
 constexpr qreal kRowHeight = 125;
@@ -42,7 +39,7 @@ void ComSearchListVC::createUI() {
     ui::AnchorLayout::make(m_tableView, [&](ui::ConstraintMaker &m) { m.edges().equalTo(view()); });
 
     QPointer<ComSearchListVC> weakSelf(this);
-    auto *header = new ui::RefreshHeader([weakSelf] {
+    auto *header = LocalizedRefreshHeader::make([weakSelf] {
         if (!weakSelf)
             return;
         switch (weakSelf->m_serarchData.expense) {
@@ -58,12 +55,6 @@ void ComSearchListVC::createUI() {
             break;
         }
     });
-    header->setTitle(LocalizedText(QStringLiteral("下拉可以刷新")), ui::RefreshHeader::State::Idle);
-    header->setTitle(LocalizedText(QStringLiteral("松开立即刷新")),
-                     ui::RefreshHeader::State::Pulling);
-    header->setTitle(LocalizedText(QStringLiteral("正在刷新数据中...")),
-                     ui::RefreshHeader::State::Refreshing);
-    header->setLastUpdatedTimeHidden(true);
     m_tableView->setRefreshHeader(header);
 }
 
@@ -172,15 +163,13 @@ void ComSearchListVC::didSelectRow(ui::TableView *table, const ui::IndexPath &in
     if (!item)
         return;
     const AppRegistry &registry = AppRegistry::shared();
-    std::unique_ptr<ui::ViewController> detail;
+    ui::ViewController *detail = nullptr;
     if (m_serarchData.expense == ComSearchDM::kInformation && registry.articleDetail) {
-        detail.reset(registry.articleDetail(*item));
+        detail = registry.articleDetail(*item);
     } else if (m_serarchData.expense == ComSearchDM::kCards && registry.cardDetail) {
         InformExpendDM card;
         card.id = item->id;
-        detail.reset(registry.cardDetail(card, kBrowsingMode));
+        detail = registry.cardDetail(card, kBrowsingMode);
     }
-    ui::ViewController *top = ApplicationExtension::topViewController();
-    if (detail && top && top->navigationController())
-        top->navigationController()->pushViewController(detail.release(), true);
+    TopScreenPush::push(detail);
 }
