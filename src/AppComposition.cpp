@@ -11,6 +11,9 @@
 #include "card/CardMainController.h"
 #include "exhibition/ExhRegDetailsController.h"
 #include "exhibition/ExhibitionViewController.h"
+#include "home/HomeCellHooks.h"
+#include "home/HomeHeaderCell.h"
+#include "home/HomeLikeCell.h"
 #include "home/HomeViewController.h"
 #include "kit/ui/ExternalUrlOpener.h"
 #include "kit/web/QZWebViewVC.h"
@@ -27,6 +30,10 @@ void composeApp() {
     registry.isCardMain = [](const ui::ViewController *vc) {
         return vc && vc->metaObject() == &CardMainController::staticMetaObject;
     };
+
+    HomeCellHooks &homeCells = HomeCellHooks::shared();
+    homeCells.header = [](QWidget *parent) { return new HomeHeaderCell(parent); };
+    homeCells.guessLike = [](QWidget *parent) { return new HomeLikeCell(parent); };
 
     ExternalUrlOpener::setOpener([](const QUrl &url) { return platform::UrlOpener::openUrl(url); });
 

@@ -1,0 +1,280 @@
+#include "home/HomeHeaderCell.h"
+
+#include "app/components/ComCarouselImageView.h"
+#include "app/search/CommonSearchVC.h"
+#include "app/session/AccountManager.h"
+#include "app/shell/BannerRouter.h"
+#include "app/shell/LocalizedText.h"
+#include "app/shell/TopScreenPush.h"
+#include "exhibition/map/MapCircumPointVC.h"
+#include "home/HomeLog.h"
+#include "home/HomeWeatherImage.h"
+#include "kit/ui/ButtonImageTitleSpace.h"
+#include "kit/ui/UIKitFactory.h"
+#include "kit/ui/ViewExtension.h"
+#include "kit/web/QZWebViewVC.h"
+#include "platform/services/Geocoder.h"
+#include "platform/services/LocationServices.h"
+#include "platform/services/MapService.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CarouselView.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Screen.h"
+#include "profile/MessageListVC.h"
+
+#include <BuildSettings.h>
+#include <QGeoPositionInfoSource>
+
+namespace {
+constexpr qreal kMessageTop = 15; // under the status bar
+constexpr qreal kMessageRight = 20;
+constexpr qreal kSearchSize = 32;
+constexpr qreal kSearchGap = 15;
+constexpr qreal kWeatherLeft = 20;
+constexpr qreal kAddressGap = 13;
+constexpr qreal kAddressToSearch = 15;
+constexpr qreal kAddressImageSpace = 5;
+constexpr qreal kDotsBottomOffset = -5;
+const QColor kCurrentDotColor = ui::Color::rgb(182, 163, 120);
+const QColor kDotColor = ui::Color::white(1, 0.6);
+const QString kFirstWeatherImage = QStringLiteral("weather_qing");
+const QString kFirstTemperature = QStringLiteral("32°");
+} // namespace
+
+HomeHeaderCell::HomeHeaderCell(QWidget *parent)
+    : HomeSectionCell(parent) {
+    setSelectionStyle(SelectionStyle::None);
+    createUI();
+    address();
+    loadWeather(kDefaultCity);
+}
+
+HomeHeaderCell::~HomeHeaderCell() = default;
+
+ComCarouselImageView *HomeHeaderCell::vComBanner() {
+    if (!m_vComBanner) {
+        m_vComBanner = new ComCarouselImageView(contentView());
+        m_vComBanner->setObjectName(QStringLiteral("vComBanner"));
+        m_vComBanner->setDelegate(this);
+        ui::CarouselView *cycle = m_vComBanner->vCycleScroll();
+        cycle->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Right);
+        cycle->setPageControlBottomOffset(kDotsBottomOffset);
+        cycle->setCurrentPageDotColor(kCurrentDotColor);
+        cycle->setPageDotColor(kDotColor);
+    }
+    return m_vComBanner;
+}
+
+ui::Button *HomeHeaderCell::messageBtn() {
+    if (!m_messageBtn) {
+        m_messageBtn = UIKitFactory::buttonWithImage(
+            QStringLiteral("home_meassage"), QString(), this, [this] { actionMessage(); },
+            contentView());
+        m_messageBtn->setObjectName(QStringLiteral("messageBtn"));
+    }
+    return m_messageBtn;
+}
+
+ui::Button *HomeHeaderCell::searchBtn() {
+    if (!m_searchBtn) {
+        m_searchBtn = UIKitFactory::buttonWithImage(
+            QStringLiteral("all_search"), QString(), this, [this] { actionSearch(); },
+            contentView());
+        m_searchBtn->setObjectName(QStringLiteral("searchBtn"));
+        m_searchBtn->setBackgroundColor(Qt::white);
+        ViewExtension::setRoundWithCorner(m_searchBtn, kSearchSize / 2);
+    }
+    return m_searchBtn;
+}
+
+ui::Button *HomeHeaderCell::weatherBtn() {
+    if (!m_weatherBtn) {
+        m_weatherBtn = UIKitFactory::buttonWithImage(
+            kFirstWeatherImage, QString(), this, [this] { actionWeather(); }, contentView());
+        m_weatherBtn->setObjectName(QStringLiteral("weatherBtn"));
+        m_weatherBtn->setBackgroundColor(Qt::transparent);
+        m_weatherBtn->setTitleColor(Qt::white);
+        m_weatherBtn->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), 10));
+        m_weatherBtn->setTitle(kFirstTemperature);
+        // The image stacked above the temperature.
+        m_weatherBtn->setImagePlacement(ui::Button::ImagePlacement::Top, 0);
+    }
+    return m_weatherBtn;
+}
+
+ui::Button *HomeHeaderCell::addressBtn() {
+    if (!m_addressBtn) {
+        m_addressBtn = UIKitFactory::buttonWithImage(
+            QStringLiteral("home_address"), QString(), this, [this] { actionAddress(); },
+            contentView());
+        m_addressBtn->setObjectName(QStringLiteral("addressBtn"));
+        m_addressBtn->setTitleColor(Qt::white);
+        m_addressBtn->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Semibold"), 16));
+    }
+    return m_addressBtn;
+}
+
+void HomeHeaderCell::createUI() {
+    QWidget *sup = contentView();
+    ui::AnchorLayout::make(vComBanner(), [&](ui::ConstraintMaker &m) { m.edges().equalTo(sup); });
+    ui::AnchorLayout::make(messageBtn(), [&](ui::ConstraintMaker &m) {
+        m.top().equalTo(sup).offset(ui::Screen::kStatusBarHeight + kMessageTop);
+        m.right().equalTo(sup).offset(-kMessageRight);
+    });
+    ui::AnchorLayout::make(searchBtn(), [&](ui::ConstraintMaker &m) {
+        m.width().equalTo(kSearchSize);
+        m.height().equalTo(kSearchSize);
+        m.right().equalTo(ui::Anchor::left(messageBtn())).offset(-kSearchGap);
+        m.centerY().equalTo(messageBtn());
+    });
+    ui::AnchorLayout::make(weatherBtn(), [&](ui::ConstraintMaker &m) {
+        m.left().equalTo(sup).offset(kWeatherLeft);
+        m.centerY().equalTo(messageBtn());
+    });
+    ui::AnchorLayout::make(addressBtn(), [&](ui::ConstraintMaker &m) {
+        m.left().equalTo(ui::Anchor::right(weatherBtn())).offset(kAddressGap);
+        m.right().lessThanOrEqualTo(ui::Anchor::left(searchBtn())).offset(-kAddressToSearch);
+        m.centerY().equalTo(messageBtn());
+    });
+    ButtonImageTitleSpace::layoutButtonWithStyle(addressBtn(), ButtonImageTitleSpace::ImageRight,
+                                                 kAddressImageSpace);
+}
+
+void HomeHeaderCell::layoutSubviews() {
+    HomeSectionCell::layoutSubviews();
+    ButtonImageTitleSpace::layoutButtonWithStyle(addressBtn(), ButtonImageTitleSpace::ImageRight,
+                                                 kAddressImageSpace);
+}
+
+void HomeHeaderCell::setBanners(const QList<BannerAdDM> &banners) {
+    m_banners = banners;
+    QStringList urls;
+    for (const BannerAdDM &banner : banners)
+        urls.append(banner.img_url);
+    vComBanner()->setImageURLStringsGroup(urls);
+}
+
+void HomeHeaderCell::didSelectItemAtIndex(ComCarouselView *, qint64 index) {
+    BannerRouter::didSelectItemAtIndex(m_banners, index);
+}
+
+// Once, at creation: the first fix gives the district and the city's weather. A refused or
+// missing location service leaves the address empty and the default city's weather.
+void HomeHeaderCell::address() {
+    m_locationManager = platform::LocationServices::createSource(this);
+    if (!m_locationManager)
+        return;
+    connect(m_locationManager, &QGeoPositionInfoSource::positionUpdated, this,
+            &HomeHeaderCell::locationUpdated);
+    m_locationManager->startUpdates();
+}
+
+void HomeHeaderCell::locationUpdated(const QGeoPositionInfo &info) {
+    if (m_locationManager)
+        m_locationManager->stopUpdates();
+    const QGeoCoordinate coordinate = info.coordinate();
+    if (m_located || !coordinate.isValid())
+        return;
+    m_located = true;
+    qCDebug(lcHome, "---x:%f---y:%f", coordinate.latitude(), coordinate.longitude());
+    QPointer<HomeHeaderCell> self(this);
+    platform::MapService::reverseGeocode(
+        coordinate.latitude(), coordinate.longitude(), language(), this,
+        [self](const std::optional<platform::MapError> &error,
+               const platform::MapReGeocode &regeo) {
+            if (!self || error)
+                return;
+            const platform::MapAddressComponent &place = regeo.addressComponent;
+            self->addressBtn()->setTitle(QStringLiteral("%1-%2").arg(place.city, place.district));
+            ButtonImageTitleSpace::layoutButtonWithStyle(
+                self->addressBtn(), ButtonImageTitleSpace::ImageRight, kAddressImageSpace);
+            self->addressBtn()->updateGeometry();
+        });
+    platform::Geocoder::reverseGeocodeLocation(
+        coordinate.latitude(), coordinate.longitude(), language(), this,
+        [self](const std::optional<platform::MapError> &error,
+               const QList<platform::Placemark> &placemarks) {
+            if (!self)
+                return;
+            if (placemarks.isEmpty()) {
+                if (error)
+                    qCDebug(lcHome) << "An error occurred =" << error->description;
+                else
+                    qCDebug(lcHome) << "No results were returned.";
+                return;
+            }
+            const platform::Placemark &mark = placemarks.first();
+            const QString city = mark.locality.isEmpty() ? mark.administrativeArea : mark.locality;
+            qCDebug(lcHome) << "city =" << city + u'-' + mark.subLocality;
+            self->loadWeather(city);
+        });
+}
+
+void HomeHeaderCell::loadWeather(const QString &city) {
+    if (!m_searchMade) {
+        // The answer language is fixed for the cell's life.
+        m_searchMade = true;
+        m_language = AccountManager::shared().account().is_en == 1 ? platform::MapLanguage::English
+                                                                   : platform::MapLanguage::Chinese;
+    }
+    const bool located = city != kDefaultCity || m_located;
+    QPointer<HomeHeaderCell> self(this);
+    platform::MapService::liveWeather(
+        city, language(), this,
+        [self, located](const std::optional<platform::MapError> &error,
+                        const QList<platform::MapLiveWeather> &lives) {
+            // The located city's weather stays, whichever answer comes last.
+            if (!self || error || (!located && self->m_locatedWeatherShown))
+                return;
+            if (located)
+                self->m_locatedWeatherShown = true;
+            self->showWeather(lives);
+        });
+}
+
+void HomeHeaderCell::showWeather(const QList<platform::MapLiveWeather> &lives) {
+    const platform::MapLiveWeather live = lives.value(0);
+    weatherBtn()->setTitle(QStringLiteral("%1°").arg(
+        live.temperature.isEmpty() ? QStringLiteral("0") : live.temperature));
+    const QString image = HomeWeatherImage::imageNamed(live.weather);
+    weatherBtn()->setImage(image.isEmpty() ? QImage() : ui::Image::named(image));
+    weatherBtn()->updateGeometry();
+}
+
+void HomeHeaderCell::actionWeather() {
+    auto *page = new QZWebViewVC;
+    page->setTitle(LocalizedText(QStringLiteral("天气详情")));
+    page->setWebUrl(QString::fromUtf8(AccountManager::shared().account().is_en == 1
+                                          ? build::kWeatherPageEnUrl
+                                          : build::kWeatherPageUrl));
+    ui::ViewController *owner = ViewExtension::viewController(this);
+    if (owner && owner->navigationController())
+        owner->navigationController()->pushViewController(page, true);
+    else
+        page->deleteLater();
+}
+
+void HomeHeaderCell::actionAddress() {
+    ui::ViewController *owner = ViewExtension::viewController(this);
+    if (owner && owner->navigationController())
+        owner->navigationController()->pushViewController(new MapCircumPointVC, true);
+}
+
+void HomeHeaderCell::actionSearch() {
+    ui::ViewController *owner = ViewExtension::viewController(this);
+    ui::ViewController *search = CommonSearchVC::makePresentable();
+    if (!owner || !owner->presentViewController(search, true))
+        search->deleteLater();
+}
+
+void HomeHeaderCell::actionMessage() {
+    if (AccountManager::isNeedLogin()) {
+        AccountManager::showLoginView();
+        return;
+    }
+    TopScreenPush::push(new MessageListVC);
+}

@@ -1,0 +1,301 @@
+#include "exhibition/ExhRecDetailsController.h"
+#include "exhibition/ExhRegDetailsController.h"
+#include "home/HomeCellHooks.h"
+#include "home/HomeHeaderCell.h"
+#include "home/HomeLikeCell.h"
+#include "home/HomeLikeOptionCell.h"
+#include "home/HomeMainView.h"
+#include "home/HomeViewController.h"
+#include "home/HomeWeatherImage.h"
+#include "kit/ui/ApplicationExtension.h"
+#include "kit/ui/QZNavigationController.h"
+#include "kit/web/QZWebViewVC.h"
+#include "platform/services/LocationServices.h"
+#include "platform/services/MapService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Window.h"
+#include "profile/MessageListVC.h"
+#include "support/AccountServiceTest.h"
+#include "support/UiTestSupport.h"
+
+#include <BuildSettings.h>
+#include <QGeoPositionInfoSource>
+#include <QTimer>
+
+using namespace testsupport;
+
+namespace {
+
+const QString kWeatherPath = QStringLiteral("map-service/weather/live");
+
+// A position source that answers each start with one fix, or fails it.
+class OneFixSource : public QGeoPositionInfoSource {
+public:
+    explicit OneFixSource(QObject *parent, std::optional<QGeoCoordinate> fix)
+        : QGeoPositionInfoSource(parent)
+        , m_fix(fix) {}
+    void startUpdates() override {
+        QTimer::singleShot(0, this, [this] {
+            if (m_fix) {
+                Q_EMIT positionUpdated(QGeoPositionInfo(*m_fix, QDateTime::currentDateTime()));
+            } else {
+                m_error = AccessError;
+                Q_EMIT errorOccurred(AccessError);
+            }
+        });
+    }
+    void stopUpdates() override {}
+    void requestUpdate(int) override { startUpdates(); }
+    QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
+    PositioningMethods supportedPositioningMethods() const override {
+        return AllPositioningMethods;
+    }
+    int minimumUpdateInterval() const override { return 0; }
+    Error error() const override { return m_error; }
+
+private:
+    std::optional<QGeoCoordinate> m_fix;
+    Error m_error = NoError;
+};
+
+sample::SampleService::Override answer(const QByteArray &body, int delayMs = 0) {
+    return [body, delayMs](const sample::RecordedRequest &) {
+        return std::optional<sample::Answer>(
+            sample::Answer{200, body, "application/json", delayMs});
+    };
+}
+
+class HomeHeaderAndLikeTest : public AccountServiceTest {
+protected:
+    void SetUp() override {
+        AccountServiceTest::SetUp();
+        savedHooks = HomeCellHooks::shared();
+        HomeCellHooks::shared().header = [](QWidget *p) { return new HomeHeaderCell(p); };
+        HomeCellHooks::shared().guessLike = [](QWidget *p) { return new HomeLikeCell(p); };
+        platform::MapService::setApiKey(QStringLiteral("test-key"));
+        platform::MapService::setServiceUrl(baseUrl() + QStringLiteral("/map-service"));
+        locateAt(QGeoCoordinate(23.1017, 113.3631));
+        window = std::make_unique<ui::Window>();
+    }
+    void TearDown() override {
+        window.reset();
+        releasePending();
+        platform::LocationServices::setSourceFactory({});
+        HomeCellHooks::shared() = savedHooks;
+        AccountManager::shared().account().is_en = 0;
+        AccountServiceTest::TearDown();
+    }
+    static void locateAt(std::optional<QGeoCoordinate> fix) {
+        platform::LocationServices::setSourceFactory(
+            [fix](QObject *parent) { return new OneFixSource(parent, fix); });
+    }
+    void show() {
+        home = new HomeViewController;
+        window->setRootViewController(new QZNavigationController(home));
+        window->makeKeyAndVisible();
+        waitForAnimations();
+    }
+    ui::TableView *homeTable() const { return home->mainView()->tableView(); }
+    HomeHeaderCell *header() const {
+        return qobject_cast<HomeHeaderCell *>(
+            homeTable()->cellForRow({HomeMainView::HeaderSection, 0}));
+    }
+    HomeLikeCell *likeCell() {
+        homeTable()->scrollToSection(HomeMainView::LikeSection, false);
+        homeTable()->layoutIfNeeded();
+        return qobject_cast<HomeLikeCell *>(
+            homeTable()->cellForRow({HomeMainView::LikeSection, 0}));
+    }
+    static ui::ViewController *top() { return ApplicationExtension::topViewController(); }
+
+    HomeCellHooks savedHooks;
+    std::unique_ptr<ui::Window> window;
+    HomeViewController *home = nullptr;
+};
+
+// Items of every kind a row must lay out.
+const QByteArray kLikeItems = R"({"errcode":0,"errmsg":"","data":{"total_pages":4,"list":[
+ {"id":"11","seat_id":"1","title":"早茶十大名点","remark":"十家老字号","img_url":"/images/item-food-1.png",
+  "collect_num":"12","read_num":"300","create_time":"2019-11-05 18:30:00","cate_name":"美食"},
+ {"id":"12","seat_id":"4","title":"第136届博览会","create_time":"2019-11-05 00:00:00","cate_name":""},
+ {"id":"13","title":"无位置","create_time":"not a time"},
+ {"id":"14","seat_id":"7","title":"无日期"}]}})";
+
+TEST_F(HomeHeaderAndLikeTest, GuessLikeRowsShowTheirItemAndOpenTheRightDetail) {
+    service.setOverride(
+        QStringLiteral("information/information-api/guess-like"),
+        answer(
+            QByteArray(kLikeItems).replace("\"/images/", "\"" + baseUrl().toUtf8() + "/images/")));
+    show();
+    ASSERT_TRUE(waitUntil([&] { return home->mainView()->homeLikeDM().list.size() == 4; }));
+    EXPECT_EQ(home->mainView()->heightForSection(HomeMainView::LikeSection), 4 * 125);
+    HomeLikeCell *like = likeCell();
+    ASSERT_TRUE(like);
+    ASSERT_EQ(like->tableView()->numberOfRows(0), 4);
+    EXPECT_FALSE(like->tableView()->isScrollEnabled());
+
+    struct Row {
+        const char *title, *collect, *look, *day, *tag; // tag nullptr: hidden
+        const char *opens;
+    } rows[] = {{"早茶十大名点", "12", "300", "2019-11-05", "美食", "ExhRegDetailsController"},
+                {"第136届博览会", "", "", "2019-11-05", "", "ExhRecDetailsController"},
+                {"无位置", "", "", "", nullptr, "ExhRecDetailsController"},
+                {"无日期", "", "", "", nullptr, "ExhRecDetailsController"}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        auto *row = qobject_cast<HomeLikeOptionCell *>(like->tableView()->cellForRow({0, i}));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->titleLabel()->text(), QString::fromUtf8(rows[i].title));
+        EXPECT_EQ(row->collectBtn()->title(), QString::fromUtf8(rows[i].collect));
+        EXPECT_EQ(row->lookBtn()->title(), QString::fromUtf8(rows[i].look));
+        EXPECT_EQ(row->timeBtn()->title(), QString::fromUtf8(rows[i].day));
+        EXPECT_EQ(row->tagBtn()->isHidden(), rows[i].tag == nullptr);
+        if (rows[i].tag)
+            EXPECT_EQ(row->tagBtn()->title(), QString::fromUtf8(rows[i].tag));
+        EXPECT_EQ(row->iconImg()->geometry(), QRect(20, 15, 120, 100));
+        if (i == 0)
+            EXPECT_TRUE(waitUntil([row] { return !row->iconImg()->image().isNull(); }));
+
+        tap(row);
+        waitForAnimations();
+        ASSERT_STREQ(top()->metaObject()->className(), rows[i].opens);
+        const InformListDM opened = i == 0
+                                        ? qobject_cast<ExhRegDetailsController *>(top())->listDM()
+                                        : qobject_cast<ExhRecDetailsController *>(top())->listDM();
+        EXPECT_EQ(opened.id, QString::number(11 + i));
+        EXPECT_EQ(like->listDM().id, QString::number(11 + i));
+        home->navigationController()->popViewController(false);
+        waitForAnimations();
+        like = likeCell();
+        ASSERT_TRUE(like);
+    }
+
+    // A tap on the row's date button opens nothing.
+    auto *row = qobject_cast<HomeLikeOptionCell *>(like->tableView()->cellForRow({0, 0}));
+    tap(row->timeBtn());
+    waitForAnimations();
+    EXPECT_EQ(top(), home);
+}
+
+TEST(HomeWeatherImage, KnownTextsInBothLanguagesAndNothingElse) {
+    const struct {
+        const char *text, *image;
+    } cases[] = {{"晴", "weather_sunny"},
+                 {"Sunny", "weather_sunny"},
+                 {"多云", "weather_cloudy"},
+                 {"Cloudy", "weather_cloudy"},
+                 {"雷阵雨", "weather_thunder"},
+                 {"小雨", "weather_rain"},
+                 {"霾", "weather_fog"},
+                 {"火山灰", ""},
+                 {"", ""},
+                 {"../../etc/passwd", ""}};
+    for (const auto &c : cases) {
+        const QString image = HomeWeatherImage::imageNamed(QString::fromUtf8(c.text));
+        EXPECT_EQ(image, QString::fromUtf8(c.image)) << c.text;
+        if (!image.isEmpty())
+            EXPECT_FALSE(ui::Image::named(image).isNull()) << c.image;
+    }
+}
+
+TEST_F(HomeHeaderAndLikeTest, HeaderShowsTheLocatedDistrictAndItsWeatherInTheAccountLanguage) {
+    const struct {
+        qint64 isEn;
+        const char *address, *weatherPage;
+    } cases[] = {{0, "广州市-海珠区", build::kWeatherPageUrl},
+                 {1, "Guangzhou-Haizhu District", build::kWeatherPageEnUrl}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.isEn);
+        AccountManager::shared().account().is_en = c.isEn;
+        service.clearRequests();
+        show();
+        HomeHeaderCell *cell = header();
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(waitUntil([cell] { return !cell->addressBtn()->title().isEmpty(); }));
+        EXPECT_EQ(cell->addressBtn()->title(), QString::fromUtf8(c.address));
+        ASSERT_TRUE(waitUntil([cell] { return cell->weatherBtn()->title() == u"28°"; }));
+        EXPECT_FALSE(cell->weatherBtn()->image().isNull());
+        QStringList cities;
+        for (const auto &r : service.requests(kWeatherPath))
+            cities << r.queryItem(QStringLiteral("city"));
+        EXPECT_EQ(cities.first(), QStringLiteral("上海"));
+        EXPECT_EQ(cities.size(), 2);
+        // The address text stands left of its pin.
+        EXPECT_LT(cell->addressBtn()->geometry().left(), cell->searchBtn()->geometry().left());
+
+        tap(cell->weatherBtn());
+        waitForAnimations();
+        auto *page = qobject_cast<QZWebViewVC *>(top());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->webUrl(), QString::fromUtf8(c.weatherPage));
+        home->navigationController()->popViewController(false);
+        waitForAnimations();
+    }
+}
+
+TEST_F(HomeHeaderAndLikeTest, TheLocatedCityWinsOverALateDefaultAndRefusalKeepsTheDefault) {
+    // The default city's answer comes after the located city's.
+    service.setOverride(kWeatherPath, [](const sample::RecordedRequest &r) {
+        if (r.queryItem(QStringLiteral("city")) != u"上海")
+            return std::optional<sample::Answer>();
+        return std::optional(sample::Answer{
+            200, R"({"status":"1","lives":[{"city":"上海市","weather":"晴","temperature":"22"}]})",
+            "application/json", 400});
+    });
+    show();
+    HomeHeaderCell *cell = header();
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(waitUntil([cell] { return cell->weatherBtn()->title() == u"28°"; }));
+    pump(600);
+    EXPECT_EQ(cell->weatherBtn()->title(), QStringLiteral("28°"));
+
+    // Refused: the default city's weather, no address, nothing shown.
+    service.clearOverrides();
+    service.clearRequests();
+    locateAt(std::nullopt);
+    show();
+    cell = header();
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(waitUntil([cell] { return cell->weatherBtn()->title() == u"22°"; }));
+    pump(200);
+    EXPECT_TRUE(cell->addressBtn()->title().isEmpty());
+    EXPECT_EQ(top(), home);
+    EXPECT_TRUE(service.requests(QStringLiteral("map-service/geocode/regeo")).isEmpty());
+}
+
+TEST_F(HomeHeaderAndLikeTest, AnAnswerWithoutReportOrWithAnUnknownTextShowsNoImage) {
+    const QByteArray replies[] = {
+        R"({"status":"1","lives":[]})",
+        R"({"status":"1","lives":[{"weather":"火山灰","temperature":"5"}]})"};
+    const char *titles[] = {"0°", "5°"};
+    for (int i = 0; i < 2; ++i) {
+        service.setOverride(kWeatherPath, answer(replies[i]));
+        show();
+        HomeHeaderCell *cell = header();
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(
+            waitUntil([&] { return cell->weatherBtn()->title() == QString::fromUtf8(titles[i]); }));
+        EXPECT_TRUE(cell->weatherBtn()->image().isNull());
+    }
+}
+
+TEST_F(HomeHeaderAndLikeTest, TheMessageButtonPassesTheLoginGate) {
+    show();
+    HomeHeaderCell *cell = header();
+    ASSERT_TRUE(cell);
+    tap(cell->messageBtn());
+    waitForAnimations();
+    EXPECT_EQ(presented.size(), 1);
+    EXPECT_EQ(top(), home);
+
+    AccountManager::shared().account().accessToken = QStringLiteral("live-token");
+    tap(cell->messageBtn());
+    waitForAnimations();
+    EXPECT_TRUE(qobject_cast<MessageListVC *>(top()));
+    EXPECT_EQ(presented.size(), 1);
+}
+
+} // namespace
