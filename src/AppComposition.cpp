@@ -3,6 +3,7 @@
 #include "account/LoginViewController.h"
 #include "account/SocialThirdController.h"
 #include "app/components/PhoneCall.h"
+#include "app/service/ServiceCenterController.h"
 #include "app/service/ServiceViewController.h"
 #include "app/session/AccountManager.h"
 #include "app/shell/AppRegistry.h"
@@ -58,6 +59,8 @@ void composeApp() {
 
     // The dialler's buttons in the interface language.
     PhoneCall::setTextLookup(&LocalizedText);
+    ServiceCenterController::setDialer(
+        [](const QString &number, QWidget *view) { PhoneCall::call(number, view); });
 
     registry.registerThird = &SocialThirdController::registerThird;
     registry.handleOpenURL = &SocialThirdController::handleOpenURL;

@@ -99,7 +99,6 @@ SampleService::SampleService(const QString &contentDir, QObject *parent)
     : QObject(parent)
     , m_content(contentDir) {
     addBaseRoutes(*this);
-    addIntelRoutes(*this);
     addAccountRoutes(*this);
     addBannerRoutes(*this);
     addInformationRoutes(*this);
