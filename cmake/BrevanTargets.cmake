@@ -49,6 +49,10 @@ function(_brevan_test_program target prefix label sources deps)
   add_executable(test_${target} ${sources})
   target_link_libraries(test_${target} PRIVATE brevan_test_support ${deps})
   target_compile_options(test_${target} PRIVATE -Wall -Wextra)
+  set(timeout 120)
+  if(BREVAN_SANITIZE)
+    set(timeout 300) # instrumented code runs a few times slower
+  endif()
   set(labels "")
   if(label)
     set(labels LABELS ${label})
@@ -57,7 +61,7 @@ function(_brevan_test_program target prefix label sources deps)
     DISCOVERY_MODE PRE_TEST
     TEST_PREFIX "${prefix}."
     PROPERTIES
-      TIMEOUT 120
+      TIMEOUT ${timeout}
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
       ${labels})
 endfunction()
