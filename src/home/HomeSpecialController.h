@@ -45,6 +45,8 @@ public:
     const std::optional<InformCategoryDM> &selCategory() const { return m_selCategory; }
     // The start_page a load-more asks for: the page after the last one received.
     qint64 nextPage() const { return m_nextPage; }
+    // A refresh (a pull or a pick) is under way; a load-more waits for its rows.
+    bool isRefreshPending() const { return m_refreshPending; }
 
     int numberOfRows(ui::TableView *, int) override;
     ui::TableViewCell *cellForRow(ui::TableView *table, const ui::IndexPath &ip) override;

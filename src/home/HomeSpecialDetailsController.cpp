@@ -95,7 +95,6 @@ void HomeSpecialDetailsController::addViews() {
     m_webView->setObjectName(QStringLiteral("webView"));
     m_webView->setJavaScriptEnabled(false);
     m_webView->setPageBackgroundColor(Qt::white);
-    m_webView->setHidden(true);
     connect(m_webView, &ui::WebView::contentHeightChanged, this, [this](int height) {
         m_webHeight = height;
         placePage();
@@ -135,7 +134,8 @@ void HomeSpecialDetailsController::placePage() {
     const qreal width = m_pageView->width();
     const qsizetype links = m_followDM ? m_followDM->list.size() : 0;
     const qreal listHeight = m_followDM ? qreal(kFollowBand) * links : kInitialListHeight;
-    const int webHeight = m_webView->isHidden() ? 0 : m_webHeight;
+    const int webHeight = m_showsPage ? m_webHeight : 0;
+    m_webView->setVisible(m_showsPage);
     m_pageView->setContentFrame(m_detailView, QRectF(0, -kHeaderHeight, width, kHeaderHeight));
     m_pageView->setContentFrame(m_webView, QRectF(0, 0, width, qMax(1, webHeight)));
     m_pageView->setContentFrame(m_tableView, QRectF(0, webHeight, width, listHeight));
@@ -184,7 +184,7 @@ void HomeSpecialDetailsController::setDetailImgDM(const InformDetailsDM &detailI
 void HomeSpecialDetailsController::loadHTMLString(const QString &html) {
     if (html.isEmpty() || !m_webView)
         return;
-    m_webView->setHidden(false);
+    m_showsPage = true;
     m_webView->loadHTMLString(html);
     placePage();
 }

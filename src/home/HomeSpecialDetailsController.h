@@ -88,6 +88,7 @@ private:
     ui::TableView *m_tableView = nullptr;
     QPointer<ui::NavigationController> m_navigation;
     int m_webHeight = 0;
+    bool m_showsPage = false; // a non-empty HTML text was loaded
     bool m_collected = false;
     bool m_collectPending = false;
 };
