@@ -12,6 +12,8 @@
 #include "card/CardMainController.h"
 #include "exhibition/ExhRegDetailsController.h"
 #include "exhibition/ExhibitionViewController.h"
+#include "home/HomeCellHooks.h"
+#include "home/HomeSpecialController.h"
 #include "home/HomeViewController.h"
 #include "kit/ui/ExternalUrlOpener.h"
 #include "kit/web/QZWebViewVC.h"
@@ -61,6 +63,8 @@ void composeApp() {
     PhoneCall::setTextLookup(&LocalizedText);
     ServiceCenterController::setDialer(
         [](const QString &number, QWidget *view) { PhoneCall::call(number, view); });
+
+    HomeCellHooks::shared().specialZone = [] { return new HomeSpecialController; };
 
     registry.registerThird = &SocialThirdController::registerThird;
     registry.handleOpenURL = &SocialThirdController::handleOpenURL;

@@ -39,7 +39,7 @@ public:
     ui::Button *specialBtn();
     ui::TableView *tableView() const { return m_tableView; }
     HomeServeTypeView *vServeType();
-    bool hasServeTypeView() const { return m_vServeType; }
+    bool hasServeTypeView() const { return !m_vServeType.isNull(); }
     const QList<InformCategoryDM> &listCategory() const { return m_listCategory; }
     const QList<InformListDM> &listData() const { return m_listData; }
     const std::optional<InformCategoryDM> &selCategory() const { return m_selCategory; }
