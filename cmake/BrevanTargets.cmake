@@ -38,10 +38,12 @@ function(brevan_test name)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# brevan_bench(<name> [DEPS <targets>...]): built with the tests, run by hand.
+# brevan_bench(<name> [DEPS <targets>...]): built with the tests, run by hand. The sources are
+# the *.cpp of the calling folder (bench/<name>/CMakeLists.txt), or of its subfolder <name>.
 function(brevan_bench name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(bench_${name} ${sources})
   target_link_libraries(bench_${name} PRIVATE benchmark::benchmark ${ARG_DEPS})
 endfunction()

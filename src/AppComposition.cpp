@@ -2,13 +2,19 @@
 
 #include "account/LoginViewController.h"
 #include "account/SocialThirdController.h"
+#include "app/components/PhoneCall.h"
 #include "app/service/ServiceViewController.h"
 #include "app/session/AccountManager.h"
 #include "app/shell/AppRegistry.h"
+#include "app/shell/LocalizedText.h"
+#include "card/CardDetailController.h"
 #include "card/CardMainController.h"
+#include "exhibition/ExhRegDetailsController.h"
 #include "exhibition/ExhibitionViewController.h"
+#include "home/HomeCellPlugs.h"
 #include "home/HomeViewController.h"
 #include "kit/ui/ExternalUrlOpener.h"
+#include "kit/web/QZWebViewVC.h"
 #include "platform/services/UrlOpener.h"
 #include "profile/MoreViewController.h"
 
@@ -23,7 +29,38 @@ void composeApp() {
         return vc && vc->metaObject() == &CardMainController::staticMetaObject;
     };
 
+    HomeCellPlugs::plug();
+
     ExternalUrlOpener::setOpener([](const QUrl &url) { return platform::UrlOpener::openUrl(url); });
+
+    registry.articleDetail = [](const InformListDM &item) {
+        auto *detail = new ExhRegDetailsController;
+        detail->setListDM(item);
+        return static_cast<ui::ViewController *>(detail);
+    };
+    registry.cardDetail = [](const InformExpendDM &card, qint64 expendType) {
+        auto *detail = new CardDetailController;
+        detail->setExpendType(expendType);
+        detail->setExpendDM(card);
+        return static_cast<ui::ViewController *>(detail);
+    };
+
+    registry.webPage = [](const QString &url, const QString &title) {
+        auto *page = new QZWebViewVC;
+        if (!title.isEmpty())
+            page->setTitle(title);
+        page->setWebUrl(url);
+        return static_cast<ui::ViewController *>(page);
+    };
+    registry.htmlPage = [](const QString &html, const QString &title) {
+        auto *page = new QZWebViewVC;
+        page->setTitle(title);
+        page->loadHTMLString(html);
+        return static_cast<ui::ViewController *>(page);
+    };
+
+    // The dialler's buttons in the interface language.
+    PhoneCall::setTextLookup(&LocalizedText);
 
     registry.registerThird = &SocialThirdController::registerThird;
     registry.handleOpenURL = &SocialThirdController::handleOpenURL;

@@ -1,13 +1,13 @@
 #include "home/CategoryRouter.h"
 
 #include "app/content/ContentId.h"
+#include "app/shell/TopScreenPush.h"
 #include "card/CardViewController.h"
 #include "channel/HomeCrazyShoppingController.h"
 #include "channel/HomeHotelController.h"
 #include "channel/HomeShowController.h"
 #include "channel/HomeTravelController.h"
 #include "home/HomeLog.h"
-#include "home/HomeNavigation.h"
 #include "kit/net/QZNetworkConfig.h"
 #include "kit/ui/ExternalUrlOpener.h"
 #include "kit/web/QZWebViewVC.h"
@@ -98,5 +98,5 @@ void CategoryRouter::route(const InformCategoryDM &item) {
             qCInfo(lcHome) << "category" << item.id << "has no outside web address";
         return;
     }
-    HomeNavigation::pushOnTop(screenFor(item));
+    TopScreenPush::push(screenFor(item));
 }

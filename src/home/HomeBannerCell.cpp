@@ -18,7 +18,7 @@ const QString kOptionIdentifier = QStringLiteral("HomeBannerOptionCell");
 } // namespace
 
 HomeBannerCell::HomeBannerCell(QWidget *parent)
-    : ui::TableViewCell(parent) {
+    : HomeSectionCell(parent) {
     createUI();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/content/InformCategoryDM.h"
+#include "home/HomeSectionCell.h"
 #include "platform/ui/CollectionViewDataSource.h"
 #include "platform/ui/CollectionViewDelegate.h"
-#include "platform/ui/TableViewCell.h"
 
 namespace ui {
 class CollectionView;
@@ -11,7 +11,7 @@ class CollectionView;
 
 // The home category grid: a paged grid of two rows of four per page; a tap goes through the
 // CategoryRouter.
-class HomeBannerCell : public ui::TableViewCell,
+class HomeBannerCell : public HomeSectionCell,
                        public ui::CollectionViewDataSource,
                        public ui::CollectionViewDelegate {
     Q_OBJECT
@@ -19,7 +19,7 @@ public:
     explicit HomeBannerCell(QWidget *parent = nullptr);
 
     // Keeps the result and reloads the grid.
-    void setCategroyBannerDM(const InformCategoryResult &categroyBannerDM);
+    void setCategroyBannerDM(const InformCategoryResult &categroyBannerDM) override;
     const InformCategoryResult &categroyBannerDM() const { return m_categroyBannerDM; }
     const InformCategoryDM &bannerDM() const { return m_bannerDM; }
 

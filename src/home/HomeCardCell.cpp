@@ -42,7 +42,7 @@ QFont tabFont(bool selected) {
 } // namespace
 
 HomeCardCell::HomeCardCell(QWidget *parent)
-    : ui::TableViewCell(parent) {
+    : HomeSectionCell(parent) {
     createUI();
     loadData();
 }

@@ -2,8 +2,8 @@
 
 #include "app/content/InformCategoryDM.h"
 #include "app/content/InformExpendDM.h"
+#include "home/HomeSectionCell.h"
 #include "platform/ui/PagedMenuDataSource.h"
-#include "platform/ui/TableViewCell.h"
 
 #include <functional>
 
@@ -15,18 +15,17 @@ class PagedMenuController;
 // The tab strip of the home card section. Built once, it loads the card categories, then the
 // cards of the first; a tapped tab loads its own. Each card list goes to blockData, except one
 // that arrives for a tab no longer selected.
-class HomeCardCell : public ui::TableViewCell,
+class HomeCardCell : public HomeSectionCell,
                      public ui::PagedMenuDataSource,
                      public ui::PagedMenuDelegate {
     Q_OBJECT
 public:
-    using BlockData = std::function<void(const QList<InformExpendDM> &cards)>;
     static constexpr qreal kRowHeight = 65;
 
     explicit HomeCardCell(QWidget *parent = nullptr);
     ~HomeCardCell() override;
 
-    void setBlockData(BlockData blockData) { m_blockData = std::move(blockData); }
+    void setBlockData(CardList blockData) override { m_blockData = std::move(blockData); }
     void setCategoryCardDM(const InformCategoryResult &categoryCardDM) {
         m_categoryCardDM = categoryCardDM;
     }
@@ -54,7 +53,7 @@ private:
     QStringList m_titles;
     QList<InformCategoryDM> m_cardDM;
     InformCategoryResult m_categoryCardDM;
-    BlockData m_blockData;
+    CardList m_blockData;
     quint64 m_curPage = 0;
     QString m_selectedCategoryId;
 };

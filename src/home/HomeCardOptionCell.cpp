@@ -34,7 +34,7 @@ const QString kClaimPath = QStringLiteral("information/expense-api/add-collect")
 } // namespace
 
 HomeCardOptionCell::HomeCardOptionCell(QWidget *parent)
-    : ui::TableViewCell(parent) {
+    : HomeSectionCell(parent) {
     createUI();
 }
 

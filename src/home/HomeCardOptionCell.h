@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/content/InformExpendDM.h"
-#include "platform/ui/TableViewCell.h"
+#include "home/HomeSectionCell.h"
 
 #include <QSet>
 #include <functional>
@@ -15,19 +15,20 @@ class View;
 
 // One card of the home card section with its claim button. Claiming passes the login gate;
 // while a claim is on its way the button takes no further tap.
-class HomeCardOptionCell : public ui::TableViewCell {
+class HomeCardOptionCell : public HomeSectionCell {
     Q_OBJECT
 public:
-    using BlockClaimed = std::function<void(const QString &exp_id)>;
     static constexpr qreal kRowHeight = 105;
 
     explicit HomeCardOptionCell(QWidget *parent = nullptr);
 
-    void setExpendDM(const InformExpendDM &expendDM);
+    void setExpendDM(const InformExpendDM &expendDM) override;
     const InformExpendDM &expendDM() const { return m_expendDM; }
     QString exp_id() const { return m_exp_id; }
     // Told the id of each card claimed here, so the list behind the rows can keep it claimed.
-    void setBlockClaimed(BlockClaimed blockClaimed) { m_blockClaimed = std::move(blockClaimed); }
+    void setBlockClaimed(CardClaimed blockClaimed) override {
+        m_blockClaimed = std::move(blockClaimed);
+    }
 
     void actionReceive();
 
@@ -49,5 +50,5 @@ private:
     InformExpendDM m_expendDM;
     QString m_exp_id;
     QSet<QString> m_pendingIds; // claims on their way
-    BlockClaimed m_blockClaimed;
+    CardClaimed m_blockClaimed;
 };

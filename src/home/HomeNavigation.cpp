@@ -1,15 +1,13 @@
 #include "home/HomeNavigation.h"
 
 #include "home/HomeLog.h"
-#include "kit/ui/ApplicationExtension.h"
 #include "kit/ui/ViewExtension.h"
 #include "platform/ui/NavigationController.h"
 
-namespace {
-
-void pushOnto(ui::ViewController *owner, ui::ViewController *screen) {
+void HomeNavigation::pushFromView(const QWidget *view, ui::ViewController *screen) {
     if (!screen)
         return;
+    ui::ViewController *owner = view ? ViewExtension::viewController(view) : nullptr;
     ui::NavigationController *navigation = owner ? owner->navigationController() : nullptr;
     if (!navigation) {
         qCWarning(lcHome) << "no navigation controller for" << screen->metaObject()->className();
@@ -17,14 +15,4 @@ void pushOnto(ui::ViewController *owner, ui::ViewController *screen) {
         return;
     }
     navigation->pushViewController(screen, true);
-}
-
-} // namespace
-
-void HomeNavigation::pushOnTop(ui::ViewController *screen) {
-    pushOnto(ApplicationExtension::topViewController(), screen);
-}
-
-void HomeNavigation::pushFromView(const QWidget *view, ui::ViewController *screen) {
-    pushOnto(view ? ViewExtension::viewController(view) : nullptr, screen);
 }

@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "app/session/AccountManager.h"
 #include "app/shell/LocalizedText.h"
+#include "app/shell/TopScreenPush.h"
 #include "exhibition/map/MapCircumPointVC.h"
 #include "home/HomeNavigation.h"
 #include "kit/web/QZWebViewVC.h"
@@ -49,7 +50,7 @@ ui::Label *makeCaption(QWidget *parent, const char *name, const QString &key) {
 } // namespace
 
 HomeOfferCell::HomeOfferCell(QWidget *parent)
-    : ui::TableViewCell(parent) {
+    : HomeSectionCell(parent) {
     createUI();
 }
 
@@ -144,7 +145,7 @@ void HomeOfferCell::actionMaskView(int tag) {
     case kTagTranslation: {
         auto *web = new QZWebViewVC;
         web->setWebUrl(translationPageUrl());
-        HomeNavigation::pushOnTop(web);
+        TopScreenPush::push(web);
         break;
     }
     case kTagHotMap:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/TableViewCell.h"
+#include "home/HomeSectionCell.h"
 
 namespace ui {
 class Button;
@@ -10,7 +10,7 @@ class Label;
 
 // Two picture tiles side by side: online translation (an outside page in the account's
 // language) and the hot-spot map (the nearby-points map).
-class HomeOfferCell : public ui::TableViewCell {
+class HomeOfferCell : public HomeSectionCell {
     Q_OBJECT
 public:
     static constexpr qreal kRowHeight = 96;

@@ -1,6 +1,6 @@
 #include "home/HomeServiceCell.h"
 
-#include "home/HomeNavigation.h"
+#include "app/shell/TopScreenPush.h"
 #include "home/HomeServiceDetailsController.h"
 #include "home/HomeServiceHeaderView.h"
 #include "home/HomeServiceOptionCell.h"
@@ -19,7 +19,7 @@ const QString kOptionIdentifier = QStringLiteral("HomeServiceOptionCell");
 } // namespace
 
 HomeServiceCell::HomeServiceCell(QWidget *parent)
-    : ui::TableViewCell(parent) {
+    : HomeSectionCell(parent) {
     createUI();
 }
 
@@ -87,5 +87,5 @@ void HomeServiceCell::didSelectItem(ui::CollectionView *, const ui::IndexPath &i
     if (!item)
         return;
     m_serviceDM = *item;
-    HomeNavigation::pushOnTop(screenFor(m_serviceDM));
+    TopScreenPush::push(screenFor(m_serviceDM));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/content/InformCategoryDM.h"
+#include "home/HomeSectionCell.h"
 #include "platform/ui/CollectionViewDataSource.h"
 #include "platform/ui/CollectionViewDelegate.h"
-#include "platform/ui/TableViewCell.h"
 
 namespace ui {
 class CollectionView;
@@ -12,7 +12,7 @@ class ViewController;
 
 // The home grid of city services in three columns. A service with `content` opens the service
 // detail; any other opens the web page screen at its `url`.
-class HomeServiceCell : public ui::TableViewCell,
+class HomeServiceCell : public HomeSectionCell,
                         public ui::CollectionViewDataSource,
                         public ui::CollectionViewDelegate {
     Q_OBJECT
@@ -22,7 +22,7 @@ public:
     explicit HomeServiceCell(QWidget *parent = nullptr);
 
     // Keeps the result and reloads the grid.
-    void setCategoryServiceDM(const InformCategoryResult &categoryServiceDM);
+    void setCategoryServiceDM(const InformCategoryResult &categoryServiceDM) override;
     const InformCategoryResult &categoryServiceDM() const { return m_categoryServiceDM; }
     const InformCategoryDM &serviceDM() const { return m_serviceDM; }
 

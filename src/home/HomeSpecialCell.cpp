@@ -1,8 +1,6 @@
 #include "home/HomeSpecialCell.h"
 
 #include "app/shell/LocalizedText.h"
-#include "home/HomeLog.h"
-#include "home/HomeNavigation.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -18,34 +16,15 @@ constexpr qreal kPictureRadius = 8;
 constexpr qreal kCaptionInset = 15;
 constexpr qreal kCaptionBottom = 10;
 const QColor kStripColor = ui::Color::rgb(242, 242, 242);
-
-HomeSpecialCell::SpecialZoneFactory &specialZoneFactory() {
-    static HomeSpecialCell::SpecialZoneFactory factory;
-    return factory;
-}
 } // namespace
 
 HomeSpecialCell::HomeSpecialCell(QWidget *parent)
-    : ui::TableViewCell(parent) {
+    : HomeSectionCell(parent) {
     createUI();
 }
 
-void HomeSpecialCell::setSpecialZoneFactory(SpecialZoneFactory factory) {
-    specialZoneFactory() = std::move(factory);
-}
-
-ui::ViewController *HomeSpecialCell::makeSpecialZone() {
-    const SpecialZoneFactory &factory = specialZoneFactory();
-    return factory ? factory() : nullptr;
-}
-
-void HomeSpecialCell::openSpecialZone() {
-    ui::ViewController *zone = makeSpecialZone();
-    if (!zone) {
-        qCWarning(lcHome) << "no special zone screen installed";
-        return;
-    }
-    HomeNavigation::pushOnTop(zone);
+void HomeSpecialCell::setSpecialDM(const InformCategoryDM *specialDM) {
+    m_specialDM = specialDM ? std::optional<InformCategoryDM>(*specialDM) : std::nullopt;
 }
 
 ui::View *HomeSpecialCell::bgView() {

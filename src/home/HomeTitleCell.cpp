@@ -24,7 +24,7 @@ ui::ImageView *makeDecoration(QWidget *parent, const char *name) {
 } // namespace
 
 HomeTitleCell::HomeTitleCell(QWidget *parent)
-    : ui::TableViewCell(parent) {
+    : HomeSectionCell(parent) {
     createUI();
 }
 

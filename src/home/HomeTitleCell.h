@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/TableViewCell.h"
+#include "home/HomeSectionCell.h"
 
 namespace ui {
 class ImageView;
@@ -10,7 +10,7 @@ class View;
 
 // A section title of the home table between two decorations, under a grey strip; the table
 // sets the title's text.
-class HomeTitleCell : public ui::TableViewCell {
+class HomeTitleCell : public HomeSectionCell {
     Q_OBJECT
 public:
     static constexpr qreal kRowHeight = 50;

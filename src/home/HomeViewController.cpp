@@ -1,8 +1,137 @@
 #include "home/HomeViewController.h"
 
+#include "app/content/BannerAdParam.h"
+#include "app/content/InformCategoryParam.h"
+#include "app/shell/LocalizedRefreshHeader.h"
 #include "app/shell/LocalizedText.h"
+#include "home/HomeLikeParam.h"
+#include "home/HomeMainView.h"
+#include "kit/net/ResponseToast.h"
+#include "kit/net/SessionRequest.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/RefreshHeader.h"
+
+namespace {
+
+const QString kBannerPath = QStringLiteral("banner/banner-api/index");
+const QString kCategoryPath = QStringLiteral("information/information-category-api/index");
+const QString kGuessLikePath = QStringLiteral("information/information-api/guess-like");
+constexpr qint64 kHomeBannerSeat = 3;
+constexpr qint64 kCategoryGridSeat = 1;
+constexpr qint64 kServiceGridSeat = 2;
+constexpr qint64 kSpecialSeat = 3;
+constexpr qint64 kGuessLikeCount = 10;
+
+InformCategoryParam categoryParam(qint64 seat, std::optional<qint64> isApp) {
+    InformCategoryParam param;
+    param.seat_id = seat;
+    param.is_app = isApp;
+    return param;
+}
+
+} // namespace
 
 void HomeViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle(LocalizedText(QStringLiteral("Brevan")));
+    createUI();
+}
+
+void HomeViewController::createUI() {
+    m_mainView = new HomeMainView(view());
+    ui::AnchorLayout::make(m_mainView,
+                           [this](ui::ConstraintMaker &make) { make.edges().equalTo(view()); });
+    QPointer<HomeViewController> self(this);
+    ui::RefreshHeader *header = LocalizedRefreshHeader::make([self] {
+        if (!self)
+            return;
+        self->loadCategoryBanerData();
+        self->loadCategoryServiceData();
+        self->loadHomeLikeData();
+        self->loadSpecialData();
+    });
+    m_mainView->tableView()->setRefreshHeader(header);
+    header->beginRefreshing();
+}
+
+void HomeViewController::loadCategoryBanerData() {
+    BannerAdParam banners;
+    banners.seat_id = kHomeBannerSeat;
+    const quint64 bannerTicket = issue(Banners);
+    SessionRequest::postWithParam<BannerAdResp>(
+        banners, kBannerPath,
+        [this, bannerTicket](const std::optional<QZError> &,
+                             const std::optional<BannerAdResp> &response) {
+            // A failed answer is dropped silently: the previous banners stay.
+            if (isLatest(Banners, bannerTicket) && response && response->success)
+                m_mainView->setBanners(response->data.list);
+        },
+        this);
+
+    loadCategories(CategoryGrid, categoryParam(kCategoryGridSeat, 1),
+                   &HomeMainView::setCategroyBannerDM);
+}
+
+void HomeViewController::loadCategoryServiceData() {
+    loadCategories(ServiceGrid, categoryParam(kServiceGridSeat, 1),
+                   &HomeMainView::setCategoryServiceDM);
+}
+
+void HomeViewController::loadCategories(Request request, const InformCategoryParam &param,
+                                        void (HomeMainView::*apply)(const InformCategoryResult &)) {
+    const quint64 ticket = issue(request);
+    SessionRequest::postWithParam<InformCategoryResponse>(
+        param, kCategoryPath,
+        [this, request, ticket, apply](const std::optional<QZError> &error,
+                                       const std::optional<InformCategoryResponse> &response) {
+            if (isLatest(request, ticket) && ResponseToast::handle(view(), error, response))
+                (m_mainView->*apply)(response->data);
+        },
+        this);
+}
+
+void HomeViewController::loadHomeLikeData() {
+    HomeLikeParam param;
+    param.num = kGuessLikeCount;
+    param.is_app = 1;
+    const quint64 ticket = issue(GuessLike);
+    SessionRequest::postWithParam<HomeLikeResponse>(
+        param, kGuessLikePath,
+        [this, ticket](const std::optional<QZError> &error,
+                       const std::optional<HomeLikeResponse> &response) {
+            // An answer of an earlier refresh neither fills the list nor ends the newer refresh.
+            if (!isLatest(GuessLike, ticket))
+                return;
+            if (ResponseToast::handle(view(), error, response))
+                m_mainView->setHomeLikeDM(response->data);
+            handleLoadCompleted();
+        },
+        this);
+}
+
+void HomeViewController::loadSpecialData() {
+    loadCategories(Special, categoryParam(kSpecialSeat, std::nullopt),
+                   &HomeMainView::setCategorySpecailDM);
+}
+
+void HomeViewController::handleLoadCompleted() {
+    if (ui::RefreshHeader *header = m_mainView->tableView()->refreshHeader())
+        header->endRefreshing();
+}
+
+void HomeViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (ui::NavigationController *nav = navigationController()) {
+        if (!nav->isNavigationBarHidden())
+            nav->setNavigationBarHidden(true, animated);
+    }
+}
+
+void HomeViewController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    // Another tab keeps the bar hidden; a screen pushed over this one gets it back.
+    ui::NavigationController *nav = navigationController();
+    if (nav && nav->topViewController() != this)
+        nav->setNavigationBarHidden(false, animated);
 }

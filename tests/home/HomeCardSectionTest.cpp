@@ -1,4 +1,4 @@
-#include "HomeScreenTest.h"
+#include "HomeCellsTest.h"
 
 #include "home/HomeCardCell.h"
 #include "home/HomeCardOptionCell.h"
@@ -22,7 +22,7 @@ QStringList ids(const QList<InformExpendDM> &cards) {
     return out;
 }
 
-class HomeCardSectionTest : public testsupport::HomeScreenTest {
+class HomeCardSectionTest : public testsupport::HomeCellsTest {
 protected:
     HomeCardCell *makeTabs() {
         auto *cell = new HomeCardCell(root->view());

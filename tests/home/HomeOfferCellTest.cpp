@@ -1,4 +1,4 @@
-#include "HomeScreenTest.h"
+#include "HomeCellsTest.h"
 
 #include "BuildSettings.h"
 #include "exhibition/map/MapCircumPointVC.h"
@@ -16,7 +16,7 @@ using namespace testsupport;
 
 namespace {
 
-class HomeOfferCellTest : public testsupport::HomeScreenTest {
+class HomeOfferCellTest : public testsupport::HomeCellsTest {
 protected:
     HomeOfferCell *makeTiles() {
         auto *cell = new HomeOfferCell(root->view());
@@ -69,21 +69,21 @@ TEST_F(HomeOfferCellTest, TheMapTileOpensTheNearbyMapAndOtherTagsNothing) {
     EXPECT_EQ(top(), root);
 }
 
-TEST_F(HomeOfferCellTest, TheSpecialRowOpensTheInstalledZoneScreen) {
+TEST_F(HomeOfferCellTest, TheSpecialRowLooksTheSameWithOrWithoutACategory) {
     auto *row = new HomeSpecialCell(root->view());
     row->setGeometry(0, 0, 375, int(HomeSpecialCell::kRowHeight));
     row->show();
     waitForAnimations();
     EXPECT_EQ(row->imgView()->geometry(), QRect(15, 25, 345, 170));
+    EXPECT_EQ(row->bgView()->geometry(), QRect(0, 0, 375, 10));
     EXPECT_EQ(row->titleLabel()->text(), QStringLiteral("Calvera城市服务特别专区"));
-    HomeSpecialCell::openSpecialZone(); // nothing installed: nothing opens
-    waitForAnimations();
-    EXPECT_EQ(top(), root);
-    HomeSpecialCell::setSpecialZoneFactory([] { return new ui::ViewController; });
-    HomeSpecialCell::openSpecialZone();
-    waitForAnimations();
-    EXPECT_NE(top(), root);
-    HomeSpecialCell::setSpecialZoneFactory({});
+    InformCategoryDM zone;
+    zone.name = QStringLiteral("非遗文化");
+    row->setSpecialDM(&zone);
+    EXPECT_EQ(row->specialDM()->name, zone.name);
+    EXPECT_EQ(row->titleLabel()->text(), QStringLiteral("Calvera城市服务特别专区"));
+    row->setSpecialDM(nullptr);
+    EXPECT_FALSE(row->specialDM());
 }
 
 } // namespace

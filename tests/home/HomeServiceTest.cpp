@@ -1,4 +1,4 @@
-#include "HomeScreenTest.h"
+#include "HomeCellsTest.h"
 
 #include "home/HomeServiceCell.h"
 #include "home/HomeServiceDetailsController.h"
@@ -23,10 +23,10 @@ using namespace testsupport;
 
 namespace {
 
-class HomeServiceTest : public testsupport::HomeScreenTest {
+class HomeServiceTest : public testsupport::HomeCellsTest {
 protected:
     void SetUp() override {
-        HomeScreenTest::SetUp();
+        HomeCellsTest::SetUp();
         if (!ui::WebEngine::isStarted())
             ui::WebEngine::setOffTheRecord(true);
     }

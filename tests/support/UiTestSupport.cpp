@@ -164,13 +164,17 @@ void ScreenTest::SetUp() {
     window->makeKeyAndVisible();
 }
 
+void saveFailureScreenshot(QWidget *window) {
+    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!window || !info || !info->result()->Failed())
+        return;
+    renderToPng(window, QStringLiteral("failed-%1-%2")
+                            .arg(QString::fromLatin1(info->test_suite_name()),
+                                 QString::fromLatin1(info->name())));
+}
+
 void ScreenTest::TearDown() {
-    if (HasFailure() && window) {
-        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        renderToPng(window.get(), QStringLiteral("failed-%1-%2")
-                                      .arg(QString::fromLatin1(info->test_suite_name()),
-                                           QString::fromLatin1(info->name())));
-    }
+    saveFailureScreenshot(window.get());
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -5,7 +5,6 @@
 #include "kit/ui/QZTableLabelItem.h"
 #include "kit/ui/QZTableSwitchItem.h"
 #include "kit/ui/QZTableTextFieldItem.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Switch.h"
@@ -16,6 +15,7 @@
 namespace {
 const QString kDefaultArrow = QStringLiteral("all_enter");
 const QColor kPlaceholderColor(199, 199, 205);
+const QColor kDefaultOnTint(52, 199, 89);
 
 // A view mode as the text field shows it: any mode but never shows the view.
 bool shows(QZTableTextFieldItem::ViewMode mode) {
@@ -46,7 +46,7 @@ ui::ImageView *QZTableViewCell::imgvArrow() {
     if (!m_arrow) {
         m_arrow = new ui::ImageView(this);
         m_arrow->setObjectName(QStringLiteral("imgvArrow"));
-        m_arrow->setImage(ui::Image::named(kDefaultArrow));
+        m_arrow->setImageNamed(kDefaultArrow);
         m_arrow->resize(m_arrow->intrinsicContentSize());
         m_arrow->hide();
     }
@@ -124,7 +124,7 @@ void QZTableViewCell::setCellItem(const std::shared_ptr<QZTableCellItem> &item) 
     m_configuring = true;
     setSelectionStyle(item->selectionStyle);
     // The icon is set for every row, none included, so no earlier row's icon stays.
-    imageView()->setImage(ui::Image::named(item->icon));
+    imageView()->setImageNamed(item->icon);
     applyText(textLabel(), item->cfgTitle, m_titleFont, m_titleColor);
     QZTableTextConfig detail = item->cfgDetail;
     detail.attString.reset(); // the detail text takes no attributed text
@@ -146,9 +146,9 @@ void QZTableViewCell::setCellItem(const std::shared_ptr<QZTableCellItem> &item) 
             v->resize(s);
         accessory = v;
     } else if (auto *sw = dynamic_cast<QZTableSwitchItem *>(item.get())) {
-        rightSwitch()->setOnTintColor(sw->onTintColor);
+        rightSwitch()->setOnTintColor(sw->onTintColor.isValid() ? sw->onTintColor : kDefaultOnTint);
         rightSwitch()->setOn(sw->on);
-        rightSwitch()->resize(ui::Switch::kSize);
+        rightSwitch()->resize(rightSwitch()->intrinsicContentSize());
         accessory = rightSwitch();
     } else if (auto *label = dynamic_cast<QZTableLabelItem *>(item.get())) {
         ui::Label *v = labText();

@@ -1,4 +1,3 @@
-#include "platform/ui/Image.h"
 #include "platform/ui/CarouselView.h"
 
 #include "platform/ui/Clock.h"
@@ -134,7 +133,7 @@ void CarouselView::fillPages() {
         const QUrl url = item >= 0 && item < m_urls.size() ? QUrl(m_urls[item]) : QUrl();
         if (!m_onlyText) {
             if (item >= 0 && item < m_names.size())
-                page->image->setImage(Image::named(m_names[item]));
+                page->image->setImageNamed(m_names[item]);
             else if (page->image->imageUrl() != url || url.isEmpty())
                 page->image->setImageUrl(url, page->image->imageUrl() == url ? page->image->image()
                                                                              : QImage());

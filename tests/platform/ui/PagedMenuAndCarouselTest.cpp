@@ -1,6 +1,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CarouselView.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PagedMenuController.h"
 #include "platform/ui/PagedMenuDataSource.h"
@@ -8,7 +9,7 @@
 #include "platform/ui/Window.h"
 #include "support/UiTestSupport.h"
 
-#include <QBuffer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace testsupport;
@@ -155,30 +156,29 @@ TEST_F(PagedMenuTest, ScreenshotShowsChineseTitles) {
     EXPECT_FALSE(QImage(path).isNull());
 }
 
-// A picture of one colour as a data: address, so no network is needed.
-QString colourAddress(const QColor &colour) {
-    QImage image(10, 10, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
-}
-
 class CarouselTest : public ScreenTest {
 protected:
+    // Pictures of one colour each, as local files loaded through the image loader.
+    QString picture(const QString &colour) {
+        QImage image(10, 10, QImage::Format_RGB32);
+        image.fill(QColor(colour));
+        const QString path = pictures.filePath(colour + QStringLiteral(".png"));
+        image.save(path);
+        return QUrl::fromLocalFile(path).toString();
+    }
     ui::CarouselView *makeCarousel() {
         auto *c = new ui::CarouselView(window.get());
         c->setGeometry(0, 0, 375, 225);
-        c->setImageURLStringsGroup(
-            {colourAddress(Qt::red), colourAddress(Qt::green), colourAddress(Qt::blue)});
+        c->setImageURLStringsGroup({picture(QStringLiteral("red")),
+                                    picture(QStringLiteral("green")),
+                                    picture(QStringLiteral("blue"))});
         c->setPageChangeHandler([this](int i) { pages.append(i); });
         c->setItemTapHandler([this](int i) { taps.append(i); });
         c->show();
         return c;
     }
     ManualClock clock;
+    QTemporaryDir pictures;
     QList<int> pages, taps;
 };
 
@@ -210,13 +210,20 @@ TEST_F(CarouselTest, TapReportsTheShownItemAndDragsPage) {
     EXPECT_EQ(c->currentIndex(), 0) << "a drag to the right shows the previous item";
     EXPECT_TRUE(taps.size() == 1) << "a drag taps nothing";
     bool shownRed = false;
-    waitUntil([&] {
-        for (auto *page : c->findChildren<ui::ImageView *>()) {
-            if (page->isVisibleTo(c) && page->mapTo(c, QPoint(0, 0)).x() == 0)
-                shownRed = !page->image().isNull() && page->image().pixelColor(0, 0) == QColor(Qt::red);
-        }
-        return shownRed;
-    });
+    waitUntil(
+        [&] {
+            for (auto *page : c->findChildren<ui::ImageView *>()) {
+                if (page->isVisibleTo(c) && page->mapTo(c, QPoint(0, 0)).x() == 0 &&
+                    !page->image().isNull())
+                    return true;
+            }
+            return false;
+        },
+        3000);
+    for (auto *page : c->findChildren<ui::ImageView *>()) {
+        if (page->isVisibleTo(c) && page->mapTo(c, QPoint(0, 0)).x() == 0)
+            shownRed = page->image().pixelColor(0, 0) == QColor(Qt::red);
+    }
     EXPECT_TRUE(shownRed) << "the page in sight shows item 0's picture";
 }
 
@@ -230,7 +237,7 @@ TEST_F(CarouselTest, DotsFollowAlignmentAndOffset) {
     c->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Right);
     EXPECT_LT(375 - c->pageControlFrame().right(), 20);
 
-    c->setImageURLStringsGroup({QStringLiteral("https://img.test/red")});
+    c->setImageURLStringsGroup({picture(QStringLiteral("red"))});
     clock.advance(20000);
     EXPECT_EQ(c->currentIndex(), 0) << "one page does not scroll";
     EXPECT_FALSE(c->scrollView()->isScrollEnabled());

@@ -6,6 +6,7 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "support/UiTestSupport.h"
 
@@ -262,6 +263,28 @@ TEST_F(TableViewTest, ANonScrollingTableSizesToItsContent) {
     table->reloadData();
     EXPECT_EQ(table->intrinsicContentSize().height(), 4 * 44);
     EXPECT_FALSE(table->canScroll(false));
+}
+
+TEST_F(TableViewTest, HeadersInTheTopInsetAndAboveTheFirstSection) {
+    auto *table = makeTable();
+    auto *tableHeader = new ui::View;
+    tableHeader->resize(375, 100);
+    table->setTableHeaderView(tableHeader);
+    table->reloadData();
+    EXPECT_DOUBLE_EQ(table->rectForRow({0, 0}).top(), 100);
+    EXPECT_EQ(tableHeader->geometry(), QRect(0, 0, 375, 100));
+
+    // A detail screen's header lives in the top inset, above the content's origin.
+    auto *insetHeader = new ui::View;
+    table->setContentInset(QMarginsF(0, 200, 0, 0));
+    table->addContentSubview(insetHeader, QRectF(0, -200, 375, 200));
+    table->setContentOffset(table->minimumContentOffset());
+    EXPECT_DOUBLE_EQ(table->contentOffset().y(), -200);
+    EXPECT_EQ(insetHeader->geometry(), QRect(0, 0, 375, 200));
+    EXPECT_EQ(tableHeader->geometry().top(), 200);
+    table->setContentOffset(QPointF(0, 50));
+    EXPECT_EQ(insetHeader->geometry().top(), -250) << "it scrolls with the rows";
+    EXPECT_EQ(table->cellForRow({0, 0})->geometry().top(), 50);
 }
 
 TEST_F(TableViewTest, RefreshHeaderBeginsInCodeAndEnds) {

@@ -99,6 +99,7 @@ SampleService::SampleService(const QString &contentDir, QObject *parent)
     : QObject(parent)
     , m_content(contentDir) {
     addBaseRoutes(*this);
+    addIntelRoutes(*this);
     addAccountRoutes(*this);
     addBannerRoutes(*this);
     addInformationRoutes(*this);

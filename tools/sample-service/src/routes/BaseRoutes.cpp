@@ -145,6 +145,10 @@ void addBaseRoutes(SampleService &service) {
             {QStringLiteral("accessKeySecret"), store.value(u"accessKeySecret")},
         });
     });
+    // The service's contact record: its hotline and e-mail address (every `type` answers it).
+    service.addRoute(QStringLiteral("base/intel-api/info"), [](const Call &call) {
+        return Reply::ok(call.load(QStringLiteral("contact")).toObject());
+    });
 }
 
 } // namespace sample

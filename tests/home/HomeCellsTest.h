@@ -17,7 +17,7 @@ namespace testsupport {
 
 // The sample service with the account session, and a shown window whose root is a navigation
 // stack over a plain screen that hosts the views under test.
-class HomeScreenTest : public AccountServiceTest {
+class HomeCellsTest : public AccountServiceTest {
 protected:
     void SetUp() override {
         AccountServiceTest::SetUp();

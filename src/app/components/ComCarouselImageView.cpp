@@ -1,0 +1,23 @@
+#include "app/components/ComCarouselImageView.h"
+
+#include "platform/ui/Color.h"
+
+ComCarouselImageView::ComCarouselImageView(QWidget *parent)
+    : ComCarouselView(parent) {
+    setupPageView();
+}
+
+void ComCarouselImageView::setupPageView() {
+    ui::CarouselView *carousel = vCycleScroll();
+    carousel->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Center);
+    carousel->setPageDotColor(ui::Color::white(1, 0.5));
+    carousel->setImageContentMode(ui::ImageView::ContentMode::ScaleAspectFill);
+}
+
+void ComCarouselImageView::setImageURLStringsGroup(const QStringList &urls) {
+    vCycleScroll()->setImageURLStringsGroup(urls);
+}
+
+void ComCarouselImageView::setLocalImageNamesGroup(const QStringList &names) {
+    vCycleScroll()->setLocalizationImageNamesGroup(names);
+}

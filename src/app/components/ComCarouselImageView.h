@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/components/ComCarouselView.h"
+
+// The banner carousel: one page per picture address, in list order, cropped to fill; centred
+// dots in white at half opacity; no placeholder.
+class ComCarouselImageView : public ComCarouselView {
+    Q_OBJECT
+public:
+    explicit ComCarouselImageView(QWidget *parent = nullptr);
+
+    void setImageURLStringsGroup(const QStringList &urls);
+    void setLocalImageNamesGroup(const QStringList &names);
+
+private:
+    void setupPageView();
+};

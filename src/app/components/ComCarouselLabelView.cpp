@@ -1,0 +1,29 @@
+#include "app/components/ComCarouselLabelView.h"
+
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+
+namespace {
+
+constexpr int kTitleFontSize = 12;
+
+} // namespace
+
+ComCarouselLabelView::ComCarouselLabelView(QWidget *parent)
+    : ComCarouselView(parent) {
+    setupParams();
+}
+
+void ComCarouselLabelView::setupParams() {
+    ui::CarouselView *carousel = vCycleScroll();
+    carousel->setTitleLabelBackgroundColor(Qt::white);
+    carousel->setScrollDirection(ui::CarouselView::Direction::Vertical);
+    carousel->setTitleLabelTextColor(ui::Color::rgb(51, 51, 51));
+    carousel->setTitleLabelTextFont(
+        ui::Font::named(QStringLiteral("PingFangSC-Regular"), kTitleFontSize));
+    carousel->setOnlyDisplayText(true);
+}
+
+void ComCarouselLabelView::setTitlesGroup(const QStringList &titles) {
+    vCycleScroll()->setTitlesGroup(titles);
+}

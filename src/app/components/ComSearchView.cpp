@@ -1,0 +1,96 @@
+#include "app/components/ComSearchView.h"
+
+#include "kit/ui/UIKitFactory.h"
+#include "kit/ui/ViewExtension.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/TextField.h"
+
+#include <QEvent>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kFieldHeight = 32;
+constexpr double kFieldRadius = 16;
+constexpr int kIconInset = 15;
+constexpr int kIconToField = 12;
+constexpr int kFieldTrailing = 15;
+constexpr int kFontSize = 12;
+// Takes all the room it is given, as a navigation bar's title view.
+constexpr int kExpandedWidth = 10000;
+
+} // namespace
+
+ComSearchView::ComSearchView(QWidget *parent)
+    : ui::View(parent) {
+    createUI();
+}
+
+void ComSearchView::createUI() {
+    m_viewBG = UIKitFactory::viewWithColor(ui::Color::rgb(242, 242, 242), this);
+    ViewExtension::setRoundWithCorner(m_viewBG, kFieldRadius);
+    m_imgvIcon = UIKitFactory::imageViewWithNamed(QStringLiteral("all_search"), this);
+    m_imgvIcon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_tfSearch = UIKitFactory::textFieldWithColor(
+        ui::Color::rgb(51, 51, 51), ui::Font::named(QStringLiteral("PingFangSC-Medium"), kFontSize),
+        m_placeholder, this);
+    m_tfSearch->setAlignment(Qt::AlignLeft);
+    m_tfSearch->setReturnKeyType(ui::TextField::ReturnKey::Search);
+
+    ui::AnchorLayout::make(m_viewBG, [this](ui::ConstraintMaker &make) {
+        make.left().right().equalTo(this);
+        make.centerY().equalTo(this);
+        make.height().equalTo(kFieldHeight);
+    });
+    ui::AnchorLayout::make(m_imgvIcon, [this](ui::ConstraintMaker &make) {
+        make.centerY().equalTo(m_viewBG.data());
+        make.left().equalTo(m_viewBG.data()).offset(kIconInset);
+    });
+    ui::AnchorLayout::make(m_tfSearch, [this](ui::ConstraintMaker &make) {
+        make.centerY().equalTo(m_viewBG.data());
+        make.left().equalTo(ui::Anchor::right(m_imgvIcon)).offset(kIconToField);
+        make.right().equalTo(m_viewBG.data()).offset(-kFieldTrailing);
+    });
+
+    m_tfSearch->lineEdit()->installEventFilter(this);
+    connect(m_tfSearch, &ui::TextField::returnPressed, this,
+            [this] { ask(m_shouldReturn, m_tfSearch); });
+}
+
+void ComSearchView::setPlaceholder(const QString &placeholder) {
+    m_placeholder = placeholder;
+    m_tfSearch->setPlaceholder(placeholder);
+}
+
+bool ComSearchView::ask(const Question &block, ui::TextField *field) {
+    return block ? block(field) : true;
+}
+
+QSize ComSearchView::intrinsicContentSize() const {
+    return {kExpandedWidth, kFieldHeight};
+}
+
+bool ComSearchView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_tfSearch->lineEdit()) {
+        // The field's focus is the keyboard: a "no" keeps it away.
+        if (event->type() == QEvent::FocusIn && !ask(m_beginEditing, m_tfSearch)) {
+            m_tfSearch->lineEdit()->clearFocus();
+            return true;
+        }
+        // A "no" to ending keeps the field editing.
+        if (event->type() == QEvent::FocusOut && !ask(m_endEditing, m_tfSearch)) {
+            QPointer<QLineEdit> edit = m_tfSearch->lineEdit();
+            QMetaObject::invokeMethod(
+                this,
+                [edit] {
+                    if (edit)
+                        edit->setFocus();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return ui::View::eventFilter(watched, event);
+}

@@ -1,0 +1,76 @@
+#include "app/service/ServiceCell.h"
+
+#include "app/shell/LocalizedText.h"
+#include "kit/ui/UIKitFactory.h"
+#include "kit/ui/ViewExtension.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+constexpr int kInset = 15;
+constexpr int kTitleTop = 30;
+constexpr int kSubtitleTop = 10;
+constexpr int kLineTop = 25;
+constexpr int kLineHeight = 1;
+constexpr int kButtonWidth = 96;
+constexpr int kButtonHeight = 34;
+constexpr double kButtonRadius = 4;
+constexpr qreal kImageSpacing = 5;
+
+} // namespace
+
+ServiceCell::ServiceCell(QWidget *parent)
+    : ui::TableViewCell(parent) {
+    addViews();
+    setTexts(LocalizedText(QStringLiteral("在线客服")),
+             LocalizedText(QStringLiteral("为您的上海之旅保驾护航")),
+             LocalizedText(QStringLiteral("点击咨询")));
+}
+
+void ServiceCell::addViews() {
+    m_serviceLabel = UIKitFactory::labelWithText(
+        QString(), ui::Color::rgb(51, 51, 51),
+        ui::Font::named(QStringLiteral("PingFangSC-Semibold"), 18), this);
+    m_subLabel = UIKitFactory::labelWithText(
+        QString(), ui::Color::rgb(119, 119, 119),
+        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14), this);
+    m_lineView = UIKitFactory::viewWithColor(ui::Color::rgb(242, 242, 242), this);
+    m_clickBtn = UIKitFactory::buttonWithTitle(
+        QString(), Qt::white, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 14), this, [] {},
+        this);
+    m_clickBtn->setObjectName(QStringLiteral("serviceClickBtn"));
+    m_clickBtn->setBackgroundColor(ui::Color::rgb(77, 184, 158));
+    m_clickBtn->setImage(ui::Image::named(QStringLiteral("service_click")));
+    m_clickBtn->setImagePlacement(ui::Button::ImagePlacement::Right, kImageSpacing);
+    ViewExtension::setRoundWithCorner(m_clickBtn, kButtonRadius);
+    m_clickBtn->setUserInteractionEnabled(false);
+
+    ui::AnchorLayout::make(m_serviceLabel, [this](ui::ConstraintMaker &make) {
+        make.left().equalTo(this).offset(kInset);
+        make.top().equalTo(this).offset(kTitleTop);
+    });
+    ui::AnchorLayout::make(m_subLabel, [this](ui::ConstraintMaker &make) {
+        make.left().equalTo(m_serviceLabel.data());
+        make.top().equalTo(ui::Anchor::bottom(m_serviceLabel)).offset(kSubtitleTop);
+    });
+    ui::AnchorLayout::make(m_lineView, [this](ui::ConstraintMaker &make) {
+        make.left().right().equalTo(this);
+        make.top().equalTo(ui::Anchor::bottom(m_subLabel)).offset(kLineTop);
+        make.height().equalTo(kLineHeight);
+    });
+    ui::AnchorLayout::make(m_clickBtn, [this](ui::ConstraintMaker &make) {
+        make.right().equalTo(this).offset(-kInset);
+        make.centerY().equalTo(this);
+        make.width().equalTo(kButtonWidth);
+        make.height().equalTo(kButtonHeight);
+    });
+}
+
+void ServiceCell::setTexts(const QString &title, const QString &subtitle, const QString &action) {
+    m_serviceLabel->setText(title);
+    m_subLabel->setText(subtitle);
+    m_clickBtn->setTitle(action);
+}

@@ -1,0 +1,6 @@
+#include "home/HomeCellHooks.h"
+
+HomeCellHooks &HomeCellHooks::shared() {
+    static HomeCellHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,347 @@
+#include "app/shell/AppRegistry.h"
+#include "home/HomeCellHooks.h"
+#include "home/HomeMainView.h"
+#include "home/HomeSectionCell.h"
+#include "home/HomeViewController.h"
+#include "kit/ui/QZNavigationController.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/Window.h"
+#include "support/AccountServiceTest.h"
+#include "support/ToastRecorder.h"
+#include "support/UiTestSupport.h"
+
+#include <QUrlQuery>
+
+using namespace testsupport;
+
+namespace {
+
+const QString kBanners = QStringLiteral("banner/banner-api/index");
+const QString kCategories = QStringLiteral("information/information-category-api/index");
+const QString kGuessLike = QStringLiteral("information/information-api/guess-like");
+
+// A plugged cell that keeps what the home table handed it.
+class RecordingCell : public HomeSectionCell {
+public:
+    using HomeSectionCell::HomeSectionCell;
+    void setBlockData(CardList block) override { cardList = std::move(block); }
+    void setExpendDM(const InformExpendDM &card) override { cardId = card.id; }
+    CardList cardList;
+    QString cardId;
+};
+
+QMap<QString, QString> fieldsOf(const sample::RecordedRequest &request) {
+    QMap<QString, QString> fields;
+    for (const auto &[key, value] : QUrlQuery(QString::fromUtf8(request.body)).queryItems())
+        fields.insert(key, value);
+    return fields;
+}
+
+sample::SampleService::Override answer(const QByteArray &body, int delayMs = 0) {
+    return [body, delayMs](const sample::RecordedRequest &) {
+        return std::optional<sample::Answer>(
+            sample::Answer{200, body, "application/json", delayMs});
+    };
+}
+
+const QByteArray kFailed = R"({"errcode":500,"errmsg":"服务繁忙","data":null})";
+
+class HomeScreenTest : public AccountServiceTest {
+protected:
+    void SetUp() override {
+        AccountServiceTest::SetUp();
+        savedHooks = HomeCellHooks::shared();
+        savedRegistry = AppRegistry::shared();
+        AppRegistry::shared().cardDetail = [this](const InformExpendDM &card, qint64 type) {
+            opened << QStringLiteral("%1/%2").arg(card.id).arg(type);
+            return new ui::ViewController;
+        };
+        window = std::make_unique<ui::Window>();
+    }
+    void TearDown() override {
+        window.reset();
+        releasePending();
+        HomeCellHooks::shared() = savedHooks;
+        AppRegistry::shared() = savedRegistry;
+        AccountServiceTest::TearDown();
+    }
+    void plugAll() {
+        HomeCellHooks &hooks = HomeCellHooks::shared();
+        const auto make = [this](QWidget *parent) {
+            auto *cell = new RecordingCell(parent);
+            cells << cell;
+            return static_cast<HomeSectionCell *>(cell);
+        };
+        hooks.header = hooks.categoryGrid = hooks.special = hooks.serviceGrid = hooks.offers =
+            hooks.cardTabs = hooks.cardRow = hooks.guessLike = make;
+    }
+    void show(bool waitForEnd = true) {
+        home = new HomeViewController;
+        nav = new QZNavigationController(home);
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+        waitForAnimations();
+        if (waitForEnd)
+            ASSERT_TRUE(waitUntil([&] { return !refreshing(); }));
+    }
+    bool refreshing() const {
+        return home->mainView()->tableView()->refreshHeader()->isRefreshing();
+    }
+    void pull() { home->mainView()->tableView()->refreshHeader()->beginRefreshing(); }
+    QList<sample::RecordedRequest> homeRequests() const {
+        QList<sample::RecordedRequest> sent;
+        for (const auto &r : service.requests())
+            if (r.path == kBanners || r.path == kCategories || r.path == kGuessLike)
+                sent << r;
+        return sent;
+    }
+
+    HomeCellHooks savedHooks;
+    AppRegistry savedRegistry;
+    std::unique_ptr<ui::Window> window;
+    HomeViewController *home = nullptr;
+    QZNavigationController *nav = nullptr;
+    QList<QPointer<RecordingCell>> cells;
+    QStringList opened;
+};
+
+} // namespace
+
+TEST_F(HomeScreenTest, FirstLoadSendsTheFiveRequestsBackToBackWithTheirFields) {
+    // The guess-you-like answer is held back, so all five must be out before it comes.
+    service.setOverride(kGuessLike,
+                        answer(R"({"errcode":0,"errmsg":"","data":{"list":[{"id":"9"}]}})", 600));
+    show(false);
+    ASSERT_TRUE(waitUntil([&] { return homeRequests().size() == 5; }));
+    EXPECT_TRUE(refreshing());
+    ASSERT_TRUE(waitUntil([&] { return !refreshing(); }));
+    pump(100);
+    const auto sent = homeRequests();
+    ASSERT_EQ(sent.size(), 5) << "exactly five requests";
+
+    struct Expected {
+        QString path;
+        QMap<QString, QString> fields; // fields that must be present with these values
+        QStringList absent;
+    };
+    const Expected expected[] = {
+        {kBanners, {{"seat_id", "3"}}, {"is_app", "pid"}},
+        {kCategories,
+         {{"seat_id", "1"}, {"is_app", "1"}, {"start_page", "0"}, {"pages", "20"}},
+         {}},
+        {kCategories, {{"seat_id", "2"}, {"is_app", "1"}}, {}},
+        {kGuessLike, {{"num", "10"}, {"is_app", "1"}, {"start_page", "0"}, {"pages", "20"}}, {}},
+        {kCategories, {{"seat_id", "3"}, {"pid", "0"}}, {"is_app"}},
+    };
+    QList<QMap<QString, QString>> remaining;
+    for (const auto &r : sent) {
+        QMap<QString, QString> f = fieldsOf(r);
+        f.insert("(path)", r.path);
+        EXPECT_TRUE(f.contains("is_en")) << r.body.constData(); // no token while signed out
+        remaining << f;
+    }
+    for (const Expected &e : expected) {
+        const auto match = std::find_if(remaining.begin(), remaining.end(), [&](const auto &f) {
+            if (f.value("(path)") != e.path)
+                return false;
+            for (auto it = e.fields.cbegin(); it != e.fields.cend(); ++it)
+                if (f.value(it.key()) != it.value())
+                    return false;
+            for (const QString &key : e.absent)
+                if (f.contains(key))
+                    return false;
+            return true;
+        });
+        EXPECT_NE(match, remaining.end())
+            << e.path.toStdString() << " seat " << e.fields.value("seat_id").toStdString();
+        if (match != remaining.end())
+            remaining.erase(match);
+    }
+
+    // The answers fill their sections.
+    HomeMainView *main = home->mainView();
+    ASSERT_TRUE(waitUntil([&] { return !main->banners().isEmpty(); }));
+    EXPECT_FALSE(main->categroyBannerDM().list.isEmpty());
+    EXPECT_FALSE(main->categoryServiceDM().list.isEmpty());
+    EXPECT_FALSE(main->categorySpecailDM().list.isEmpty());
+    EXPECT_EQ(main->homeLikeDM().list.size(), 1);
+}
+
+TEST_F(HomeScreenTest, RefreshEndsWithTheGuessLikeAnswerAlsoWhenItFails) {
+    ToastRecorder toasts;
+    service.setOverride(kGuessLike, answer(kFailed, 200));
+    show(false);
+    EXPECT_TRUE(refreshing());
+    ASSERT_TRUE(waitUntil([&] { return !refreshing(); }));
+    EXPECT_TRUE(toasts.texts.contains("服务繁忙"));
+    EXPECT_TRUE(home->mainView()->homeLikeDM().list.isEmpty());
+
+    // With the other answers late, the refresh still ends with the guess-you-like answer.
+    service.clearOverrides();
+    service.setOverride(
+        kBanners,
+        answer(
+            R"({"errcode":0,"errmsg":"","data":{"total_pages":1,"list":[{"id":"late","show_type":0}]}})",
+            800));
+    pull();
+    ASSERT_TRUE(waitUntil([&] { return !refreshing(); }));
+    EXPECT_NE(home->mainView()->banners().value(0).id, "late");
+    ASSERT_TRUE(waitUntil([&] { return home->mainView()->banners().value(0).id == "late"; }));
+}
+
+TEST_F(HomeScreenTest, FailedBannerAnswerIsSilentTheOthersToast) {
+    ToastRecorder toasts;
+    for (const QString &path : {kBanners, kCategories, kGuessLike})
+        service.setOverride(path, answer(kFailed));
+    show();
+    pump(200);
+    EXPECT_EQ(toasts.texts.size(), 4) << toasts.texts.join(",").toStdString();
+    EXPECT_EQ(toasts.texts.count("服务繁忙"), 4);
+    EXPECT_TRUE(home->mainView()->banners().isEmpty());
+}
+
+TEST_F(HomeScreenTest, PullSendsTheFiveAgain) {
+    show();
+    pump(100);
+    ASSERT_EQ(homeRequests().size(), 5);
+    pull();
+    ASSERT_TRUE(waitUntil([&] { return !refreshing(); }));
+    pump(100);
+    EXPECT_EQ(homeRequests().size(), 10);
+}
+
+TEST_F(HomeScreenTest, AnOlderAnswerArrivingAfterANewerOneChangesNothing) {
+    int bannerCalls = 0, likeCalls = 0;
+    service.setOverride(
+        kBanners, [&](const sample::RecordedRequest &) -> std::optional<sample::Answer> {
+            if (++bannerCalls == 1)
+                return sample::Answer{
+                    200,
+                    R"({"errcode":0,"errmsg":"","data":{"total_pages":1,"list":[{"id":"old","show_type":0}]}})",
+                    "application/json", 1000};
+            return std::nullopt;
+        });
+    service.setOverride(
+        kGuessLike, [&](const sample::RecordedRequest &) -> std::optional<sample::Answer> {
+            if (++likeCalls == 1)
+                return sample::Answer{
+                    200,
+                    R"({"errcode":0,"errmsg":"","data":{"total_pages":1,"list":[{"id":"old"}]}})",
+                    "application/json", 1000};
+            return std::nullopt;
+        });
+    show(false);
+    ASSERT_TRUE(waitUntil([&] { return homeRequests().size() == 5; }));
+    pull(); // while the first refresh still runs
+    EXPECT_TRUE(refreshing());
+    home->mainView()->tableView()->refreshHeader()->endRefreshing();
+    pull();
+    ASSERT_TRUE(waitUntil([&] { return !refreshing(); }));
+    ASSERT_TRUE(waitUntil([&] { return !home->mainView()->banners().isEmpty(); }));
+    const QString newest = home->mainView()->banners().first().id;
+    EXPECT_NE(newest, "old");
+    EXPECT_EQ(home->mainView()->homeLikeDM().list.size(), 10);
+
+    pump(1300); // the first refresh's answers arrive now
+    EXPECT_EQ(bannerCalls, 2);
+    EXPECT_EQ(home->mainView()->banners().first().id, newest);
+    EXPECT_EQ(home->mainView()->homeLikeDM().list.size(), 10);
+    EXPECT_FALSE(refreshing());
+}
+
+TEST_F(HomeScreenTest, SectionHeightsFollowTheData) {
+    // Unplugged sections take no height; the titles keep theirs.
+    show();
+    HomeMainView *main = home->mainView();
+    for (int s = 0; s < HomeMainView::SectionCount; ++s) {
+        const bool title =
+            s == HomeMainView::CardTitleSection || s == HomeMainView::LikeTitleSection;
+        EXPECT_EQ(main->heightForSection(s), title ? 50 : 0) << "section " << s;
+    }
+    window.reset();
+    releasePending();
+
+    plugAll();
+    window = std::make_unique<ui::Window>();
+    service.setOverride(kCategories, answer(R"({"errcode":0,"errmsg":"","data":{"list":[]}})"));
+    service.setOverride(kGuessLike, answer(R"({"errcode":0,"errmsg":"","data":{"list":[]}})"));
+    service.setOverride(kBanners, answer(R"({"errcode":0,"errmsg":"","data":{"list":[]}})"));
+    show();
+    main = home->mainView();
+    const double empty[] = {375 * 0.6, 0, 210, 20, 96, 50, 65, 105, 50, 0};
+    for (int s = 0; s < HomeMainView::SectionCount; ++s)
+        EXPECT_DOUBLE_EQ(main->heightForSection(s), empty[s]) << "section " << s;
+    EXPECT_EQ(main->tableView()->numberOfRows(HomeMainView::CardRowsSection), 0);
+
+    const auto categories = [](int n) {
+        InformCategoryResult r;
+        r.list.resize(n);
+        return r;
+    };
+    struct Case {
+        int count;
+        double grid, service;
+    };
+    for (const Case &c : {Case{1, 90, 85}, Case{3, 90, 85}, Case{4, 90, 170}, Case{5, 200, 170},
+                          Case{6, 200, 170}, Case{7, 200, 255}, Case{12, 200, 340}}) {
+        main->setCategroyBannerDM(categories(c.count));
+        main->setCategoryServiceDM(categories(c.count));
+        EXPECT_EQ(main->heightForSection(HomeMainView::CategoryGridSection), c.grid) << c.count;
+        EXPECT_EQ(main->heightForSection(HomeMainView::ServiceGridSection), c.service) << c.count;
+    }
+    HomelikeResult ten;
+    ten.list.resize(10);
+    main->setHomeLikeDM(ten);
+    EXPECT_EQ(main->heightForSection(HomeMainView::LikeSection), 1250);
+    EXPECT_EQ(
+        main->tableView()->rectForRow(ui::IndexPath::forRow(0, HomeMainView::LikeSection)).height(),
+        1250);
+}
+
+TEST_F(HomeScreenTest, CardRowsComeFromTheCardSectionAndOpenTheirCard) {
+    plugAll();
+    show();
+    HomeMainView *main = home->mainView();
+    main->tableView()->scrollToSection(HomeMainView::CardTabsSection, false);
+    pump(50);
+    RecordingCell *tabs = nullptr;
+    for (const auto &cell : cells)
+        if (cell && cell->cardList)
+            tabs = cell;
+    ASSERT_NE(tabs, nullptr) << "the card section got its callback";
+    InformExpendDM a, b;
+    a.id = "3";
+    b.id = "14";
+    tabs->cardList({a, b});
+    ASSERT_EQ(main->tableView()->numberOfRows(HomeMainView::CardRowsSection), 2);
+    const ui::IndexPath second = ui::IndexPath::forRow(1, HomeMainView::CardRowsSection);
+    main->tableView()->scrollToRow(second, ui::TableView::ScrollPosition::Middle, false);
+    pump(50);
+    ui::TableViewCell *row = main->tableView()->cellForRow(second);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(static_cast<RecordingCell *>(row)->cardId, "14");
+    tap(row);
+    waitForAnimations();
+    EXPECT_EQ(opened, QStringList{"14/10"});
+}
+
+TEST_F(HomeScreenTest, NavigationBarHiddenOnHomeShownOnThePushedScreen) {
+    show();
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    nav->pushViewController(new ui::ViewController, true);
+    waitForAnimations();
+    EXPECT_FALSE(nav->isNavigationBarHidden());
+    nav->popViewController(true);
+    waitForAnimations();
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+}
+
+TEST_F(HomeScreenTest, Screenshot) {
+    for (const char *language : {"zh-Hans", "en"}) {
+        platform::UserDefaults::setValue("appLanguage", language);
+        show();
+        pump(300);
+        EXPECT_FALSE(renderToPng(window.get(), QStringLiteral("home-") + language).isEmpty());
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// For test programs that link the request kit.
+#include "kit/net/SessionRequest.h"
+#include "support/TestSupport.h"
+
+namespace testsupport {
+
+// Sends the request through SessionRequest and waits for its answer; nullopt when the answer
+// carried no reply (or none came in time).
+template <class Resp, class Param>
+std::optional<Resp> postAndWait(const Param &param, const QString &path) {
+    std::optional<Resp> reply;
+    bool answered = false;
+    SessionRequest::postWithParam<Resp>(
+        param, path, [&](const std::optional<QZError> &, const std::optional<Resp> &r) {
+            reply = r;
+            answered = true;
+        });
+    waitUntil([&] { return answered; });
+    return reply;
+}
+
+} // namespace testsupport
