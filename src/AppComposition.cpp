@@ -14,6 +14,9 @@
 #include "exhibition/ExhibitionViewController.h"
 #include "home/HomeCellHooks.h"
 #include "home/HomeSpecialController.h"
+#include "home/HomeCardController.h"
+#include "home/HomeCardOptionCell.h"
+#include "home/HomeCellPlugs.h"
 #include "home/HomeViewController.h"
 #include "kit/ui/ExternalUrlOpener.h"
 #include "kit/web/QZWebViewVC.h"
@@ -30,6 +33,9 @@ void composeApp() {
     registry.isCardMain = [](const ui::ViewController *vc) {
         return vc && vc->metaObject() == &CardMainController::staticMetaObject;
     };
+
+    HomeCellPlugs::plug();
+    HomeCardController::useCardCell<HomeCardOptionCell>();
 
     ExternalUrlOpener::setOpener([](const QUrl &url) { return platform::UrlOpener::openUrl(url); });
 
