@@ -99,7 +99,8 @@ row() {
 row "time to first frame" 1 ms "<=1.3"
 row "time to home filled" 2 ms "<=1.3"
 row "peak resident memory" 3 kB "<=1.5"
-webengine_runs=$(cat "$work/app-webengine" 2>/dev/null | wc -l)
+webengine_runs=0
+[ -f "$work/app-webengine" ] && webengine_runs=$(wc -l <"$work/app-webengine")
 if [ "$webengine_runs" -eq 0 ]; then
   echo "web engine process started before home filled: no"
 else
