@@ -1,5 +1,7 @@
 #include "support/UiTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -57,6 +59,10 @@ void tapAt(QWidget *window, const QPoint &pos) {
 }
 
 void tap(QWidget *view) {
+    if (!view) {
+        ADD_FAILURE() << "tap: no view to tap";
+        return;
+    }
     QWidget *top = view->window();
     const QPoint centre = view->mapTo(top, view->rect().center());
     tapAt(top, centre);
