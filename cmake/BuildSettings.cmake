@@ -26,6 +26,8 @@ set(BREVAN_APP_STORE_ID "0" CACHE STRING "The app's id in the store")
 set(BREVAN_APP_STORE_WEB_URL "https://apps.apple.com" CACHE STRING "Scheme and host of the store's web pages; web pages hand their links to the desktop")
 set(BREVAN_APP_STORE_HOST "apps.apple.com" CACHE STRING "Host of the store's app pages; the update alert opens only https addresses on it")
 
+set(BREVAN_TRANSLATION_PAGE_EN_URL "http://127.0.0.1:8080/pages/translate?lang=en" CACHE STRING "Outside translation page, English")
+
 set(BREVAN_APP_VERSION "${PROJECT_VERSION}" CACHE STRING "The app's version text")
 set(BREVAN_BUNDLE_VERSION "1" CACHE STRING "The app's build number")
 set(BREVAN_BUNDLE_IDENTIFIER "org.brevan.app" CACHE STRING "The app's identifier, reverse-domain form")

@@ -3,6 +3,7 @@
 #include "account/LoginViewController.h"
 #include "account/SocialThirdController.h"
 #include "app/components/PhoneCall.h"
+#include "app/service/ServiceCenterController.h"
 #include "app/service/ServiceViewController.h"
 #include "app/session/AccountManager.h"
 #include "app/shell/AppRegistry.h"
@@ -12,8 +13,12 @@
 #include "exhibition/ExhRegDetailsController.h"
 #include "exhibition/ExhibitionViewController.h"
 #include "home/HomeCellHooks.h"
+#include "home/HomeCardController.h"
+#include "home/HomeCardOptionCell.h"
+#include "home/HomeCellPlugs.h"
 #include "home/HomeHeaderCell.h"
 #include "home/HomeLikeCell.h"
+#include "home/HomeSpecialController.h"
 #include "home/HomeViewController.h"
 #include "kit/ui/ExternalUrlOpener.h"
 #include "kit/web/QZWebViewVC.h"
@@ -31,6 +36,8 @@ void composeApp() {
         return vc && vc->metaObject() == &CardMainController::staticMetaObject;
     };
 
+    HomeCellPlugs::plug();
+    HomeCardController::useCardCell<HomeCardOptionCell>();
     HomeCellHooks &homeCells = HomeCellHooks::shared();
     homeCells.header = [](QWidget *parent) { return new HomeHeaderCell(parent); };
     homeCells.guessLike = [](QWidget *parent) { return new HomeLikeCell(parent); };
@@ -65,6 +72,10 @@ void composeApp() {
 
     // The dialler's buttons in the interface language.
     PhoneCall::setTextLookup(&LocalizedText);
+    ServiceCenterController::setDialer(
+        [](const QString &number, QWidget *view) { PhoneCall::call(number, view); });
+
+    HomeCellHooks::shared().specialZone = [] { return new HomeSpecialController; };
 
     registry.registerThird = &SocialThirdController::registerThird;
     registry.handleOpenURL = &SocialThirdController::handleOpenURL;

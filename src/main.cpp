@@ -1,5 +1,6 @@
 #include "AppComposition.h"
 #include "app/shell/AppDelegate.h"
+#include "app/shell/StartupTrace.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Brevan"));
     QApplication::setOrganizationName(QStringLiteral("Brevan"));
 
+    StartupTrace::install();
     composeApp();
     AppDelegate delegate;
     delegate.didFinishLaunchingWithOptions();

@@ -7,6 +7,7 @@
 #include "home/HomeTitleCell.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
 
 #include <array>
@@ -196,6 +197,15 @@ ui::TableViewCell *HomeMainView::cellForRow(ui::TableView *table, const ui::Inde
     case CardRowsSection:
         if (const InformExpendDM *card = ArrayGuard::objectAtIndex(m_cardList, indexPath.row))
             cell->setExpendDM(*card);
+        cell->setBlockClaimed([self = QPointer<HomeMainView>(this)](const QString &cardId) {
+            if (!self)
+                return;
+            // A row built again from the list shows the claim.
+            for (InformExpendDM &card : self->m_cardList) {
+                if (card.id == cardId)
+                    card.is_collect = true;
+            }
+        });
         break;
     case LikeSection:
         cell->setHomeLikeDM(m_homeLikeDM);

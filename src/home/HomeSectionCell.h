@@ -14,6 +14,7 @@ class HomeSectionCell : public ui::TableViewCell {
     Q_OBJECT
 public:
     using CardList = std::function<void(const QList<InformExpendDM> &cards)>;
+    using CardClaimed = std::function<void(const QString &exp_id)>;
 
     using ui::TableViewCell::TableViewCell;
 
@@ -23,5 +24,6 @@ public:
     virtual void setCategoryServiceDM(const InformCategoryResult &) {} // service grid
     virtual void setBlockData(CardList) {}                             // card tabs
     virtual void setExpendDM(const InformExpendDM &) {}                // card row
+    virtual void setBlockClaimed(CardClaimed) {}                       // card row: claimed
     virtual void setHomeLikeDM(const HomelikeResult &) {}              // guess-you-like
 };

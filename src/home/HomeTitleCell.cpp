@@ -1,15 +1,26 @@
 #include "home/HomeTitleCell.h"
 
-#include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 
 namespace {
+constexpr qreal kStripHeight = 10;
+constexpr qreal kTitleTop = 25;
+constexpr qreal kDecorationGap = 5;
+const QColor kStripColor = ui::Color::rgb(242, 242, 242);
+const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+const QString kDecoration = QStringLiteral("exhibition_details_decoration");
 
-constexpr int kInset = 15;
-constexpr int kFontSize = 18;
-
+ui::ImageView *makeDecoration(QWidget *parent, const char *name) {
+    auto *image = new ui::ImageView(parent);
+    image->setObjectName(QString::fromLatin1(name));
+    image->setImageNamed(kDecoration);
+    return image;
+}
 } // namespace
 
 HomeTitleCell::HomeTitleCell(QWidget *parent)
@@ -17,13 +28,54 @@ HomeTitleCell::HomeTitleCell(QWidget *parent)
     createUI();
 }
 
+ui::View *HomeTitleCell::bgView() {
+    if (!m_bgView) {
+        m_bgView = new ui::View(contentView());
+        m_bgView->setObjectName(QStringLiteral("bgView"));
+        m_bgView->setBackgroundColor(kStripColor);
+    }
+    return m_bgView;
+}
+
+ui::Label *HomeTitleCell::titleLabel() {
+    if (!m_titleLabel) {
+        m_titleLabel = new ui::Label(contentView());
+        m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+        m_titleLabel->setTextColor(kTitleColor);
+        m_titleLabel->setFont(ui::Font::named(QStringLiteral("PingFangSC-Medium"), 16));
+    }
+    return m_titleLabel;
+}
+
+ui::ImageView *HomeTitleCell::leftImg() {
+    if (!m_leftImg)
+        m_leftImg = makeDecoration(contentView(), "leftImg");
+    return m_leftImg;
+}
+
+ui::ImageView *HomeTitleCell::rightImg() {
+    if (!m_rightImg)
+        m_rightImg = makeDecoration(contentView(), "rightImg");
+    return m_rightImg;
+}
+
 void HomeTitleCell::createUI() {
-    m_titleLabel = UIKitFactory::labelWithText(
-        QString(), ui::Color::rgb(51, 51, 51),
-        ui::Font::named(QStringLiteral("PingFangSC-Semibold"), kFontSize), this);
-    ui::AnchorLayout::make(m_titleLabel, [this](ui::ConstraintMaker &make) {
-        make.left().equalTo(this).offset(kInset);
-        make.right().equalTo(this).offset(-kInset);
-        make.centerY().equalTo(this);
+    setSelectionStyle(SelectionStyle::None);
+    ui::View *content = contentView();
+    ui::AnchorLayout::make(bgView(), [&](ui::ConstraintMaker &m) {
+        m.left().right().top().equalTo(content);
+        m.height().equalTo(kStripHeight);
+    });
+    ui::AnchorLayout::make(titleLabel(), [&](ui::ConstraintMaker &m) {
+        m.centerX().equalTo(content);
+        m.top().equalTo(content).offset(kTitleTop);
+    });
+    ui::AnchorLayout::make(leftImg(), [&](ui::ConstraintMaker &m) {
+        m.right().equalTo(ui::Anchor::left(m_titleLabel)).offset(-kDecorationGap);
+        m.centerY().equalTo(m_titleLabel);
+    });
+    ui::AnchorLayout::make(rightImg(), [&](ui::ConstraintMaker &m) {
+        m.left().equalTo(ui::Anchor::right(m_titleLabel)).offset(kDecorationGap);
+        m.centerY().equalTo(m_titleLabel);
     });
 }

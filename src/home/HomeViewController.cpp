@@ -4,6 +4,7 @@
 #include "app/content/InformCategoryParam.h"
 #include "app/shell/LocalizedRefreshHeader.h"
 #include "app/shell/LocalizedText.h"
+#include "app/shell/StartupTrace.h"
 #include "home/HomeLikeParam.h"
 #include "home/HomeMainView.h"
 #include "kit/net/ResponseToast.h"
@@ -35,6 +36,7 @@ InformCategoryParam categoryParam(qint64 seat, std::optional<qint64> isApp) {
 void HomeViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle(LocalizedText(QStringLiteral("Brevan")));
+    connect(this, &HomeViewController::firstRefreshApplied, this, &StartupTrace::markHomeFilled);
     createUI();
 }
 
@@ -64,8 +66,11 @@ void HomeViewController::loadCategoryBanerData() {
         [this, bannerTicket](const std::optional<QZError> &,
                              const std::optional<BannerAdResp> &response) {
             // A failed answer is dropped silently: the previous banners stay.
-            if (isLatest(Banners, bannerTicket) && response && response->success)
+            if (!isLatest(Banners, bannerTicket))
+                return;
+            if (response && response->success)
                 m_mainView->setBanners(response->data.list);
+            answered(Banners);
         },
         this);
 
@@ -85,8 +90,11 @@ void HomeViewController::loadCategories(Request request, const InformCategoryPar
         param, kCategoryPath,
         [this, request, ticket, apply](const std::optional<QZError> &error,
                                        const std::optional<InformCategoryResponse> &response) {
-            if (isLatest(request, ticket) && ResponseToast::handle(view(), error, response))
+            if (!isLatest(request, ticket))
+                return;
+            if (ResponseToast::handle(view(), error, response))
                 (m_mainView->*apply)(response->data);
+            answered(request);
         },
         this);
 }
@@ -106,6 +114,7 @@ void HomeViewController::loadHomeLikeData() {
             if (ResponseToast::handle(view(), error, response))
                 m_mainView->setHomeLikeDM(response->data);
             handleLoadCompleted();
+            answered(GuessLike);
         },
         this);
 }
@@ -113,6 +122,14 @@ void HomeViewController::loadHomeLikeData() {
 void HomeViewController::loadSpecialData() {
     loadCategories(Special, categoryParam(kSpecialSeat, std::nullopt),
                    &HomeMainView::setCategorySpecailDM);
+}
+
+void HomeViewController::answered(Request request) {
+    if (m_answered.all())
+        return;
+    m_answered.set(request);
+    if (m_answered.all())
+        Q_EMIT firstRefreshApplied();
 }
 
 void HomeViewController::handleLoadCompleted() {

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <array>
+#include <bitset>
 
 class HomeMainView;
 struct InformCategoryParam;
@@ -29,6 +30,10 @@ public:
         return ui::StatusBarStyle::LightContent;
     }
 
+Q_SIGNALS:
+    // Once, when an answer to each of the five requests has been handled.
+    void firstRefreshApplied();
+
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -39,9 +44,11 @@ private:
     // A new ticket for the request; an answer is applied only while its ticket is the latest.
     quint64 issue(Request request) { return ++m_tickets[request]; }
     bool isLatest(Request request, quint64 ticket) const { return m_tickets[request] == ticket; }
+    void answered(Request request);
     void loadCategories(Request request, const InformCategoryParam &param,
                         void (HomeMainView::*apply)(const InformCategoryResult &));
 
     HomeMainView *m_mainView = nullptr; // a child of the view
     std::array<quint64, RequestCount> m_tickets{};
+    std::bitset<RequestCount> m_answered;
 };

@@ -77,6 +77,10 @@ TEST_F(ContentRoutesTest, EveryPathAnswersInBothLanguages) {
         {kSearchAll, "key_word=a&is_app=1&pages=10"},
         {kItems, "seat_id=4&cate_id=401"},
         {kItemInfo, "id=4201&seat_id=4"},
+        {kCategories, "seat_id=3"},
+        {kItems, "seat_id=3&cate_id=301"},
+        {kItemInfo, "id=3101&seat_id=3"},
+        {kFollow, "inid=3101"},
         {kGuessLike, "num=10&is_app=1"},
         {kFollow, "inid=4001"},
         {kCards, "cate_id=501&is_over=0"},
@@ -109,6 +113,7 @@ TEST_F(ContentRoutesTest, PagingThroughAWholeListGivesEachRowOnce) {
         {kItems, "", 30},
         {kItems, "seat_id=1", 20},
         {kItems, "seat_id=1&cate_id=102", 6},
+        {kItems, "seat_id=3&cate_id=301", 41}, // three pages of the special zone
         {kCards, "is_over=0", 15},
         {kCategories, "seat_id=2&is_app=1", 6},
         {kFollow, "inid=4001", 3},

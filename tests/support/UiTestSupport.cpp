@@ -1,5 +1,7 @@
 #include "support/UiTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -57,6 +59,10 @@ void tapAt(QWidget *window, const QPoint &pos) {
 }
 
 void tap(QWidget *view) {
+    if (!view) {
+        ADD_FAILURE() << "tap: no view to tap";
+        return;
+    }
     QWidget *top = view->window();
     const QPoint centre = view->mapTo(top, view->rect().center());
     tapAt(top, centre);
@@ -164,13 +170,17 @@ void ScreenTest::SetUp() {
     window->makeKeyAndVisible();
 }
 
+void saveFailureScreenshot(QWidget *window) {
+    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!window || !info || !info->result()->Failed())
+        return;
+    renderToPng(window, QStringLiteral("failed-%1-%2")
+                            .arg(QString::fromLatin1(info->test_suite_name()),
+                                 QString::fromLatin1(info->name())));
+}
+
 void ScreenTest::TearDown() {
-    if (HasFailure() && window) {
-        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        renderToPng(window.get(), QStringLiteral("failed-%1-%2")
-                                      .arg(QString::fromLatin1(info->test_suite_name()),
-                                           QString::fromLatin1(info->name())));
-    }
+    saveFailureScreenshot(window.get());
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

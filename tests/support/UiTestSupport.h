@@ -37,6 +37,8 @@ bool waitForAnimations(int timeoutMs = 3000);
 void releasePending();
 // Renders the widget to $BREVAN_TEST_ARTIFACTS/<name>.png (or the temp folder); returns the path.
 QString renderToPng(QWidget *widget, const QString &name);
+// When the running test has failed, renders the window as "failed-<suite>-<test>".
+void saveFailureScreenshot(QWidget *window);
 
 // A clock that only moves when told to.
 class ManualClock : public ui::Clock {

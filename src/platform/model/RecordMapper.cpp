@@ -12,7 +12,16 @@ QString numberText(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-// Integer of a numeric text: "12" and " 12 " give 12, "12.7" gives 12, other text gives nothing.
+// The integer part of a real; nothing when it does not fit a qint64 (or is not a number).
+std::optional<qint64> integerOfReal(double real) {
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
+    if (!(real >= -kLimit && real < kLimit))
+        return std::nullopt;
+    return qint64(real);
+}
+
+// Integer of a numeric text: "12" and " 12 " give 12, "12.7" gives 12, other text and numbers
+// out of range give nothing.
 std::optional<qint64> integerOfText(const QString &text) {
     bool ok = false;
     const QString trimmed = text.trimmed();
@@ -20,9 +29,7 @@ std::optional<qint64> integerOfText(const QString &text) {
     if (ok)
         return integer;
     const double real = trimmed.toDouble(&ok);
-    if (ok && std::isfinite(real))
-        return qint64(real);
-    return std::nullopt;
+    return ok ? integerOfReal(real) : std::nullopt;
 }
 
 QString scalarText(const QVariant &value) {
@@ -88,9 +95,14 @@ bool RecordMapper::readValue(qint64 &field, const QJsonValue &value) {
     switch (value.type()) {
     case QJsonValue::Double: {
         const QVariant variant = value.toVariant();
-        field = variant.typeId() == QMetaType::LongLong ? variant.toLongLong()
-                                                        : qint64(value.toDouble());
-        return true;
+        if (variant.typeId() == QMetaType::LongLong) {
+            field = variant.toLongLong();
+            return true;
+        }
+        const auto integer = integerOfReal(value.toDouble()); // out of range: not taken
+        if (integer)
+            field = *integer;
+        return integer.has_value();
     }
     case QJsonValue::String:
         if (const auto integer = integerOfText(value.toString())) {

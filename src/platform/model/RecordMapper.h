@@ -44,7 +44,7 @@ public:
             const auto it = object.constFind(keyFor<T>(member.name));
             if (it == object.constEnd())
                 return;
-            if (readValue(record.*member.pointer, *it)) {
+            if (readField(record.*member.pointer, *it)) {
                 if constexpr (requires { record.fieldAssigned(std::string_view{}); })
                     record.fieldAssigned(member.name);
             }
@@ -81,6 +81,17 @@ public:
     static FormPairs formPairs(const QVariantMap &fields);
 
 private:
+    // Text is read straight from the object, without a copy of the value in between.
+    template <class F> static bool readField(F &field, QJsonValueConstRef value) {
+        if constexpr (std::is_same_v<F, QString>) {
+            if (value.isString()) {
+                field = value.toString();
+                return true;
+            }
+        }
+        return readValue(field, QJsonValue(value));
+    }
+
     // Each returns whether the JSON value was taken into the field.
     static bool readValue(QString &field, const QJsonValue &value);
     static bool readValue(qint64 &field, const QJsonValue &value);

@@ -27,14 +27,15 @@ template <class T> struct IsList<QList<T>> : std::true_type { using Element = T;
 template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type { using Value = T; };
 
-template <class T> QString keyFor(std::string_view field) {
+// Keys are ASCII, so a key is a view of the name: looking it up makes no string.
+template <class T> QLatin1StringView keyFor(std::string_view field) {
     if constexpr (requires { T::kKeyMappings; }) {
         for (const KeyMapping &mapping : T::kKeyMappings) {
             if (mapping.field == field)
-                return QString::fromUtf8(mapping.key.data(), qsizetype(mapping.key.size()));
+                return QLatin1StringView(mapping.key.data(), qsizetype(mapping.key.size()));
         }
     }
-    return QString::fromUtf8(field.data(), qsizetype(field.size()));
+    return QLatin1StringView(field.data(), qsizetype(field.size()));
 }
 
 template <class T> constexpr auto memberDescriptors() {

@@ -154,7 +154,7 @@ std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCe
 std::optional<IndexPath> CollectionView::indexPathForItemAt(const QPointF &p) const {
     const auto attrs = m_layout->layoutAttributesForElementsInRect(QRectF(p, QSizeF(1, 1)));
     for (const LayoutAttributes &a : attrs) {
-        if (a.frame.contains(p))
+        if (a.isItem() && a.frame.contains(p))
             return a.indexPath;
     }
     return std::nullopt;
@@ -233,7 +233,7 @@ void CollectionView::layoutContent() {
     QHash<IndexPath, LayoutAttributes> wanted;
     const auto attrs = m_layout->layoutAttributesForElementsInRect(visible);
     for (const LayoutAttributes &a : attrs) {
-        if (a.hidden || a.indexPath.section >= numberOfSections() ||
+        if (a.hidden || !a.isItem() || a.indexPath.section >= numberOfSections() ||
             a.indexPath.row >= numberOfItems(a.indexPath.section))
             continue;
         if (a.frame.intersects(visible))

@@ -9,7 +9,7 @@ CollectionViewLayout::layoutAttributesForItem(const IndexPath &ip) const {
     const QSizeF size = collectionViewContentSize();
     const auto all = layoutAttributesForElementsInRect(QRectF(QPointF(0, 0), size));
     for (const LayoutAttributes &a : all) {
-        if (a.indexPath == ip)
+        if (a.isItem() && a.indexPath == ip)
             return a;
     }
     return std::nullopt;

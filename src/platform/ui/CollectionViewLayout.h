@@ -4,18 +4,28 @@
 
 #include <QList>
 #include <QRectF>
+#include <QString>
 #include <optional>
 
 namespace ui {
 
 class CollectionView;
 
-// Where one item goes.
+// Kinds of the supplementary views a layout may place around a section's items.
+inline const QString kCollectionElementKindSectionHeader = QStringLiteral("SectionHeader");
+inline const QString kCollectionElementKindSectionFooter = QStringLiteral("SectionFooter");
+
+// Where one item (or one supplementary view) goes.
 struct LayoutAttributes {
     IndexPath indexPath;
     QRectF frame;
     int zIndex = 0;
     bool hidden = false;
+    // Empty for an item; the kind of a supplementary view otherwise. The collection view makes
+    // cells for items only; supplementary attributes keep their room in the content.
+    QString elementKind;
+
+    bool isItem() const { return elementKind.isEmpty(); }
 };
 
 // Places the items of a collection view. The view calls prepareLayout after each reload and
@@ -33,6 +43,10 @@ public:
     virtual QList<LayoutAttributes> layoutAttributesForElementsInRect(const QRectF &rect) const = 0;
     // By default the item's entry in the attributes of the whole content.
     virtual std::optional<LayoutAttributes> layoutAttributesForItem(const IndexPath &ip) const;
+    virtual std::optional<LayoutAttributes>
+    layoutAttributesForSupplementaryView(const QString & /*kind*/, const IndexPath &) const {
+        return std::nullopt;
+    }
     virtual bool shouldInvalidateLayoutForBoundsChange(const QSizeF &oldSize,
                                                        const QSizeF &newSize) const {
         return oldSize != newSize;

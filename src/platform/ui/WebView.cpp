@@ -12,6 +12,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QtMath>
 
@@ -307,6 +308,14 @@ void WebView::runJavaScript(const QString &script, std::function<void(const QVar
 
 void WebView::setPageBackgroundColor(const QColor &color) {
     m_page->setBackgroundColor(color);
+}
+
+void WebView::setJavaScriptEnabled(bool enabled) {
+    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, enabled);
+}
+
+bool WebView::isJavaScriptEnabled() const {
+    return m_page->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled);
 }
 
 void WebView::setProgress(double progress) {

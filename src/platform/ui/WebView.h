@@ -60,6 +60,9 @@ public:
     void runJavaScript(const QString &script, std::function<void(const QVariant &)> done = {});
 
     void setPageBackgroundColor(const QColor &color);
+    // Page scripts (on by default); off, the view's own bridge and title queries still run.
+    void setJavaScriptEnabled(bool enabled);
+    bool isJavaScriptEnabled() const;
     QWebEngineView *engineView() const { return m_view; }
 
 Q_SIGNALS:

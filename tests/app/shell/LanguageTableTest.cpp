@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,5 +53,21 @@ TEST(LanguageTables, EnglishTableHasEveryKeyTheCodeUses) {
         EXPECT_TRUE(english.contains(it.key()))
             << "no English entry for \"" << it.key().toStdString() << "\" (used in "
             << it.value().toStdString() << ")";
+    }
+}
+
+TEST(LanguageTables, EachKeyHasOneEntry)
+{
+    static const QRegularExpression entry(QStringLiteral(R"re(^\s*"((?:[^"\\]|\\.)*)"\s*=)re"),
+                                          QRegularExpression::MultilineOption);
+    for (const char *table : {"resources/en.lproj/Language.strings", "resources/zh-Hans.lproj/Language.strings"}) {
+        QFile file(sourceFile(table));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QSet<QString> seen;
+        for (auto match = entry.globalMatch(QString::fromUtf8(file.readAll())); match.hasNext();) {
+            const QString key = match.next().captured(1);
+            EXPECT_FALSE(seen.contains(key)) << table << ": \"" << key.toStdString() << "\" twice";
+            seen.insert(key);
+        }
     }
 }

@@ -134,6 +134,27 @@ TEST(RecordMapperJson, WrongTypesKeepDefaults) {
     EXPECT_TRUE(record->nested.token.isNull());
 }
 
+TEST(RecordMapperJson, IntegersOutOfRangeAreNotTaken) {
+    struct Case {
+        const char *json;
+        qint64 is_en;
+        std::optional<qint64> is_app;
+    };
+    const Case cases[] = {
+        {R"({"is_en": 1e300, "is_app": -1e300})", 0, std::nullopt},
+        {R"({"is_en": "1e200", "is_app": "-9.3e18"})", 0, std::nullopt},
+        {R"({"is_en": 9.2e18, "is_app": "-9223372036854775808"})", 9200000000000000000LL,
+         std::numeric_limits<qint64>::min()},
+        {R"({"is_en": "12.7", "is_app": -3.9})", 12, -3},
+    };
+    for (const Case &c : cases) {
+        const auto record = RecordMapper::fromJsonBytes<Sample>(c.json);
+        ASSERT_TRUE(record.has_value()) << c.json;
+        EXPECT_EQ(record->is_en, c.is_en) << c.json;
+        EXPECT_EQ(record->is_app, c.is_app) << c.json;
+    }
+}
+
 TEST(RecordMapperJson, BytesThatAreNotAnObjectGiveNoRecord) {
     for (const QByteArray &bytes :
          {QByteArray("<html>"), QByteArray(""), QByteArray("[1,2]"), QByteArray("{\"a\":")})

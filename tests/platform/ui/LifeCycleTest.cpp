@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <memory>
 
 using namespace testsupport;
 
@@ -130,7 +131,8 @@ TEST_F(LifeCycleTest, DismissFromBelowRemovesEverythingAbove) {
     QPointer<ui::ViewController> m1 = probe(QStringLiteral("m1"));
     QPointer<ui::ViewController> m2 = new ui::NavigationController(probe(QStringLiteral("m2")));
     root->presentViewController(m1, false);
-    EXPECT_FALSE(root->presentViewController(probe(QStringLiteral("x")), false))
+    const std::unique_ptr<Probe> refused(probe(QStringLiteral("x"))); // a refused screen stays ours
+    EXPECT_FALSE(root->presentViewController(refused.get(), false))
         << "a level that already presents refuses another";
     m1->presentViewController(m2, false);
     take();

@@ -1,0 +1,50 @@
+#include "app/components/ComImageTitleCell.h"
+
+#include "kit/ui/UIKitFactory.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+constexpr qreal kIconLeading = 15;
+constexpr qreal kDetailTrailing = 15;
+constexpr qreal kTitleLeading = 10;
+constexpr int kTitleFontSize = 15;
+const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+
+} // namespace
+
+ComImageTitleCell::ComImageTitleCell(QWidget *parent)
+    : ui::TableViewCell(parent) {
+    createUI();
+}
+
+void ComImageTitleCell::createUI() {
+    m_imgvIcon = UIKitFactory::imageViewWithNamed(QString(), this);
+    m_imgvDetail = UIKitFactory::imageViewWithNamed(QString(), this);
+    m_labTitle = UIKitFactory::labelWithText(
+        QString(), kTitleColor,
+        ui::Font::named(QStringLiteral("PingFangSC-Regular"), kTitleFontSize), this);
+    ui::AnchorLayout::make(m_imgvIcon, [&](ui::ConstraintMaker &m) {
+        m.centerY().equalTo(this);
+        m.left().equalTo(this).offset(kIconLeading);
+    });
+    ui::AnchorLayout::make(m_imgvDetail, [&](ui::ConstraintMaker &m) {
+        m.centerY().equalTo(this);
+        m.right().equalTo(this).offset(-kDetailTrailing);
+    });
+    ui::AnchorLayout::make(m_labTitle, [&](ui::ConstraintMaker &m) {
+        m.centerY().equalTo(this);
+        m.left().equalTo(ui::Anchor::right(m_imgvIcon)).offset(kTitleLeading);
+    });
+}
+
+void ComImageTitleCell::setDmCommon(const ComImageTitleDM &dm) {
+    m_dmCommon = dm;
+    m_imgvIcon->setImageNamed(dm.imgName);
+    m_imgvDetail->setImageNamed(dm.imgDetail);
+    m_labTitle->setText(dm.title);
+}

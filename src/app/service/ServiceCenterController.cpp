@@ -1,0 +1,161 @@
+#include "app/service/ServiceCenterController.h"
+
+#include "app/service/ServiceIntelParam.h"
+#include "app/service/ServiceIntelResponse.h"
+#include "app/shell/LocalizedText.h"
+#include "kit/net/ResponseToast.h"
+#include "kit/net/SessionRequest.h"
+#include "kit/ui/ExternalUrlOpener.h"
+#include "kit/ui/QZTableArrowItem.h"
+#include "kit/ui/QZTableView.h"
+#include "kit/ui/UIKitFactory.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageLoader.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+
+const QMarginsF kSeparatorInsets(16, 0, 15, 0); // left, top, right, bottom
+const QColor kSeparatorColor = ui::Color::rgb(202, 213, 222, 0.5);
+constexpr qreal kSeparatorHeight = 1;
+const QColor kTitleColor = ui::Color::rgb(27, 37, 45);
+constexpr int kTitleFontSize = 16;
+const QColor kDetailColor = ui::Color::rgb(136, 136, 136);
+constexpr int kDetailFontSize = 14;
+constexpr qreal kDetailTrailing = 10;
+constexpr qreal kRowHeight = 50;
+constexpr qint64 kBytesPerKB = 1024;
+constexpr qint64 kBytesPerMB = 1024 * 1024;
+
+const QString kIntelPath = QStringLiteral("base/intel-api/info");
+
+ServiceCenterController::Dialer &dialer() {
+    static ServiceCenterController::Dialer d;
+    return d;
+}
+
+// Only the characters a dialler takes: digits, "*", "#" and a leading "+".
+QString dialString(const QString &number) {
+    static const QRegularExpression kNotDial(QStringLiteral("[^0-9*#]"));
+    const QString trimmed = number.trimmed();
+    QString digits = trimmed;
+    digits.remove(kNotDial);
+    return trimmed.startsWith(u'+') && !digits.isEmpty() ? u'+' + digits : digits;
+}
+
+} // namespace
+
+void ServiceCenterController::setDialer(Dialer d) {
+    dialer() = std::move(d);
+}
+
+void ServiceCenterController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitle(LocalizedText(QStringLiteral("客服中心")));
+    navigationItem()->setLeftBarButtonItem(UIKitFactory::itemWithImage(
+        QStringLiteral("all_return"), QStringLiteral("all_return"), this, [this] { ationBack(); }));
+    createUI();
+    loadData(false);
+}
+
+void ServiceCenterController::createUI() {
+    m_tableView = new QZTableView(view());
+    m_tableView->setObjectName(QStringLiteral("serviceCenterTable"));
+    m_tableView->setBackgroundColor(Qt::white);
+    ui::AnchorLayout::make(m_tableView, [&](ui::ConstraintMaker &m) { m.edges().equalTo(view()); });
+
+    auto section = std::make_shared<QZTableSection>();
+    section->cellItems.append(itemArrow(LocalizedText(QStringLiteral("在线客服")), QString()));
+    auto phone = itemArrow(LocalizedText(QStringLiteral("电话客服")), QString());
+    QPointer<ServiceCenterController> guard(this);
+    phone->cellClick = [guard] {
+        if (guard)
+            guard->showPhoneSheet();
+    };
+    section->cellItems.append(phone);
+    m_tableView->setData({section});
+}
+
+void ServiceCenterController::loadData(bool) {
+    SessionRequest::postWithParam<ServiceIntelResponse>(
+        ServiceIntelParam{}, kIntelPath,
+        [this](const std::optional<QZError> &error,
+               const std::optional<ServiceIntelResponse> &response) {
+            if (ResponseToast::handle(view(), error, response))
+                m_str = response->data.Tovrel_intel_tel;
+        },
+        this);
+}
+
+std::shared_ptr<QZTableArrowItem> ServiceCenterController::itemArrow(const QString &title,
+                                                                     const QString &text) const {
+    auto item = QZTableArrowItem::tableItemWithTitle(title);
+    item->imgArrow = ui::Image::named(QStringLiteral("all_enter"));
+    item->cfgDetail.text = text;
+    setupItemStyle(*item);
+    return item;
+}
+
+void ServiceCenterController::setupItemStyle(QZTableCellItem &item) const {
+    item.cfgSeparator.edgeInsets = kSeparatorInsets;
+    item.cfgSeparator.color = kSeparatorColor;
+    item.cfgSeparator.height = kSeparatorHeight;
+    item.cfgTitle.color = kTitleColor;
+    item.cfgTitle.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), kTitleFontSize);
+    item.cfgDetail.color = kDetailColor;
+    item.cfgDetail.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), kDetailFontSize);
+    item.cfgDetail.trailing = kDetailTrailing;
+    item.cellHeight = kRowHeight;
+}
+
+QString ServiceCenterController::cacheSizeText(qint64 bytes) {
+    if (bytes <= kBytesPerMB)
+        return QString::asprintf("%.2f KB", double(bytes) / kBytesPerKB);
+    return QString::asprintf("%.2f MB", double(bytes) / kBytesPerMB);
+}
+
+QString ServiceCenterController::getCacheSize() {
+    return cacheSizeText(ui::ImageLoader::shared().diskCacheSize());
+}
+
+void ServiceCenterController::ationBack() {
+    if (ui::NavigationController *nav = navigationController())
+        nav->popViewController(true);
+}
+
+// Before a successful reply there is no number: the sheet then offers only to close.
+void ServiceCenterController::showPhoneSheet() {
+    auto *sheet =
+        new ui::AlertController(QString(), QString(), ui::AlertController::Style::ActionSheet);
+    sheet->addAction({LocalizedText(QStringLiteral("关闭")), ui::AlertAction::Style::Cancel, {}});
+    const QString number = m_str;
+    const bool hasNumber = !dialString(number).isEmpty();
+    if (hasNumber) {
+        QPointer<ServiceCenterController> guard(this);
+        sheet->addAction({number, ui::AlertAction::Style::Destructive, [guard, number] {
+                              if (!guard)
+                                  return;
+                              if (dialer())
+                                  dialer()(number, guard->view());
+                              else
+                                  ExternalUrlOpener::open(
+                                      QUrl(QStringLiteral("tel:") + dialString(number)));
+                          }});
+    }
+    sheet->view();
+    if (hasNumber) {
+        if (ui::Button *dial = sheet->buttonForAction(1))
+            dial->setTitleColor(Qt::red);
+    }
+    if (!presentViewController(sheet, true))
+        sheet->deleteLater();
+}

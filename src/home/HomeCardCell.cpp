@@ -1,0 +1,181 @@
+#include "home/HomeCardCell.h"
+
+#include "app/content/InformCategoryParam.h"
+#include "app/content/InformExpendParam.h"
+#include "home/HomeLog.h"
+#include "kit/net/ResponseToast.h"
+#include "kit/net/SessionRequest.h"
+#include "kit/ui/HUDProgress.h"
+#include "kit/ui/UIKitFactory.h"
+#include "kit/ui/ViewExtension.h"
+#include "kit/util/ArrayGuard.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/PagedMenuBar.h"
+#include "platform/ui/PagedMenuController.h"
+
+namespace {
+constexpr qint64 kCardSeat = 5;
+constexpr qint64 kPageSize = 20;
+constexpr qreal kBarHeight = 62;
+constexpr qreal kItemSpacing = 30;
+constexpr qreal kSliderWidth = 22;
+constexpr qreal kSliderHeight = 4;
+constexpr qreal kSliderOffset = -10;
+constexpr qreal kItemFontSize = 14;
+constexpr qreal kTabFontSize = 16;
+constexpr qreal kTitleLift = -15;
+const QColor kSliderColor = ui::Color::rgb(255, 192, 66);
+const QColor kTabColor = ui::Color::rgb(79, 79, 79);
+const QColor kTabSelectedColor = ui::Color::rgb(27, 37, 45);
+const QString kItemIdentifier = QStringLiteral("itemIdentifier");
+const QString kCategoryPath = QStringLiteral("information/information-category-api/index");
+const QString kCardPath = QStringLiteral("information/expense-api/index");
+
+QFont tabFont(bool selected) {
+    return ui::Font::named(selected ? QStringLiteral("PingFangSC-Medium")
+                                    : QStringLiteral("PingFangSC-Regular"),
+                           kTabFontSize);
+}
+} // namespace
+
+HomeCardCell::HomeCardCell(QWidget *parent)
+    : HomeSectionCell(parent) {
+    createUI();
+    loadData();
+}
+
+HomeCardCell::~HomeCardCell() = default;
+
+ui::PagedMenuBar *HomeCardCell::menuBar() const {
+    return m_menu->menuBar();
+}
+
+void HomeCardCell::createUI() {
+    setSelectionStyle(SelectionStyle::None);
+    m_menu = new ui::PagedMenuController(this);
+    m_menu->setDataSource(this);
+    m_menu->setDelegate(this);
+    m_menu->setMenuBarHeight(kBarHeight);
+    m_menu->setMenuBarColor(Qt::white);
+    m_menu->setSwitchEnabled(false);
+    ui::PagedMenuBar *bar = m_menu->menuBar();
+    bar->setBackgroundColor(Qt::white);
+    bar->setSeparatorHidden(true);
+    bar->setLayoutStyle(ui::PagedMenuBar::LayoutStyle::TextWidth);
+    bar->setItemSpacing(kItemSpacing);
+    bar->setSliderColor(kSliderColor);
+    bar->setSliderWidth(kSliderWidth);
+    bar->setSliderHeight(kSliderHeight);
+    bar->setSliderOffset(kSliderOffset);
+    ui::View *menuView = m_menu->view();
+    menuView->setParent(contentView());
+    menuView->setObjectName(QStringLiteral("cardMenu"));
+    ui::AnchorLayout::make(menuView,
+                           [&](ui::ConstraintMaker &m) { m.edges().equalTo(contentView()); });
+    m_menu->reloadDataToPage(int(m_curPage));
+}
+
+void HomeCardCell::loadData() {
+    InformCategoryParam param;
+    param.seat_id = kCardSeat;
+    param.pid = 0;
+    param.start_page = 0;
+    param.pages = kPageSize;
+    SessionRequest::postWithParam<InformCategoryResponse>(
+        param, kCategoryPath,
+        [this](const std::optional<QZError> &error,
+               const std::optional<InformCategoryResponse> &response) {
+            if (!response || !response->success) {
+                // The row lies in the home table: the toast goes there.
+                if (QWidget *table = parentWidget())
+                    ResponseToast::handle(table, error, response);
+                return;
+            }
+            m_categoryCardDM = response->data;
+            m_cardDM = response->data.list;
+            if (!m_cardDM.isEmpty())
+                loadListData(m_cardDM.first());
+            m_titles.clear();
+            for (const InformCategoryDM &category : std::as_const(m_cardDM))
+                m_titles.append(category.name);
+            m_menu->reloadData();
+            styleTabs();
+        },
+        this);
+}
+
+void HomeCardCell::loadListData(const InformCategoryDM &category) {
+    m_selectedCategoryId = category.id;
+    InformExpendParam param;
+    param.cate_id = category.id;
+    param.is_top = 1;
+    param.is_over = 0;
+    param.collect = 0;
+    param.start_page = 0;
+    param.pages = kPageSize;
+    const QString categoryId = category.id;
+    SessionRequest::postWithParam<InformExpendResponse>(
+        param, kCardPath,
+        [this, categoryId](const std::optional<QZError> &error,
+                           const std::optional<InformExpendResponse> &response) {
+            if (!response || !response->success) {
+                ui::ViewController *screen = ViewExtension::viewController(this);
+                if (QWidget *view = screen ? screen->view() : parentWidget())
+                    ResponseToast::handle(view, error, response);
+                return;
+            }
+            // A list for a tab that is no longer selected would show under the wrong tab.
+            if (categoryId != m_selectedCategoryId) {
+                qCDebug(lcHome) << "cards of category" << categoryId << "dropped";
+                return;
+            }
+            if (m_blockData)
+                m_blockData(response->data.list);
+        },
+        this);
+}
+
+QStringList HomeCardCell::menuTitles(ui::PagedMenuController *) {
+    return m_titles;
+}
+
+ui::Button *HomeCardCell::menuItem(ui::PagedMenuController *, int index) {
+    ui::Button *item = m_menu->menuBar()->dequeueReusableItem(kItemIdentifier);
+    if (!item->property("homeCardTab").toBool()) {
+        item->setProperty("homeCardTab", true);
+        item->setTitle({});
+        item->setTitleColor(kTabColor);
+        item->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kItemFontSize));
+        item->setTitleEdgeInsets(QMarginsF(0, kTitleLift, 0, 0));
+        item->setTitleColor(kTabSelectedColor, ui::Button::Selected);
+    }
+    const QString title = m_titles.value(index);
+    item->setTitle(title);
+    item->setTitle(title, ui::Button::Selected);
+    if (!title.isEmpty())
+        item->setTitleFont(tabFont(index == m_menu->menuBar()->selectedIndex()));
+    return item;
+}
+
+ui::ViewController *HomeCardCell::pageAt(ui::PagedMenuController *, int) {
+    return nullptr; // only the bar shows
+}
+
+void HomeCardCell::didSelectItem(ui::PagedMenuController *, int index) {
+    styleTabs();
+    if (const InformCategoryDM *category = ArrayGuard::objectAtIndex(m_cardDM, index))
+        loadListData(*category);
+}
+
+void HomeCardCell::styleTabs() {
+    ui::PagedMenuBar *bar = m_menu->menuBar();
+    for (int i = 0; i < bar->count(); ++i) {
+        ui::Button *item = bar->itemAt(i);
+        if (item && !item->title().isEmpty())
+            item->setTitleFont(tabFont(i == bar->selectedIndex()));
+    }
+    bar->setNeedsLayout();
+}

@@ -1,0 +1,134 @@
+#include "home/HomeCardController.h"
+
+#include "app/content/InformExpendParam.h"
+#include "app/shell/LocalizedText.h"
+#include "card/CardDetailController.h"
+#include "kit/net/ResponseToast.h"
+#include "kit/net/SessionRequest.h"
+#include "kit/ui/ApplicationExtension.h"
+#include "kit/util/ArrayGuard.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+
+namespace {
+
+constexpr qint64 kBrowsingMode = 10;
+const QString kCardsPath = QStringLiteral("information/expense-api/index");
+
+struct CardCell {
+    HomeCardController::CardCellFactory factory;
+    HomeCardController::CardCellFill fill;
+};
+
+CardCell &cardCell() {
+    static CardCell cell;
+    return cell;
+}
+
+// Every state of the plain row comes from the card, so a reused row keeps nothing.
+void fillPlainRow(ui::TableViewCell *cell, const InformExpendDM &card) {
+    cell->textLabel()->setText(card.name);
+    cell->detailTextLabel()->setText(card.remark);
+}
+
+} // namespace
+
+void HomeCardController::setCardCell(CardCellFactory factory, CardCellFill fill) {
+    cardCell() = CardCell{std::move(factory), std::move(fill)};
+}
+
+void HomeCardController::setCategoryCardDM(const InformCategoryDM &category) {
+    m_categoryCardDM = category;
+    loadData();
+}
+
+void HomeCardController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    createUI();
+}
+
+void HomeCardController::createUI() {
+    m_tableView = new ui::TableView(ui::TableView::Style::Plain, view());
+    m_tableView->setObjectName(QStringLiteral("homeCardTable"));
+    m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    if (cardCell().factory)
+        m_tableView->registerClass(kCardCellIdentifier, cardCell().factory);
+    else
+        m_tableView->registerClass<ui::TableViewCell>(kCardCellIdentifier);
+    ui::AnchorLayout::make(m_tableView, [&](ui::ConstraintMaker &m) { m.edges().equalTo(view()); });
+
+    auto *header = new ui::RefreshHeader([this] { loadData(); }, m_tableView);
+    header->setLastUpdatedTimeHidden(true);
+    header->setTitle(LocalizedText(QStringLiteral("下拉可以刷新")), ui::RefreshHeader::State::Idle);
+    header->setTitle(LocalizedText(QStringLiteral("松开立即刷新")),
+                     ui::RefreshHeader::State::Pulling);
+    header->setTitle(LocalizedText(QStringLiteral("正在刷新数据中...")),
+                     ui::RefreshHeader::State::Refreshing);
+    m_tableView->setRefreshHeader(header);
+    header->beginRefreshing();
+}
+
+void HomeCardController::loadData(bool) {
+    InformExpendParam param;
+    param.cate_id = m_categoryCardDM.id;
+    param.is_top = 1;
+    param.is_over = 0;
+    SessionRequest::postWithParam<InformExpendResponse>(
+        param, kCardsPath,
+        [this](const std::optional<QZError> &error,
+               const std::optional<InformExpendResponse> &response) {
+            // The toast needs a view: before the view is loaded a failure is dropped quietly.
+            if (response && response->success) {
+                m_expendDM = response->data;
+                if (m_tableView)
+                    m_tableView->reloadData();
+            } else if (isViewLoaded()) {
+                ResponseToast::handle(view(), error, response);
+            }
+            handleLoadCompleted();
+        },
+        this);
+}
+
+void HomeCardController::handleLoadCompleted() {
+    if (m_tableView && m_tableView->refreshHeader())
+        m_tableView->refreshHeader()->endRefreshing();
+}
+
+int HomeCardController::numberOfRows(ui::TableView *, int) {
+    return int(m_expendDM.list.size());
+}
+
+ui::TableViewCell *HomeCardController::cellForRow(ui::TableView *table, const ui::IndexPath &ip) {
+    ui::TableViewCell *cell = table->dequeueReusableCell(kCardCellIdentifier);
+    cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+    if (const InformExpendDM *card = ArrayGuard::objectAtIndex(m_expendDM.list, ip.row)) {
+        if (cardCell().fill)
+            cardCell().fill(cell, *card);
+        else
+            fillPlainRow(cell, *card);
+    }
+    return cell;
+}
+
+double HomeCardController::heightForRow(ui::TableView *, const ui::IndexPath &) {
+    return kRowHeight;
+}
+
+void HomeCardController::didSelectRow(ui::TableView *, const ui::IndexPath &ip) {
+    const InformExpendDM *card = ArrayGuard::objectAtIndex(m_expendDM.list, ip.row);
+    ui::ViewController *top = ApplicationExtension::topViewController();
+    ui::NavigationController *nav = top ? top->navigationController() : nullptr;
+    if (!card || !nav)
+        return;
+    auto *detail = new CardDetailController;
+    detail->setExpendType(kBrowsingMode);
+    detail->setExpendDM(*card);
+    nav->pushViewController(detail, true);
+}

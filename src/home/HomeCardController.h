@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/content/InformCategoryDM.h"
+#include "app/content/InformExpendDM.h"
+#include "app/shell/BaseViewController.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
+
+#include <functional>
+
+namespace ui {
+class TableView;
+class TableViewCell;
+} // namespace ui
+
+// The cards of one card category, pulled to refresh; a tapped card opens the card detail in
+// browsing mode. Every load asks for the first page again and replaces the list.
+class HomeCardController : public BaseViewController,
+                           private ui::TableViewDataSource,
+                           private ui::TableViewDelegate {
+    Q_OBJECT
+public:
+    static inline const QString kCardCellIdentifier = QStringLiteral("HomeCardOptionCell");
+    static constexpr qreal kRowHeight = 105;
+
+    // The row that shows one card: the home card section's row is made and filled here. Until
+    // one is set a plain row shows the card's name and remark.
+    using CardCellFactory = std::function<ui::TableViewCell *(QWidget *parent)>;
+    using CardCellFill = std::function<void(ui::TableViewCell *cell, const InformExpendDM &card)>;
+    static void setCardCell(CardCellFactory factory, CardCellFill fill);
+    template <class Cell> static void useCardCell() {
+        setCardCell([](QWidget *parent) { return new Cell(parent); },
+                    [](ui::TableViewCell *cell, const InformExpendDM &card) {
+                        static_cast<Cell *>(cell)->setExpendDM(card);
+                    });
+    }
+
+    using BaseViewController::BaseViewController;
+
+    ui::TableView *tableView() const { return m_tableView; }
+    const InformExpendResult &expendDM() const { return m_expendDM; }
+    const InformCategoryDM &categoryCardDM() const { return m_categoryCardDM; }
+    // Stores the category and loads its cards at once, also before the view exists.
+    void setCategoryCardDM(const InformCategoryDM &category);
+
+    void loadData(bool = false) override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void createUI() override;
+    void handleLoadCompleted();
+
+    int numberOfRows(ui::TableView *, int section) override;
+    ui::TableViewCell *cellForRow(ui::TableView *table, const ui::IndexPath &ip) override;
+    double heightForRow(ui::TableView *, const ui::IndexPath &) override;
+    void didSelectRow(ui::TableView *, const ui::IndexPath &ip) override;
+
+    ui::TableView *m_tableView = nullptr;
+    InformExpendResult m_expendDM;
+    InformCategoryDM m_categoryCardDM;
+};

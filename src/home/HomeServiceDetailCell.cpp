@@ -1,0 +1,157 @@
+#include "home/HomeServiceDetailCell.h"
+
+#include "kit/ui/ApplicationExtension.h"
+#include "kit/ui/UIKitFactory.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/View.h"
+
+#include <QUrl>
+
+namespace {
+
+constexpr qreal kPictureHeight = 200;
+const QColor kMaskColor = ui::Color::rgb(0, 0, 0, 0.3);
+constexpr qreal kPanelOverlap = 9;
+constexpr qreal kPanelRadius = 12;
+constexpr qreal kNameInset = 20;
+constexpr qreal kNameTop = 15;
+constexpr int kNameFontSize = 18;
+const QColor kNameColor = ui::Color::rgb(51, 51, 51);
+constexpr qreal kLineInset = 15;
+constexpr qreal kLineBottom = 20;
+const QColor kLineColor = ui::Color::rgb(242, 242, 242);
+const QColor kButtonTitleColor = ui::Color::rgb(130, 136, 149);
+constexpr int kButtonFontSize = 10;
+constexpr qreal kButtonImageShift = 10;
+
+} // namespace
+
+HomeServiceDetailCell::HomeServiceDetailCell(QWidget *parent)
+    : ui::TableViewCell(parent) {
+    createUI();
+}
+
+ui::ImageView *HomeServiceDetailCell::imgView() {
+    if (!m_imgView) {
+        m_imgView = new ui::ImageView(this);
+        m_imgView->setContentMode(ui::ImageView::ContentMode::ScaleAspectFill);
+        m_imgView->setClipsToBounds(true);
+    }
+    return m_imgView;
+}
+
+ui::View *HomeServiceDetailCell::maskView() {
+    if (!m_maskView)
+        m_maskView = UIKitFactory::viewWithColor(kMaskColor, this);
+    return m_maskView;
+}
+
+ui::View *HomeServiceDetailCell::bgView() {
+    if (!m_bgView) {
+        m_bgView = UIKitFactory::viewWithColor(Qt::white, this);
+        m_bgView->setCornerRadius(kPanelRadius);
+        m_bgView->setClipsToBounds(true);
+    }
+    return m_bgView;
+}
+
+ui::Label *HomeServiceDetailCell::nameLabel() {
+    if (!m_nameLabel) {
+        m_nameLabel = UIKitFactory::labelWithText(
+            QString(), kNameColor,
+            ui::Font::named(QStringLiteral("PingFangSC-Medium"), kNameFontSize), this);
+        m_nameLabel->setNumberOfLines(1);
+    }
+    return m_nameLabel;
+}
+
+ui::View *HomeServiceDetailCell::lineView() {
+    if (!m_lineView)
+        m_lineView = UIKitFactory::viewWithColor(kLineColor, this);
+    return m_lineView;
+}
+
+ui::Button *HomeServiceDetailCell::smallButton(const QString &image, const QString &title) {
+    ui::Button *button = UIKitFactory::buttonWithImage(
+        image, QString(), this, [this] { actionTime(); }, this);
+    button->setTitle(title);
+    button->setTitleColor(kButtonTitleColor);
+    button->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kButtonFontSize));
+    button->setImageEdgeInsets(QMarginsF(-kButtonImageShift, 0, 0, 0));
+    button->hide(); // declared, never placed
+    return button;
+}
+
+ui::Button *HomeServiceDetailCell::timeBtn() {
+    if (!m_timeBtn)
+        m_timeBtn =
+            smallButton(QStringLiteral("exhibition_details_time"), QStringLiteral("2018-9-13"));
+    return m_timeBtn;
+}
+
+ui::Button *HomeServiceDetailCell::collectBtn() {
+    if (!m_collectBtn)
+        m_collectBtn = smallButton(QStringLiteral("exhibition_details_collect"), QString());
+    return m_collectBtn;
+}
+
+ui::Button *HomeServiceDetailCell::lookBtn() {
+    if (!m_lookBtn)
+        m_lookBtn = smallButton(QStringLiteral("exhibition_details_look"), QString());
+    return m_lookBtn;
+}
+
+ui::Button *HomeServiceDetailCell::returnBtn() {
+    if (!m_returnBtn) {
+        m_returnBtn = UIKitFactory::buttonWithImage(
+            QStringLiteral("exhibition_details_return"), QString(), this,
+            [this] { actionReturn(); }, this);
+        m_returnBtn->hide(); // declared, never placed
+    }
+    return m_returnBtn;
+}
+
+void HomeServiceDetailCell::createUI() {
+    ui::AnchorLayout::make(imgView(), [&](ui::ConstraintMaker &m) {
+        m.top().left().right().equalTo(this);
+        m.height().equalTo(kPictureHeight);
+    });
+    ui::AnchorLayout::make(maskView(), [&](ui::ConstraintMaker &m) {
+        m.top().left().right().equalTo(this);
+        m.height().equalTo(kPictureHeight);
+    });
+    ui::AnchorLayout::make(bgView(), [&](ui::ConstraintMaker &m) {
+        m.top().equalTo(ui::Anchor::bottom(maskView())).offset(-kPanelOverlap);
+        m.left().right().bottom().equalTo(this);
+    });
+    nameLabel()->raise();
+    ui::AnchorLayout::make(nameLabel(), [&](ui::ConstraintMaker &m) {
+        m.left().equalTo(this).offset(kNameInset);
+        m.right().equalTo(this).offset(-kNameInset);
+        m.top().equalTo(ui::Anchor::bottom(maskView())).offset(kNameTop);
+    });
+    ui::AnchorLayout::make(lineView(), [&](ui::ConstraintMaker &m) {
+        m.left().equalTo(this).offset(kLineInset);
+        m.right().equalTo(this).offset(-kLineInset);
+        m.bottom().equalTo(this).offset(-kLineBottom);
+        m.height().equalTo(1);
+    });
+}
+
+void HomeServiceDetailCell::setDetailDM(const InformDetailsDM &detailDM) {
+    m_detailDM = detailDM;
+    imgView()->setImageUrl(QUrl(detailDM.logo_url));
+    nameLabel()->setText(detailDM.title);
+}
+
+void HomeServiceDetailCell::actionReturn() {
+    ui::ViewController *top = ApplicationExtension::topViewController();
+    if (ui::NavigationController *nav = top ? top->navigationController() : nullptr)
+        nav->popViewController(true);
+}

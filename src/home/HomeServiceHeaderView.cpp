@@ -1,0 +1,108 @@
+#include "home/HomeServiceHeaderView.h"
+
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
+namespace {
+constexpr qreal kImageHeight = 200;
+constexpr qreal kSheetOverlap = 9;
+constexpr qreal kSheetRadius = 12;
+constexpr qreal kNameTop = 15;
+constexpr qreal kNameInset = 20;
+constexpr qreal kNameSize = 18;
+constexpr qreal kLineInset = 15;
+constexpr qreal kLineBottom = 20;
+constexpr qreal kLine = 1;
+constexpr qreal kMaskAlpha = 0.3;
+const QColor kNameColor = ui::Color::rgb(51, 51, 51);
+const QColor kLineColor = ui::Color::rgb(242, 242, 242);
+} // namespace
+
+HomeServiceHeaderView::HomeServiceHeaderView(QWidget *parent)
+    : ui::View(parent) {
+    setObjectName(QStringLiteral("detailView"));
+    setBackgroundColor(Qt::white);
+    createUI();
+}
+
+ui::ImageView *HomeServiceHeaderView::imgView() {
+    if (!m_imgView) {
+        m_imgView = new ui::ImageView(this);
+        m_imgView->setObjectName(QStringLiteral("imgView"));
+    }
+    return m_imgView;
+}
+
+ui::View *HomeServiceHeaderView::maskView() {
+    if (!m_maskView) {
+        m_maskView = new ui::View(this);
+        m_maskView->setObjectName(QStringLiteral("maskView"));
+        m_maskView->setBackgroundColor(ui::Color::rgb(0, 0, 0, kMaskAlpha));
+    }
+    return m_maskView;
+}
+
+ui::View *HomeServiceHeaderView::bgView() {
+    if (!m_bgView) {
+        m_bgView = new ui::View(this);
+        m_bgView->setObjectName(QStringLiteral("bgView"));
+        m_bgView->setBackgroundColor(Qt::white);
+        m_bgView->setCornerRadius(kSheetRadius);
+        m_bgView->setClipsToBounds(true);
+    }
+    return m_bgView;
+}
+
+ui::Label *HomeServiceHeaderView::nameLabel() {
+    if (!m_nameLabel) {
+        m_nameLabel = new ui::Label(this);
+        m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
+        m_nameLabel->setFont(ui::Font::named(QStringLiteral("PingFangSC-Medium"), kNameSize));
+        m_nameLabel->setTextColor(kNameColor);
+    }
+    return m_nameLabel;
+}
+
+ui::View *HomeServiceHeaderView::lineView() {
+    if (!m_lineView) {
+        m_lineView = new ui::View(this);
+        m_lineView->setObjectName(QStringLiteral("lineView"));
+        m_lineView->setBackgroundColor(kLineColor);
+    }
+    return m_lineView;
+}
+
+void HomeServiceHeaderView::createUI() {
+    ui::AnchorLayout::make(imgView(), [&](ui::ConstraintMaker &m) {
+        m.top().left().right().equalTo(this);
+        m.height().equalTo(kImageHeight);
+    });
+    ui::AnchorLayout::make(maskView(), [&](ui::ConstraintMaker &m) {
+        m.top().left().right().equalTo(this);
+        m.height().equalTo(kImageHeight);
+    });
+    ui::AnchorLayout::make(bgView(), [&](ui::ConstraintMaker &m) {
+        m.top().equalTo(ui::Anchor::bottom(m_maskView)).offset(-kSheetOverlap);
+        m.left().right().bottom().equalTo(this);
+    });
+    ui::AnchorLayout::make(nameLabel(), [&](ui::ConstraintMaker &m) {
+        m.top().equalTo(ui::Anchor::bottom(m_maskView)).offset(kNameTop);
+        m.left().equalTo(this).offset(kNameInset);
+        m.right().equalTo(this).offset(-kNameInset);
+    });
+    ui::AnchorLayout::make(lineView(), [&](ui::ConstraintMaker &m) {
+        m.left().equalTo(this).offset(kLineInset);
+        m.right().equalTo(this).offset(-kLineInset);
+        m.bottom().equalTo(this).offset(-kLineBottom);
+        m.height().equalTo(kLine);
+    });
+}
+
+void HomeServiceHeaderView::setDetailDM(const InformCategoryDM &detailDM) {
+    m_detailDM = detailDM;
+    imgView()->setImageUrl(QUrl(detailDM.logo_url));
+    nameLabel()->setText(detailDM.title);
+}

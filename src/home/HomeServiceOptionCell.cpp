@@ -1,0 +1,93 @@
+#include "home/HomeServiceOptionCell.h"
+
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Label.h"
+
+namespace {
+constexpr qreal kTitleTop = 15;
+constexpr qreal kSubtitleTop = 7;
+constexpr qreal kSideInset = 10;
+constexpr qreal kTitleSize = 14;
+constexpr qreal kSubtitleSize = 10;
+constexpr qreal kLine = 1;
+const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+const QColor kSubtitleColor = ui::Color::rgb(119, 119, 119);
+const QColor kLineColor = ui::Color::rgb(245, 245, 245);
+
+ui::Label *makeLabel(QWidget *parent, const char *name, qreal size, const QColor &color) {
+    auto *label = new ui::Label(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), size));
+    label->setTextColor(color);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+ui::View *makeLine(QWidget *parent, const char *name) {
+    auto *line = new ui::View(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setBackgroundColor(kLineColor);
+    return line;
+}
+} // namespace
+
+HomeServiceOptionCell::HomeServiceOptionCell(QWidget *parent)
+    : ui::CollectionViewCell(parent) {
+    createUI();
+}
+
+ui::Label *HomeServiceOptionCell::titleLabel() {
+    if (!m_titleLabel)
+        m_titleLabel = makeLabel(contentView(), "titleLabel", kTitleSize, kTitleColor);
+    return m_titleLabel;
+}
+
+ui::Label *HomeServiceOptionCell::subtitleLabel() {
+    if (!m_subtitleLabel)
+        m_subtitleLabel = makeLabel(contentView(), "subtitleLabel", kSubtitleSize, kSubtitleColor);
+    return m_subtitleLabel;
+}
+
+ui::View *HomeServiceOptionCell::vLineV() {
+    if (!m_vLineV)
+        m_vLineV = makeLine(contentView(), "vLineV");
+    return m_vLineV;
+}
+
+ui::View *HomeServiceOptionCell::vLineH() {
+    if (!m_vLineH)
+        m_vLineH = makeLine(contentView(), "vLineH");
+    return m_vLineH;
+}
+
+void HomeServiceOptionCell::createUI() {
+    ui::View *content = contentView();
+    ui::AnchorLayout::make(titleLabel(), [&](ui::ConstraintMaker &m) {
+        m.top().equalTo(content).offset(kTitleTop);
+        m.centerX().equalTo(content);
+        m.left().equalTo(content).offset(kSideInset);
+        m.right().equalTo(content).offset(-kSideInset);
+    });
+    ui::AnchorLayout::make(subtitleLabel(), [&](ui::ConstraintMaker &m) {
+        m.top().equalTo(ui::Anchor::bottom(m_titleLabel)).offset(kSubtitleTop);
+        m.centerX().equalTo(content);
+        m.left().equalTo(content).offset(kSideInset);
+        m.right().equalTo(content).offset(-kSideInset);
+    });
+    ui::AnchorLayout::make(vLineV(), [&](ui::ConstraintMaker &m) {
+        m.right().top().bottom().equalTo(content);
+        m.width().equalTo(kLine);
+    });
+    ui::AnchorLayout::make(vLineH(), [&](ui::ConstraintMaker &m) {
+        m.left().right().bottom().equalTo(content);
+        m.height().equalTo(kLine);
+    });
+}
+
+void HomeServiceOptionCell::setCategoryServiceDM(const InformCategoryDM &categoryServiceDM) {
+    m_categoryServiceDM = categoryServiceDM;
+    titleLabel()->setText(categoryServiceDM.name);
+    subtitleLabel()->setText(categoryServiceDM.remark);
+}

@@ -1,0 +1,68 @@
+#include "SpecialZoneTest.h"
+
+#include "home/HomeServeTypeView.h"
+#include "home/HomeSpecialController.h"
+#include "home/HomeSpecialDetailsController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/WebView.h"
+
+#include <QFileInfo>
+
+using namespace testsupport;
+
+namespace {
+
+// The special zone (its overlay and its list) and an item detail, in the parameter's language.
+class SpecialZoneScreenshotTest : public SpecialZoneTest,
+                                  public ::testing::WithParamInterface<const char *> {
+protected:
+    void SetUp() override {
+        language = QString::fromLatin1(GetParam());
+        SpecialZoneTest::SetUp();
+    }
+    QString shot(const QString &name) {
+        waitForAnimations();
+        pump(300); // pictures
+        const QString path = renderToPng(window.get(), name + (language == u"en" ? "-en" : "-zh"));
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+        return path;
+    }
+};
+
+TEST_P(SpecialZoneScreenshotTest, ZoneAndItemDetail) {
+    auto *zone = push(new HomeSpecialController);
+    ASSERT_TRUE(waitUntil([&] {
+        return zone->hasServeTypeView() && zone->vServeType()->isVisible() &&
+               !zone->listData().isEmpty();
+    }));
+    const bool english = language == u"en";
+    EXPECT_EQ(zone->title(), english ? QStringLiteral("Calvera City Services Special Zone")
+                                     : QStringLiteral("Calvera城市服务特别专区"));
+    shot(QStringLiteral("special-zone-categories"));
+    zone->vServeType()->actionHide();
+    EXPECT_EQ(zone->specialBtn()->title(),
+              english ? QStringLiteral("Calvera official app") : QStringLiteral("Calvera官方App"));
+    shot(QStringLiteral("special-zone"));
+
+    InformListDM item = zone->listData().first();
+    auto *detail = new HomeSpecialDetailsController;
+    detail->setListDM(item);
+    push(detail);
+    ASSERT_TRUE(waitUntil([&] { return detail->detailImgDM() && detail->followDM(); }));
+    ASSERT_TRUE(waitUntil([&] { return detail->webView()->contentHeight() > 1; }, 30000));
+    EXPECT_EQ(detail->collectBtn()->title(),
+              english ? QStringLiteral("Save") : QStringLiteral("收藏"));
+    shot(QStringLiteral("special-item"));
+    detail->pageView()->setContentOffset(detail->pageView()->maximumContentOffset());
+    shot(QStringLiteral("special-item-links"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SpecialZoneScreenshotTest, ::testing::Values("zh-Hans", "en"),
+                         [](const auto &info) {
+                             return std::string(info.param) == "en" ? "English" : "Chinese";
+                         });
+
+} // namespace
