@@ -54,6 +54,10 @@ TEST_F(StartupTraceTest, WritesFirstFrameThenHomeFilledAndQuits) {
          {"banner/banner-api/index", "information/information-category-api/index",
           "information/information-api/guess-like"})
         EXPECT_FALSE(service.requests(QString::fromLatin1(path)).isEmpty()) << path;
-    EXPECT_EQ(service.requests(QStringLiteral("information/information-category-api/index")).size(),
-              3);
+    QStringList seats;
+    for (const auto &request :
+         service.requests(QStringLiteral("information/information-category-api/index")))
+        seats << request.field(QStringLiteral("seat_id"));
+    for (const char *seat : {"1", "2", "3"})
+        EXPECT_TRUE(seats.contains(QLatin1String(seat))) << "category grid, services, special zone";
 }

@@ -64,7 +64,7 @@ TEST_F(HomeCellsScreenshotTest, HomeScrolledToTheGridAndTheCardSection) {
         const bool english = qstrcmp(lang, "en") == 0;
         EXPECT_TRUE(findByText(table, english ? QStringLiteral("Claim") : QStringLiteral("领券")));
         EXPECT_TRUE(findByText(table, english ? QStringLiteral("Consumption card offers")
-                                              : QStringLiteral("zu消费卡福利专区")));
+                                              : QStringLiteral("消费卡福利专区")));
 
         table->setContentOffset(table->rectForSection(HomeMainView::CategoryGridSection).topLeft());
         pump(300);
