@@ -1,3 +1,5 @@
+#include "app/components/ComCarouselImageView.h"
+#include "app/shell/AppRegistry.h"
 #include "exhibition/ExhRecDetailsController.h"
 #include "exhibition/ExhRegDetailsController.h"
 #include "home/HomeCellHooks.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "profile/MessageListVC.h"
 #include "support/AccountServiceTest.h"
@@ -249,6 +252,28 @@ TEST_F(HomeHeaderAndLikeTest, AnAnswerWithoutReportOrWithAnUnknownTextShowsNoIma
             waitUntil([&] { return cell->weatherBtn()->title() == QString::fromUtf8(titles[i]); }));
         EXPECT_TRUE(cell->weatherBtn()->image().isNull());
     }
+}
+
+TEST_F(HomeHeaderAndLikeTest, ATappedBannerOpensItsTargetOnTheHomeStack) {
+    const AppRegistry saved = AppRegistry::shared();
+    QStringList opened;
+    AppRegistry::shared().cardDetail = [&](const InformExpendDM &card, qint64 type) {
+        opened << QStringLiteral("%1/%2").arg(card.id).arg(type);
+        return new ui::ViewController;
+    };
+    show();
+    HomeHeaderCell *cell = header();
+    ASSERT_TRUE(cell);
+    BannerAdDM card;
+    card.show_type = 4;
+    card.param = QStringLiteral("7");
+    cell->setBanners({card});
+    waitForAnimations();
+    tapAt(window.get(), cell->vComBanner()->mapTo(window.get(), QPoint(150, 150)));
+    waitForAnimations();
+    AppRegistry::shared() = saved;
+    EXPECT_EQ(opened, QStringList{QStringLiteral("7/10")});
+    EXPECT_EQ(home->navigationController()->viewControllers().size(), 2);
 }
 
 TEST_F(HomeHeaderAndLikeTest, TheMessageButtonPassesTheLoginGate) {
