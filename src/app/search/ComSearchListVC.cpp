@@ -19,6 +19,10 @@ constexpr qreal kRowHeight = 125;
 constexpr qint64 kPageRows = 20;
 constexpr qint64 kBrowsingMode = 10;
 const QString kCellIdentifier = QStringLiteral("HomePhoneCardCell");
+
+bool sameCategory(const ComSearchDM &a, const ComSearchDM &b) {
+    return a.id == b.id && a.pid == b.pid && a.seat_id == b.seat_id && a.expense == b.expense;
+}
 } // namespace
 
 void ComSearchListVC::viewDidLoad() {
@@ -64,9 +68,7 @@ void ComSearchListVC::refresh() {
 }
 
 void ComSearchListVC::setSerarchData(const ComSearchDM &data) {
-    const bool changed = data.id != m_serarchData.id || data.pid != m_serarchData.pid ||
-                         data.seat_id != m_serarchData.seat_id ||
-                         data.expense != m_serarchData.expense;
+    const bool changed = !sameCategory(data, m_serarchData);
     m_serarchData = data;
     if (changed)
         reloadIfShown();
@@ -95,19 +97,8 @@ void ComSearchListVC::loadData() {
     param.key_word = m_keyword;
     param.seat_id = ContentId::leadingInteger(m_serarchData.seat_id);
     param.cate_id = m_serarchData.pid;
-    const ComSearchDM asked = m_serarchData;
-    const QString keyword = m_keyword;
     SessionRequest::postWithParam<InformListResponse>(
-        param, QStringLiteral("information/information-api/index"),
-        [this, asked, keyword](const std::optional<QZError> &error,
-                               const std::optional<InformListResponse> &response) {
-            if (asked.pid != m_serarchData.pid || keyword != m_keyword)
-                return; // the page shows another category by now
-            if (ResponseToast::handle(view(), error, response))
-                setListDM(response->data);
-            handleLoadCompleted();
-        },
-        this);
+        param, QStringLiteral("information/information-api/index"), listCompletion(), this);
 }
 
 void ComSearchListVC::loadCardData() {
@@ -115,19 +106,21 @@ void ComSearchListVC::loadCardData() {
     param.pages = kPageRows;
     param.key_word = m_keyword;
     param.cate_id = m_serarchData.id;
-    const ComSearchDM asked = m_serarchData;
-    const QString keyword = m_keyword;
     SessionRequest::postWithParam<InformListResponse>(
-        param, QStringLiteral("information/expense-api/index"),
-        [this, asked, keyword](const std::optional<QZError> &error,
-                               const std::optional<InformListResponse> &response) {
-            if (asked.id != m_serarchData.id || keyword != m_keyword)
-                return;
-            if (ResponseToast::handle(view(), error, response))
-                setListDM(response->data);
-            handleLoadCompleted();
-        },
-        this);
+        param, QStringLiteral("information/expense-api/index"), listCompletion(), this);
+}
+
+// Applies the answer unless the page was given another category or keyword meanwhile.
+ComSearchListVC::ListCompletion ComSearchListVC::listCompletion() {
+    return [this, asked = m_serarchData,
+            keyword = m_keyword](const std::optional<QZError> &error,
+                                 const std::optional<InformListResponse> &response) {
+        if (!sameCategory(asked, m_serarchData) || keyword != m_keyword)
+            return;
+        if (ResponseToast::handle(view(), error, response))
+            setListDM(response->data);
+        handleLoadCompleted();
+    };
 }
 
 void ComSearchListVC::handleLoadCompleted() {

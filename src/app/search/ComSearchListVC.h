@@ -3,6 +3,7 @@
 #include "app/content/InformListDM.h"
 #include "app/search/ComSearchDM.h"
 #include "app/shell/BaseViewController.h"
+#include "kit/net/QZError.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 
@@ -44,6 +45,9 @@ protected:
     void createUI() override;
 
 private:
+    using ListCompletion = std::function<void(const std::optional<QZError> &,
+                                              const std::optional<InformListResponse> &)>;
+    ListCompletion listCompletion();
     void refresh();
     void handleLoadCompleted();
     void reloadIfShown();
