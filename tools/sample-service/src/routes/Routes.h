@@ -19,6 +19,6 @@ void addObjectStoreRoutes(SampleService &service); // oss/... (the object store)
 void addSmsRoutes(SampleService &service);         // sms/... (verification codes)
 void addFeedbackRoutes(SampleService &service);    // feedback/...
 void addStoreRoutes(SampleService &service);       // GET lookup?id= (the app store's lookup)
-void addMapRoutes(SampleService &service);        // GET map-service/... (the outside map service, raw)
+void addMapRoutes(SampleService &service); // GET map-service/... (the outside map service, raw)
 
 } // namespace sample
