@@ -68,6 +68,16 @@ void NavigationBar::setItem(NavigationItem *item, bool showsBack, const QString 
     layoutItems();
 }
 
+void NavigationBar::releaseItemViews() {
+    for (const auto &v : std::as_const(m_shownViews)) {
+        if (v && v->parentWidget() == m_content) {
+            v->hide();
+            v->setParent(nullptr);
+        }
+    }
+    m_shownViews.clear();
+}
+
 NavigationItem *NavigationBar::item() const {
     return m_item;
 }

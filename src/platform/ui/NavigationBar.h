@@ -38,6 +38,10 @@ public:
     QString shownTitle() const;
     Button *backButton() const { return m_back; }
 
+    // Hands the item's own views (title view, custom bar items) back, unparented, so they outlive
+    // this bar; the next bar that shows the item takes them.
+    void releaseItemViews();
+
 Q_SIGNALS:
     void backRequested();
 

@@ -95,8 +95,10 @@ NavigationBar *NavigationController::navigationBar() {
 
 void NavigationController::setNavigationBar(NavigationBar *bar) {
     view();
-    if (m_bar && m_bar != bar)
+    if (m_bar && m_bar != bar) {
+        m_bar->releaseItemViews();
         delete m_bar.data();
+    }
     m_bar = bar;
     bar->setParent(m_container);
     connect(bar, &NavigationBar::backRequested, this, &NavigationController::backItemTapped);

@@ -145,3 +145,21 @@ TEST_F(QZNavigationControllerTest, TopViewControllerWalksTabsStacksAndPresentedS
 }
 
 } // namespace
+
+TEST_F(QZNavigationControllerTest, RootTitleViewSurvivesTheThemedBar) {
+    auto *root = new Screen(QStringLiteral("搜索"));
+    auto *titleView = new ui::View;
+    titleView->setObjectName(QStringLiteral("searchTitleView"));
+    titleView->resize(200, 30);
+    root->navigationItem()->setTitleView(titleView);
+    QPointer<QWidget> guard(titleView);
+
+    // The themed bar replaces the stock one when the stack's view loads.
+    auto *nav = new QZNavigationController(root);
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    waitForAnimations();
+    ASSERT_FALSE(guard.isNull());
+    EXPECT_TRUE(guard->isVisibleTo(window.get()));
+    EXPECT_EQ(findByName(window.get(), QStringLiteral("searchTitleView")), titleView);
+}
