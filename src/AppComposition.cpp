@@ -41,6 +41,7 @@ void composeApp() {
     HomeCellHooks &homeCells = HomeCellHooks::shared();
     homeCells.header = [](QWidget *parent) { return new HomeHeaderCell(parent); };
     homeCells.guessLike = [](QWidget *parent) { return new HomeLikeCell(parent); };
+    homeCells.specialZone = [] { return new HomeSpecialController; };
 
     ExternalUrlOpener::setOpener([](const QUrl &url) { return platform::UrlOpener::openUrl(url); });
 
@@ -75,7 +76,6 @@ void composeApp() {
     ServiceCenterController::setDialer(
         [](const QString &number, QWidget *view) { PhoneCall::call(number, view); });
 
-    HomeCellHooks::shared().specialZone = [] { return new HomeSpecialController; };
 
     registry.registerThird = &SocialThirdController::registerThird;
     registry.handleOpenURL = &SocialThirdController::handleOpenURL;
