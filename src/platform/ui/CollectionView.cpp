@@ -4,6 +4,7 @@
 #include "platform/ui/CollectionViewDataSource.h"
 #include "platform/ui/CollectionViewDelegate.h"
 #include "platform/ui/UiLog.h"
+#include "platform/ui/VisibleCells.h"
 
 #include <algorithm>
 
@@ -131,24 +132,15 @@ void CollectionView::reloadItems(const QList<IndexPath> &items) {
 }
 
 QList<IndexPath> CollectionView::indexPathsForVisibleItems() const {
-    QList<IndexPath> list = m_visible.keys();
-    std::sort(list.begin(), list.end());
-    return list;
+    return visibleIndexPaths(m_visible);
 }
 
 QList<CollectionViewCell *> CollectionView::visibleCells() const {
-    QList<CollectionViewCell *> cells;
-    for (const IndexPath &ip : indexPathsForVisibleItems())
-        cells.append(m_visible.value(ip));
-    return cells;
+    return visibleCellsInOrder(m_visible);
 }
 
 std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell *cell) const {
-    for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
-        if (it.value() == cell)
-            return it.key();
-    }
-    return std::nullopt;
+    return indexPathOfCell(m_visible, cell);
 }
 
 std::optional<IndexPath> CollectionView::indexPathForItemAt(const QPointF &p) const {

@@ -6,6 +6,7 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/UiLog.h"
+#include "platform/ui/VisibleCells.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -430,24 +431,15 @@ TableViewCell *TableView::cellForRow(const IndexPath &indexPath) const {
 }
 
 QList<IndexPath> TableView::indexPathsForVisibleRows() const {
-    QList<IndexPath> list = m_visible.keys();
-    std::sort(list.begin(), list.end());
-    return list;
+    return visibleIndexPaths(m_visible);
 }
 
 QList<TableViewCell *> TableView::visibleCells() const {
-    QList<TableViewCell *> cells;
-    for (const IndexPath &ip : indexPathsForVisibleRows())
-        cells.append(m_visible.value(ip));
-    return cells;
+    return visibleCellsInOrder(m_visible);
 }
 
 std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell *cell) const {
-    for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
-        if (it.value() == cell)
-            return it.key();
-    }
-    return std::nullopt;
+    return indexPathOfCell(m_visible, cell);
 }
 
 void TableView::selectRow(const IndexPath &ip, bool animated, ScrollPosition position) {
