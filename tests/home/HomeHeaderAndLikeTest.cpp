@@ -66,6 +66,8 @@ protected:
     }
     void show() {
         home = new HomeViewController;
+        filled = false;
+        QObject::connect(home, &HomeViewController::firstRefreshApplied, [this] { filled = true; });
         window->setRootViewController(new QZNavigationController(home));
         window->makeKeyAndVisible();
         waitForAnimations();
@@ -86,6 +88,7 @@ protected:
     HomeCellHooks savedHooks;
     std::unique_ptr<ui::Window> window;
     HomeViewController *home = nullptr;
+    bool filled = false;
 };
 
 // Items of every kind a row must lay out.
@@ -102,7 +105,10 @@ TEST_F(HomeHeaderAndLikeTest, GuessLikeRowsShowTheirItemAndOpenTheRightDetail) {
         answer(
             QByteArray(kLikeItems).replace("\"/images/", "\"" + baseUrl().toUtf8() + "/images/")));
     show();
-    ASSERT_TRUE(waitUntil([&] { return home->mainView()->homeLikeDM().list.size() == 4; }));
+    // Every answer reloads the table and hands its cells out anew: rows are read once all five
+    // are in.
+    ASSERT_TRUE(waitUntil([&] { return filled; }));
+    ASSERT_EQ(home->mainView()->homeLikeDM().list.size(), 4);
     EXPECT_EQ(home->mainView()->heightForSection(HomeMainView::LikeSection), 4 * 125);
     HomeLikeCell *like = likeCell();
     ASSERT_TRUE(like);
