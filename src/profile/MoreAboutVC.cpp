@@ -1,0 +1,7 @@
+#include "profile/MoreAboutVC.h"
+
+#include "app/shell/LocalizedText.h"
+
+void MoreAboutVC::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+}

@@ -1,0 +1,7 @@
+#include "profile/MoreUserHelpController.h"
+
+#include "app/shell/LocalizedText.h"
+
+void MoreUserHelpController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+}
