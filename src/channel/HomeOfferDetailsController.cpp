@@ -1,0 +1,6 @@
+#include "channel/HomeOfferDetailsController.h"
+
+HomeOfferDetailsController::HomeOfferDetailsController(QObject *parent)
+    : BaseViewController(parent) {}
+
+HomeOfferDetailsController::~HomeOfferDetailsController() = default;
