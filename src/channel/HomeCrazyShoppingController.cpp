@@ -1,7 +1,14 @@
 #include "channel/HomeCrazyShoppingController.h"
 
-#include "app/shell/LocalizedText.h"
+#include "channel/HomeCrazyColController.h"
 
-void HomeCrazyShoppingController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
+HomeCrazyShoppingController::HomeCrazyShoppingController(QObject *parent)
+    : HomeChannelTabsController(parent) {}
+
+QString HomeCrazyShoppingController::pageIdentifier() const {
+    return QString::fromLatin1(HomeCrazyColController::staticMetaObject.className());
+}
+
+HomeChannelListPage *HomeCrazyShoppingController::newPage() const {
+    return new HomeCrazyColController;
 }

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "app/content/InformCategoryDM.h"
-#include "app/shell/BaseViewController.h"
+#include "channel/HomeChannelTabsController.h"
 
-class HomeCrazyShoppingController : public BaseViewController {
+// The shopping channel: its sub-categories as HomeCrazyColController pages.
+class HomeCrazyShoppingController : public HomeChannelTabsController {
     Q_OBJECT
 public:
-    using BaseViewController::BaseViewController;
-
-    void setCategoryDM(const InformCategoryDM &categoryDM) { m_categoryDM = categoryDM; }
-    const InformCategoryDM &categoryDM() const { return m_categoryDM; }
+    explicit HomeCrazyShoppingController(QObject *parent = nullptr);
 
 protected:
-    void viewDidLoad() override;
-
-private:
-    InformCategoryDM m_categoryDM;
+    QString pageIdentifier() const override;
+    HomeChannelListPage *newPage() const override;
 };

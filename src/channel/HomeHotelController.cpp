@@ -1,7 +1,14 @@
 #include "channel/HomeHotelController.h"
 
-#include "app/shell/LocalizedText.h"
+#include "channel/HomeHotelConController.h"
 
-void HomeHotelController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
+HomeHotelController::HomeHotelController(QObject *parent)
+    : HomeChannelTabsController(parent) {}
+
+QString HomeHotelController::pageIdentifier() const {
+    return QString::fromLatin1(HomeHotelConController::staticMetaObject.className());
+}
+
+HomeChannelListPage *HomeHotelController::newPage() const {
+    return new HomeHotelConController;
 }

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "app/content/InformCategoryDM.h"
-#include "app/shell/BaseViewController.h"
+#include "channel/HomeChannelTabsController.h"
 
-class HomeHotelController : public BaseViewController {
+// The hotel channel: its sub-categories as HomeHotelConController pages.
+class HomeHotelController : public HomeChannelTabsController {
     Q_OBJECT
 public:
-    using BaseViewController::BaseViewController;
-
-    void setCategoryDM(const InformCategoryDM &categoryDM) { m_categoryDM = categoryDM; }
-    const InformCategoryDM &categoryDM() const { return m_categoryDM; }
+    explicit HomeHotelController(QObject *parent = nullptr);
 
 protected:
-    void viewDidLoad() override;
-
-private:
-    InformCategoryDM m_categoryDM;
+    QString pageIdentifier() const override;
+    HomeChannelListPage *newPage() const override;
 };

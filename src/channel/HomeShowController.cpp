@@ -1,7 +1,97 @@
 #include "channel/HomeShowController.h"
 
-#include "app/shell/LocalizedText.h"
+#include "app/content/InformListParam.h"
+#include "app/shell/TopScreenPush.h"
+#include "channel/ShowCell.h"
+#include "exhibition/ExhRegDetailsController.h"
+#include "kit/net/ResponseToast.h"
+#include "kit/net/SessionRequest.h"
+#include "kit/util/ArrayGuard.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/CollectionViewFlowLayout.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Screen.h"
+
+namespace {
+constexpr qint64 kChannelSeat = 1;
+constexpr qreal kSideInset = 15;
+constexpr qreal kColumnGap = 25;
+constexpr qreal kItemHeight = 170;
+const QColor kBackground = ui::Color::rgb(242, 242, 242);
+const QString kCellIdentifier = QStringLiteral("ShowCell");
+const QString kListPath = QStringLiteral("information/information-api/index");
+} // namespace
+
+HomeShowController::HomeShowController(QObject *parent)
+    : BaseViewController(parent) {}
+
+HomeShowController::~HomeShowController() = default;
 
 void HomeShowController::viewDidLoad() {
     BaseViewController::viewDidLoad();
+    createUI();
+    loadData();
+}
+
+void HomeShowController::createUI() {
+    auto layout = std::make_unique<ui::CollectionViewFlowLayout>();
+    layout->setItemSize(
+        QSizeF((ui::Screen::kWidth - 2 * kSideInset - kColumnGap) / 2, kItemHeight));
+    layout->setMinimumInteritemSpacing(kColumnGap);
+    layout->setMinimumLineSpacing(0);
+    layout->setSectionInset(QMarginsF(kSideInset, 0, kSideInset, 0));
+    ui::View *root = view();
+    m_vCollection = new ui::CollectionView(std::move(layout), root);
+    m_vCollection->setObjectName(QStringLiteral("vCollection"));
+    m_vCollection->registerClass<ShowCell>(kCellIdentifier);
+    m_vCollection->setBackgroundColor(kBackground);
+    m_vCollection->setShowsVerticalScrollIndicator(false);
+    m_vCollection->setDataSource(this);
+    m_vCollection->setDelegate(this);
+    ui::AnchorLayout::make(m_vCollection,
+                           [root](ui::ConstraintMaker &m) { m.edges().equalTo(root); });
+}
+
+void HomeShowController::loadData(bool) {
+    InformListParam param;
+    param.cate_id = m_categoryDM.id;
+    param.seat_id = kChannelSeat;
+    SessionRequest::postWithParam<InformListResponse>(
+        param, kListPath,
+        [this](const std::optional<QZError> &error,
+               const std::optional<InformListResponse> &response) {
+            if (ResponseToast::handle(view(), error, response))
+                setListDM(response->data);
+        },
+        this);
+}
+
+void HomeShowController::setListDM(const InformListResult &listDM) {
+    m_listDM = listDM;
+    m_vCollection->reloadData();
+}
+
+int HomeShowController::numberOfItems(ui::CollectionView *, int) {
+    return m_listDM ? int(m_listDM->list.size()) : 0;
+}
+
+ui::CollectionViewCell *HomeShowController::cellForItem(ui::CollectionView *view,
+                                                        const ui::IndexPath &ip) {
+    auto *cell = static_cast<ShowCell *>(view->dequeueReusableCell(kCellIdentifier, ip));
+    cell->setBackgroundColor(kBackground);
+    if (const InformListDM *item =
+            m_listDM ? ArrayGuard::objectAtIndex(m_listDM->list, ip.row) : nullptr)
+        cell->setListDM(*item);
+    return cell;
+}
+
+void HomeShowController::didSelectItem(ui::CollectionView *, const ui::IndexPath &ip) {
+    const InformListDM *item =
+        m_listDM ? ArrayGuard::objectAtIndex(m_listDM->list, ip.row) : nullptr;
+    if (!item)
+        return;
+    auto *detail = new ExhRegDetailsController;
+    detail->setListDM(*item);
+    TopScreenPush::push(detail);
 }

@@ -71,7 +71,7 @@ TEST_F(CategoryRouterTest, TypeAndShowTypePickTheScreen) {
         {"3", 1, "HomeShowController", "频道名"},
         {"3", 2, "HomeHotelController", "频道名"},
         {"3", 3, "HomeCrazyShoppingController", "频道名"},
-        {"3", 4, "HomeTravelController", ""},
+        {"3", 4, "HomeTravelController", "频道名"}, // titles itself with the name
         {"3", 5, "CardViewController", ""},
         {"3", 0, nullptr, nullptr},
         {"3", 6, nullptr, nullptr},

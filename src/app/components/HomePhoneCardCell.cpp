@@ -9,6 +9,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include <QFontMetricsF>
+
 namespace {
 constexpr qreal kImageTop = 15;
 constexpr qreal kImageLeft = 20;
@@ -114,6 +116,12 @@ void HomePhoneCardCell::createUI() {
         m.right().equalTo(sup).offset(-kRightInset);
         m.bottom().equalTo(ui::Anchor::bottom(icon)).offset(-kContentBottom);
     });
+    // As many summary lines as fit between the title and the bottom line; the last one visible
+    // ends in an ellipsis.
+    const qreal room =
+        kImageHeight - kContentBottom - kContentTop - QFontMetricsF(titleLabel()->font()).height();
+    const qreal line = QFontMetricsF(contentLabel()->font()).lineSpacing();
+    contentLabel()->setNumberOfLines(line > 0 ? qMax(1, int(room / line)) : 1);
     ui::AnchorLayout::make(timeBtn(), [&](ui::ConstraintMaker &m) {
         m.bottom().equalTo(ui::Anchor::bottom(icon));
         m.right().equalTo(sup).offset(-kRightInset);

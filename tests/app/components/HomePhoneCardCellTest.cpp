@@ -52,3 +52,25 @@ TEST(HomePhoneCardCell, FillsEveryStateFromItsItem) {
 }
 
 } // namespace
+
+namespace {
+
+// A long summary takes the lines between the title and the bottom line, and no more.
+TEST(HomePhoneCardCell, LongSummaryStopsAboveTheBottomLine) {
+    ui::View root;
+    root.resize(375, 125);
+    auto *cell = new HomePhoneCardCell(&root);
+    cell->resize(375, 125);
+    InformListDM dm;
+    dm.title = QStringLiteral("标题");
+    dm.remark = QString(400, QChar(u'长'));
+    cell->setListDM(dm);
+    cell->layoutIfNeeded();
+    ui::Label *summary = cell->contentLabel();
+    EXPECT_GE(summary->numberOfLines(), 1);
+    const int needed = summary->intrinsicSizeForWidth(summary->width()).height();
+    EXPECT_LE(needed, summary->height() + 1);
+    EXPECT_LE(summary->geometry().bottom() + 1, cell->iconImg()->geometry().bottom() + 1 - 36);
+}
+
+} // namespace

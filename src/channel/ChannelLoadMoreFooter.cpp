@@ -1,0 +1,13 @@
+#include "channel/ChannelLoadMoreFooter.h"
+
+#include "app/shell/LocalizedText.h"
+#include "platform/ui/LoadMoreFooter.h"
+
+ui::LoadMoreFooter *ChannelLoadMoreFooter::make(std::function<void()> action) {
+    auto *footer = new ui::LoadMoreFooter(std::move(action));
+    using State = ui::LoadMoreFooter::State;
+    footer->setTitle(LocalizedText(QStringLiteral("点击或上拉加载更多")), State::Idle);
+    footer->setTitle(LocalizedText(QStringLiteral("正在加载更多的数据...")), State::Refreshing);
+    footer->setTitle(LocalizedText(QStringLiteral("已经全部加载完毕")), State::NoMoreData);
+    return footer;
+}

@@ -1,0 +1,3 @@
+#include "channel/ChannelLog.h"
+
+Q_LOGGING_CATEGORY(lcChannel, "brevan.channel")

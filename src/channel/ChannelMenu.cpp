@@ -1,0 +1,66 @@
+#include "channel/ChannelMenu.h"
+
+#include "kit/util/ArrayGuard.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/PagedMenuController.h"
+
+namespace {
+
+const QString kItemIdentifier = QStringLiteral("itemIdentifier");
+constexpr qreal kSliderHeight = 4;
+constexpr qreal kSliderWidth = 22;
+constexpr qreal kSliderOffset = -10;
+constexpr qreal kItemSpacing = 30;
+constexpr qreal kTitleTopInset = -15;
+constexpr qreal kTitleFontSize = 16;
+const QColor kSliderColor = ui::Color::rgb(255, 192, 66);
+const QColor kItemColor = ui::Color::rgb(79, 79, 79);
+const QColor kItemSelectedColor = ui::Color::rgb(27, 37, 45);
+
+} // namespace
+
+void ChannelMenu::styleBar(ui::PagedMenuController *menu, qreal barHeight) {
+    menu->setMenuBarColor(Qt::white);
+    menu->setMenuBarHeight(barHeight);
+    ui::PagedMenuBar *bar = menu->menuBar();
+    bar->setSeparatorHidden(true);
+    bar->setSliderHeight(kSliderHeight);
+    bar->setSliderWidth(kSliderWidth);
+    bar->setSliderOffset(kSliderOffset);
+    bar->setSliderColor(kSliderColor);
+    bar->setItemSpacing(kItemSpacing);
+    bar->setNormalColor(kItemColor);
+    bar->setSelectedColor(kItemSelectedColor);
+    bar->setNormalFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kTitleFontSize));
+    bar->setSelectedFont(ui::Font::named(QStringLiteral("PingFangSC-Medium"), kTitleFontSize));
+}
+
+ui::Button *ChannelMenu::menuItem(ui::PagedMenuController *menu, const QStringList &titles,
+                                  int index) {
+    ui::Button *item = menu->menuBar()->dequeueReusableItem(kItemIdentifier);
+    item->setTitleColor(kItemColor);
+    item->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14));
+    item->setTitleEdgeInsets(QMarginsF(0, kTitleTopInset, 0, 0));
+    item->setTitleColor(kItemSelectedColor, ui::Button::Selected);
+    const QString *title = ArrayGuard::objectAtIndex(titles, index);
+    const QString text = title ? *title : QString();
+    item->setTitle(text);
+    item->setTitle(text, ui::Button::Selected);
+    if (!text.isEmpty())
+        item->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kTitleFontSize));
+    return item;
+}
+
+void ChannelMenu::markSelected(ui::PagedMenuController *menu, int index) {
+    ui::PagedMenuBar *bar = menu->menuBar();
+    for (int i = 0; i < bar->count(); ++i) {
+        ui::Button *item = bar->itemAt(i);
+        if (!item || item->title().isEmpty())
+            continue;
+        item->setTitleFont(ui::Font::named(i == index ? QStringLiteral("PingFangSC-Medium")
+                                                      : QStringLiteral("PingFangSC-Regular"),
+                                           kTitleFontSize));
+    }
+}

@@ -1,0 +1,125 @@
+#include "channel/HomeChannelListPage.h"
+
+#include "app/content/InformListParam.h"
+#include "app/shell/LocalizedRefreshHeader.h"
+#include "app/shell/TopScreenPush.h"
+#include "channel/ChannelItemCell.h"
+#include "channel/ChannelLog.h"
+#include "exhibition/ExhRegDetailsController.h"
+#include "kit/net/ResponseToast.h"
+#include "kit/net/SessionRequest.h"
+#include "kit/util/ArrayGuard.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/TableView.h"
+
+#include <QPointer>
+
+namespace {
+const QColor kBackground = ui::Color::rgb(242, 242, 242);
+const QString kListPath = QStringLiteral("information/information-api/index");
+} // namespace
+
+HomeChannelListPage::HomeChannelListPage(Style style, QObject *parent)
+    : BaseViewController(parent)
+    , m_style(std::move(style)) {}
+
+HomeChannelListPage::~HomeChannelListPage() = default;
+
+void HomeChannelListPage::setCategoryDM(const InformCategoryDM &categoryDM) {
+    const bool other = categoryDM.id != m_categoryDM.id;
+    m_categoryDM = categoryDM;
+    if (other)
+        ++m_generation;
+    if (other && isViewLoaded())
+        beginLoad();
+}
+
+void HomeChannelListPage::createUI() {
+    ui::View *root = view();
+    m_tableView = new ui::TableView(ui::TableView::Style::Plain, root);
+    m_tableView->setObjectName(QStringLiteral("tableView"));
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
+    m_tableView->setShowsVerticalScrollIndicator(false);
+    m_tableView->setBackgroundColor(kBackground);
+    registerCell(m_tableView);
+    ui::AnchorLayout::make(m_tableView,
+                           [root](ui::ConstraintMaker &m) { m.edges().equalTo(root); });
+    if (!m_style.refreshes)
+        return;
+    QPointer<HomeChannelListPage> self(this);
+    m_tableView->setRefreshHeader(LocalizedRefreshHeader::make([self] {
+        if (self)
+            self->requestList(true);
+    }));
+    m_tableView->refreshHeader()->beginRefreshing();
+}
+
+void HomeChannelListPage::beginLoad() {
+    if (m_style.refreshes && m_tableView && m_tableView->refreshHeader()) {
+        ui::RefreshHeader *header = m_tableView->refreshHeader();
+        if (header->isRefreshing())
+            requestList(true); // the running refresh's answer is for the earlier category
+        else
+            header->beginRefreshing();
+        return;
+    }
+    requestList(false);
+}
+
+void HomeChannelListPage::requestList(bool refreshing) {
+    InformListParam param;
+    param.seat_id = m_categoryDM.seatIdValue();
+    param.cate_id = m_categoryDM.id;
+    const quint64 generation = m_generation;
+    SessionRequest::postWithParam<InformListResponse>(
+        param, kListPath,
+        [this, generation, refreshing](const std::optional<QZError> &error,
+                                       const std::optional<InformListResponse> &response) {
+            if (generation != m_generation) {
+                qCDebug(lcChannel) << "list of an earlier category dropped";
+                return;
+            }
+            if (ResponseToast::handle(view(), error, response))
+                setListDM(response->data);
+            if (refreshing && m_tableView->refreshHeader())
+                m_tableView->refreshHeader()->endRefreshing();
+        },
+        this);
+}
+
+void HomeChannelListPage::setListDM(const InformListResult &listDM) {
+    m_listDM = listDM;
+    m_tableView->reloadData();
+}
+
+int HomeChannelListPage::numberOfRows(ui::TableView *, int) {
+    return m_listDM ? int(m_listDM->list.size()) : 0;
+}
+
+ui::TableViewCell *HomeChannelListPage::cellForRow(ui::TableView *table, const ui::IndexPath &ip) {
+    auto *cell = static_cast<ChannelItemCell *>(table->dequeueReusableCell(m_style.cellIdentifier));
+    cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+    cell->setBackgroundColor(kBackground);
+    if (const InformListDM *item =
+            m_listDM ? ArrayGuard::objectAtIndex(m_listDM->list, ip.row) : nullptr)
+        cell->setListDM(*item);
+    return cell;
+}
+
+double HomeChannelListPage::heightForRow(ui::TableView *, const ui::IndexPath &) {
+    return m_style.rowHeight;
+}
+
+void HomeChannelListPage::didSelectRow(ui::TableView *, const ui::IndexPath &ip) {
+    const InformListDM *item =
+        m_listDM ? ArrayGuard::objectAtIndex(m_listDM->list, ip.row) : nullptr;
+    if (!item)
+        return;
+    auto *detail = new ExhRegDetailsController;
+    detail->setListDM(*item);
+    TopScreenPush::push(detail);
+}

@@ -1,0 +1,147 @@
+#include "channel/HomeOfferController.h"
+
+#include "app/content/InformListParam.h"
+#include "app/shell/LocalizedText.h"
+#include "app/shell/TopScreenPush.h"
+#include "channel/HomeOfferDetailsController.h"
+#include "channel/OfferCell.h"
+#include "kit/net/ResponseToast.h"
+#include "kit/net/SessionRequest.h"
+#include "kit/ui/UIKitFactory.h"
+#include "kit/util/ArrayGuard.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TableView.h"
+
+namespace {
+constexpr qint64 kHireSeat = 6;
+constexpr qreal kHeaderHeight = 53;
+constexpr qreal kSortLeft = 30;
+constexpr qreal kRecommendRight = 15;
+constexpr qreal kImageTitleSpace = 5;
+constexpr qreal kTableTop = 1;
+constexpr qreal kRowHeight = 120;
+const QColor kBackground = ui::Color::rgb(242, 242, 242);
+const QColor kSortColor = ui::Color::rgb(72, 72, 72);
+const QColor kRecommendColor = ui::Color::rgb(169, 169, 169);
+const QString kCellIdentifier = QStringLiteral("OfferCell");
+const QString kListPath = QStringLiteral("information/information-api/index");
+} // namespace
+
+HomeOfferController::HomeOfferController(QObject *parent)
+    : BaseViewController(parent) {}
+
+HomeOfferController::~HomeOfferController() = default;
+
+void HomeOfferController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setupTopView();
+    setupView();
+    getData();
+}
+
+void HomeOfferController::setupTopView() {
+    ui::View *root = view();
+    m_vHeader = UIKitFactory::viewWithColor(Qt::white, root);
+    m_vHeader->setObjectName(QStringLiteral("vHeader"));
+    ui::AnchorLayout::make(m_vHeader, [root](ui::ConstraintMaker &m) {
+        m.top().left().right().equalTo(root);
+        m.height().equalTo(kHeaderHeight);
+    });
+    m_btnSort = UIKitFactory::buttonWithTitle(
+        LocalizedText(QStringLiteral("排序")), kSortColor,
+        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14), nullptr, {}, m_vHeader);
+    m_btnSort->setObjectName(QStringLiteral("btnSort"));
+    ui::AnchorLayout::make(m_btnSort, [this](ui::ConstraintMaker &m) {
+        m.left().equalTo(m_vHeader).offset(kSortLeft);
+        m.centerY().equalTo(m_vHeader);
+    });
+    m_recommendSort = UIKitFactory::buttonWithTitle(
+        LocalizedText(QStringLiteral("推荐排序")), kRecommendColor,
+        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 12), this,
+        [this] { actionRecommend(m_recommendSort); }, m_vHeader);
+    m_recommendSort->setObjectName(QStringLiteral("recommendSort"));
+    m_recommendSort->setImage(ui::Image::named(QStringLiteral("home_tran_sort")));
+    // The image stands right of the title, 5 apart.
+    m_recommendSort->setImagePlacement(ui::Button::ImagePlacement::Right, kImageTitleSpace);
+    ui::AnchorLayout::make(m_recommendSort, [root, this](ui::ConstraintMaker &m) {
+        m.right().equalTo(root).offset(-kRecommendRight);
+        m.centerY().equalTo(ui::Anchor::centerY(m_btnSort));
+    });
+}
+
+void HomeOfferController::setupView() {
+    setTitle(LocalizedText(QStringLiteral("翻译聘请")));
+    ui::View *root = view();
+    root->setBackgroundColor(kBackground);
+    m_tableView = new ui::TableView(ui::TableView::Style::Plain, root);
+    m_tableView->setObjectName(QStringLiteral("tableView"));
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
+    m_tableView->setShowsVerticalScrollIndicator(false);
+    m_tableView->registerClass<OfferCell>(kCellIdentifier);
+    ui::AnchorLayout::make(m_tableView, [root, this](ui::ConstraintMaker &m) {
+        m.top().equalTo(ui::Anchor::bottom(m_vHeader)).offset(kTableTop);
+        m.left().right().bottom().equalTo(root);
+    });
+}
+
+void HomeOfferController::getData() {
+    requestList(false);
+}
+
+void HomeOfferController::requestList(bool reloadAlways) {
+    InformListParam param;
+    param.seat_id = kHireSeat;
+    SessionRequest::postWithParam<InformListResponse>(
+        param, kListPath,
+        [this, reloadAlways](const std::optional<QZError> &error,
+                             const std::optional<InformListResponse> &response) {
+            if (ResponseToast::handle(view(), error, response))
+                setListDM(response->data);
+            else if (reloadAlways)
+                m_tableView->reloadData();
+        },
+        this);
+}
+
+void HomeOfferController::setListDM(const InformListResult &listDM) {
+    m_listDM = listDM;
+    m_tableView->reloadData();
+}
+
+void HomeOfferController::actionRecommend(ui::Button *button) {
+    button->setSelected(!button->isSelected());
+    requestList(true);
+}
+
+int HomeOfferController::numberOfRows(ui::TableView *, int) {
+    return m_listDM ? int(m_listDM->list.size()) : 0;
+}
+
+ui::TableViewCell *HomeOfferController::cellForRow(ui::TableView *table, const ui::IndexPath &ip) {
+    auto *cell = static_cast<OfferCell *>(table->dequeueReusableCell(kCellIdentifier));
+    cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+    if (const InformListDM *item =
+            m_listDM ? ArrayGuard::objectAtIndex(m_listDM->list, ip.row) : nullptr)
+        cell->setListDM(*item);
+    return cell;
+}
+
+double HomeOfferController::heightForRow(ui::TableView *, const ui::IndexPath &) {
+    return kRowHeight;
+}
+
+void HomeOfferController::didSelectRow(ui::TableView *, const ui::IndexPath &ip) {
+    const InformListDM *item =
+        m_listDM ? ArrayGuard::objectAtIndex(m_listDM->list, ip.row) : nullptr;
+    if (!item)
+        return;
+    auto *detail = new HomeOfferDetailsController;
+    detail->setListDM(*item);
+    TopScreenPush::push(detail);
+}

@@ -1,0 +1,219 @@
+#include "channel/HomeOfferDetailsHeaderView.h"
+
+#include "app/components/CollectButton.h"
+#include "app/shell/LocalizedText.h"
+#include "channel/ChannelLog.h"
+#include "kit/ui/ApplicationExtension.h"
+#include "kit/ui/QZTableArrowItem.h"
+#include "kit/ui/QZTableView.h"
+#include "kit/ui/UIKitFactory.h"
+#include "kit/ui/ViewExtension.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QUrlQuery>
+
+namespace {
+constexpr qreal kImageHeight = 200;
+constexpr qreal kCardOverlap = 9;
+constexpr qreal kCardRadius = 12;
+constexpr qreal kTextLeft = 20;
+constexpr qreal kNameTop = 15;
+constexpr qreal kNameRight = 93;
+constexpr qreal kPriceTop = 10;
+constexpr qreal kButtonRight = 15;
+constexpr QSizeF kButtonSize(68, 27);
+constexpr qreal kLineInset = 15;
+constexpr qreal kLineTop = 20;
+constexpr qreal kTableHeight = 95;
+constexpr qreal kRowHeight = 47;
+const QColor kMaskColor(0, 0, 0, 77);
+const QColor kNameColor = ui::Color::rgb(51, 51, 51);
+const QColor kPriceColor = ui::Color::rgb(241, 89, 72);
+const QColor kLineColor = ui::Color::rgb(242, 242, 242);
+const QColor kAddressColor = ui::Color::rgb(119, 119, 119);
+const QColor kDetailColor = ui::Color::rgb(136, 136, 136);
+const QColor kSavedColor = ui::Color::rgb(242, 242, 242);
+} // namespace
+
+HomeOfferDetailsHeaderView::HomeOfferDetailsHeaderView(QWidget *parent)
+    : HomeOfferDetailsHeaderView(kSavedColor, parent) {}
+
+HomeOfferDetailsHeaderView::HomeOfferDetailsHeaderView(const QColor &savedColor, QWidget *parent)
+    : ui::View(parent)
+    , m_savedColor(savedColor) {
+    createUI();
+}
+
+HomeOfferDetailsHeaderView::~HomeOfferDetailsHeaderView() = default;
+
+void HomeOfferDetailsHeaderView::createUI() {
+    m_imgView = UIKitFactory::imageViewWithNamed(QString(), this);
+    m_imgView->setObjectName(QStringLiteral("imgView"));
+    m_maskView = UIKitFactory::viewWithColor(kMaskColor, this);
+    m_bgView = UIKitFactory::viewWithColor(Qt::white, this);
+    ViewExtension::setRoundWithCorner(m_bgView, kCardRadius);
+    m_nameLabel = UIKitFactory::labelWithText(
+        QString(), kNameColor, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 18), this);
+    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
+    m_areaLabel = UIKitFactory::labelWithText(
+        QString(), kPriceColor, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 16), this);
+    m_areaLabel->setObjectName(QStringLiteral("areaLabel"));
+    m_collectBtn = new CollectButton(CollectButton::Look::Header, this);
+    m_lineView = UIKitFactory::viewWithColor(kLineColor, this);
+    m_tableView = new QZTableView(this);
+    m_tableView->setObjectName(QStringLiteral("addressTable"));
+    m_tableView->setBackgroundColor(Qt::white);
+    m_tableView->setScrollEnabled(false);
+    setupData();
+    // Kept for callers that show the header on its own; the page has a back button of its own.
+    m_returnBtn = UIKitFactory::buttonWithImage(QStringLiteral("exhibition_details_return"),
+                                                QString(), this, &actionReturn, this);
+    m_returnBtn->hide();
+
+    ui::AnchorLayout::make(m_imgView, [this](ui::ConstraintMaker &m) {
+        m.top().left().right().equalTo(this);
+        m.height().equalTo(kImageHeight);
+    });
+    ui::AnchorLayout::make(m_maskView,
+                           [this](ui::ConstraintMaker &m) { m.edges().equalTo(m_imgView); });
+    ui::AnchorLayout::make(m_bgView, [this](ui::ConstraintMaker &m) {
+        m.top().equalTo(ui::Anchor::bottom(m_imgView)).offset(-kCardOverlap);
+        m.left().right().bottom().equalTo(this);
+    });
+    ui::AnchorLayout::make(m_nameLabel, [this](ui::ConstraintMaker &m) {
+        m.left().equalTo(this).offset(kTextLeft);
+        m.top().equalTo(ui::Anchor::bottom(m_imgView)).offset(kNameTop);
+        m.right().equalTo(this).offset(-kNameRight);
+    });
+    ui::AnchorLayout::make(m_areaLabel, [this](ui::ConstraintMaker &m) {
+        m.left().equalTo(ui::Anchor::left(m_nameLabel));
+        m.top().equalTo(ui::Anchor::bottom(m_nameLabel)).offset(kPriceTop);
+    });
+    ui::AnchorLayout::make(m_collectBtn, [this](ui::ConstraintMaker &m) {
+        m.right().equalTo(this).offset(-kButtonRight);
+        m.centerY().equalTo(ui::Anchor::bottom(m_nameLabel));
+        m.size().equalTo(kButtonSize);
+    });
+    ui::AnchorLayout::make(m_lineView, [this](ui::ConstraintMaker &m) {
+        m.left().equalTo(this).offset(kLineInset);
+        m.right().equalTo(this).offset(-kLineInset);
+        m.top().equalTo(ui::Anchor::bottom(m_areaLabel)).offset(kLineTop);
+        m.height().equalTo(1);
+    });
+    ui::AnchorLayout::make(m_tableView, [this](ui::ConstraintMaker &m) {
+        m.left().right().equalTo(this);
+        m.top().equalTo(ui::Anchor::bottom(m_lineView));
+        m.height().equalTo(kTableHeight);
+    });
+}
+
+void HomeOfferDetailsHeaderView::setupData() {
+    auto item = QZTableArrowItem::tableItemWithTitle(m_detailDM ? m_detailDM->address : QString(),
+                                                     QStringLiteral("exhibition_details_address"));
+    item->imgArrow = ui::Image::named(QStringLiteral("all_enter"));
+    item->cfgSeparator.edgeInsets = QMarginsF(15, 0, 15, 0);
+    item->cfgSeparator.color = kLineColor;
+    item->cfgSeparator.height = 1;
+    item->cfgTitle.color = kAddressColor;
+    item->cfgTitle.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), 12);
+    item->cfgDetail.color = kDetailColor;
+    item->cfgDetail.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14);
+    item->cfgDetail.trailing = 10;
+    item->cellHeight = kRowHeight;
+    QPointer<HomeOfferDetailsHeaderView> self(this);
+    item->cellClick = [self] {
+        if (self)
+            self->actionStartNav();
+    };
+    auto section = std::make_shared<QZTableSection>();
+    section->cellItems.append(item);
+    m_tableView->setData({section});
+}
+
+void HomeOfferDetailsHeaderView::setDetailDM(const InformDetailsDM &detailDM) {
+    m_detailDM = detailDM;
+    m_imgView->setImageUrl(QUrl(detailDM.img_url));
+    m_nameLabel->setText(detailDM.title);
+    if (!detailDM.cash.isNull())
+        m_areaLabel->setText(detailDM.cash + LocalizedText(QStringLiteral("元/日起")));
+    m_collectBtn->setItemId(detailDM.id);
+    m_collectBtn->setIsCollect(detailDM.is_collect);
+    if (detailDM.is_collect == 1)
+        m_collectBtn->setBackgroundColor(m_savedColor);
+    m_collectId = detailDM.id;
+    setupData();
+}
+
+void HomeOfferDetailsHeaderView::actionCollect() {
+    m_collectBtn->actionCollect();
+}
+
+QUrl HomeOfferDetailsHeaderView::amapUrl(const InformDetailsDM &item) {
+    // Each value is encoded on its own, so an address cannot add or change parameters.
+    QUrlQuery query;
+    const auto add = [&query](const QString &key, const QString &value) {
+        query.addQueryItem(key, QString::fromLatin1(QUrl::toPercentEncoding(value)));
+    };
+    add(QStringLiteral("sourceApplication"), QCoreApplication::applicationName());
+    add(QStringLiteral("backScheme"), QStringLiteral("myapp"));
+    add(QStringLiteral("poiname"), item.address);
+    add(QStringLiteral("poiid"), QStringLiteral("BGVIS"));
+    add(QStringLiteral("lat"), QString::asprintf("%f", item.latitude));
+    add(QStringLiteral("lon"), QString::asprintf("%f", item.longitude));
+    add(QStringLiteral("dev"), QStringLiteral("0"));
+    add(QStringLiteral("style"), QStringLiteral("2"));
+    QUrl url(QStringLiteral("iosamap://navi"));
+    url.setQuery(query.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    return url;
+}
+
+QUrl HomeOfferDetailsHeaderView::systemMapUrl(const InformDetailsDM &item) {
+    // From the current location, walking, without traffic.
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("saddr"), QStringLiteral("Current Location"));
+    query.addQueryItem(QStringLiteral("daddr"),
+                       QString::asprintf("%f,%f", item.latitude, item.longitude));
+    query.addQueryItem(QStringLiteral("q"), item.address);
+    query.addQueryItem(QStringLiteral("dirflg"), QStringLiteral("w"));
+    query.addQueryItem(QStringLiteral("t"), QStringLiteral("m"));
+    QUrl url(QStringLiteral("https://maps.apple.com/"));
+    url.setQuery(query);
+    return url;
+}
+
+void HomeOfferDetailsHeaderView::actionStartNav() {
+    if (!m_detailDM) {
+        qCInfo(lcChannel) << "no place to navigate to before the item has loaded";
+        return;
+    }
+    if (platform::UrlOpener::openUrl(amapUrl(*m_detailDM))) {
+        qCDebug(lcChannel) << "设备已安装高德地图";
+        return;
+    }
+    qCDebug(lcChannel) << "设备未安装高德地图";
+    platform::UrlOpener::openUrl(systemMapUrl(*m_detailDM));
+}
+
+void HomeOfferDetailsHeaderView::actionReturn() {
+    if (ui::ViewController *top = ApplicationExtension::topViewController()) {
+        if (ui::NavigationController *stack = top->navigationController())
+            stack->popViewController(true);
+    }
+}
+
+QString HomeOfferDetailsHeaderView::getCacheSize(qint64 bytes) {
+    constexpr qint64 kMegabyte = 1048576;
+    if (bytes <= kMegabyte)
+        return QString::asprintf("%.2f KB", double(bytes) / 1024);
+    return QString::asprintf("%.2f MB", double(bytes) / kMegabyte);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/content/InformDetailsDM.h"
+#include "platform/ui/View.h"
+
+#include <QUrl>
+#include <optional>
+
+class CollectButton;
+class QZTableView;
+namespace ui {
+class Button;
+class ImageView;
+class Label;
+} // namespace ui
+
+// The native header of the offer detail page (295 high): the item's picture, title and daily
+// price, the save button, and an address row that hands the item's place to a map app.
+class HomeOfferDetailsHeaderView : public ui::View {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 295;
+
+    explicit HomeOfferDetailsHeaderView(QWidget *parent = nullptr);
+    ~HomeOfferDetailsHeaderView() override;
+
+    void setDetailDM(const InformDetailsDM &detailDM);
+    const std::optional<InformDetailsDM> &detailDM() const { return m_detailDM; }
+    QString collectId() const { return m_collectId; }
+
+    void actionCollect();
+    // The AMap navigation app when it opens the address; otherwise the system map app with
+    // walking directions from the current location.
+    void actionStartNav();
+    static void actionReturn();
+    // The image cache's disk size as "x.xx KB" (up to 1 MB) or "x.xx MB".
+    static QString getCacheSize(qint64 bytes);
+
+    // The addresses the address row opens for an item, in the order tried.
+    static QUrl amapUrl(const InformDetailsDM &item);
+    static QUrl systemMapUrl(const InformDetailsDM &item);
+
+    ui::ImageView *imgView() const { return m_imgView; }
+    ui::Label *nameLabel() const { return m_nameLabel; }
+    ui::Label *areaLabel() const { return m_areaLabel; }
+    CollectButton *collectBtn() const { return m_collectBtn; }
+    QZTableView *tableView() const { return m_tableView; }
+    ui::Button *returnBtn() const { return m_returnBtn; }
+
+protected:
+    // The button background of an item that arrives already saved.
+    HomeOfferDetailsHeaderView(const QColor &savedColor, QWidget *parent);
+
+private:
+    void createUI();
+    void setupData();
+
+    QColor m_savedColor;
+    std::optional<InformDetailsDM> m_detailDM;
+    QString m_collectId;
+    ui::ImageView *m_imgView = nullptr;
+    ui::View *m_maskView = nullptr;
+    ui::View *m_bgView = nullptr;
+    ui::Label *m_nameLabel = nullptr;
+    ui::Label *m_areaLabel = nullptr;
+    CollectButton *m_collectBtn = nullptr;
+    ui::View *m_lineView = nullptr;
+    QZTableView *m_tableView = nullptr;
+    ui::Button *m_returnBtn = nullptr;
+};

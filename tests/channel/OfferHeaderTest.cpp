@@ -1,0 +1,111 @@
+#include "channel/HomeOfferDetailView.h"
+#include "channel/HomeOfferDetailsController.h"
+#include "channel/HomeOfferDetailsHeaderView.h"
+
+#include "app/components/CollectButton.h"
+#include "kit/net/QZNetworkConfig.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/ui/Label.h"
+#include "support/UiTestSupport.h"
+
+#include <QUrlQuery>
+
+namespace {
+
+InformDetailsDM item(qint64 isCollect, QString cash) {
+    InformDetailsDM dm;
+    dm.id = QStringLiteral("6001");
+    dm.title = QStringLiteral("王老师");
+    dm.cash = cash;
+    dm.is_collect = isCollect;
+    dm.address = QStringLiteral("琶洲 B区&lat=0 #1");
+    dm.latitude = 31;
+    dm.longitude = 113.367;
+    return dm;
+}
+
+TEST(OfferHeader, SaveStateAndPriceFollowTheItem) {
+    const struct {
+        qint64 isCollect;
+        bool saved;
+    } cases[] = {{0, false}, {1, true}, {2, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.isCollect);
+        HomeOfferDetailsHeaderView header;
+        header.setDetailDM(item(c.isCollect, QStringLiteral("800")));
+        EXPECT_EQ(header.collectBtn()->isCollected(), c.saved);
+        EXPECT_EQ(header.collectBtn()->title(),
+                  c.saved ? QStringLiteral("已收藏") : QStringLiteral("收藏"));
+        EXPECT_EQ(header.collectBtn()->backgroundColor(),
+                  c.saved ? QColor(242, 242, 242) : QColor(255, 192, 66));
+    }
+    HomeOfferDetailView green;
+    green.setDetailDM(item(1, QString()));
+    EXPECT_EQ(green.collectBtn()->backgroundColor(), QColor(77, 184, 158));
+
+    // A later item without a price keeps the price line it had.
+    HomeOfferDetailsHeaderView header;
+    header.setDetailDM(item(0, QString()));
+    EXPECT_EQ(header.areaLabel()->text(), QString());
+    header.setDetailDM(item(0, QStringLiteral("800")));
+    header.setDetailDM(item(0, QString()));
+    EXPECT_EQ(header.areaLabel()->text(), QStringLiteral("800元/日起"));
+}
+
+// The address travels as one value: its '&', '=' and '#' cannot add or change parameters.
+TEST(OfferHeader, MapAddressesCarryThePlaceEncoded) {
+    const QUrl amap = HomeOfferDetailsHeaderView::amapUrl(item(0, {}));
+    EXPECT_EQ(amap.scheme(), QStringLiteral("iosamap"));
+    EXPECT_EQ(amap.host(), QStringLiteral("navi"));
+    const QUrlQuery query(amap);
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("poiname"), QUrl::FullyDecoded),
+              QStringLiteral("琶洲 B区&lat=0 #1"));
+    EXPECT_EQ(query.allQueryItemValues(QStringLiteral("lat")), QStringList{"31.000000"});
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("lon")), QStringLiteral("113.367000"));
+    EXPECT_FALSE(amap.toEncoded().contains(' '));
+    EXPECT_TRUE(amap.fragment().isEmpty());
+
+    const QUrlQuery system(HomeOfferDetailsHeaderView::systemMapUrl(item(0, {})));
+    EXPECT_EQ(system.queryItemValue(QStringLiteral("dirflg")), QStringLiteral("w"));
+    EXPECT_EQ(system.queryItemValue(QStringLiteral("daddr")),
+              QStringLiteral("31.000000,113.367000"));
+}
+
+TEST(OfferHeader, AddressRowOpensAMapElseTheSystemMap) {
+    const struct {
+        bool amapOpens;
+        QStringList schemes;
+    } cases[] = {{true, {"iosamap"}}, {false, {"iosamap", "https"}}};
+    for (const auto &c : cases) {
+        platform::UrlOpener::clearRecords();
+        platform::UrlOpener::setTestOutcome(c.amapOpens);
+        HomeOfferDetailsHeaderView header;
+        header.actionStartNav(); // no item yet: nothing opens
+        EXPECT_TRUE(platform::UrlOpener::requests().isEmpty());
+        header.setDetailDM(item(0, {}));
+        header.actionStartNav();
+        QStringList schemes;
+        for (const QUrl &url : platform::UrlOpener::requests())
+            schemes << url.scheme();
+        EXPECT_EQ(schemes, c.schemes);
+    }
+    platform::UrlOpener::setTestOutcome(std::nullopt);
+    platform::UrlOpener::clearRecords();
+}
+
+TEST(OfferHeader, CacheSizeTextAndFollowAddresses) {
+    EXPECT_EQ(HomeOfferDetailsHeaderView::getCacheSize(2048), QStringLiteral("2.00 KB"));
+    EXPECT_EQ(HomeOfferDetailsHeaderView::getCacheSize(1048576), QStringLiteral("1024.00 KB"));
+    EXPECT_EQ(HomeOfferDetailsHeaderView::getCacheSize(3145728), QStringLiteral("3.00 MB"));
+
+    QZNetworkConfig::sharedConfig().baseUrl = QStringLiteral("https://svc.example");
+    EXPECT_EQ(HomeOfferDetailsController::followAddress(QStringLiteral("/pages/a.html")),
+              QStringLiteral("https://svc.example/pages/a.html"));
+    EXPECT_EQ(HomeOfferDetailsController::followAddress(QStringLiteral("pages/a.html")),
+              QStringLiteral("https://svc.examplepages/a.html")); // no slash added
+    EXPECT_EQ(HomeOfferDetailsController::followAddress(QStringLiteral("https://other.example/x")),
+              QStringLiteral("https://other.example/x"));
+    QZNetworkConfig::sharedConfig() = QZNetworkConfig{};
+}
+
+} // namespace
