@@ -1,7 +1,67 @@
 #include "exhibition/ExhListDetailsController.h"
 
+#include "app/components/PhoneCall.h"
 #include "app/shell/LocalizedText.h"
+#include "exhibition/ExhListDetailHeaderView.h"
+#include "kit/ui/AlertExtension.h"
+#include "kit/ui/UIKitFactory.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
 
-void ExhListDetailsController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
+#include <QPointer>
+
+namespace {
+
+constexpr qreal kContactFontSize = 16;
+const QColor kContactColor(77, 184, 158);
+
+WebDetailPage::Options pageOptions() {
+    WebDetailPage::Options options;
+    options.headerHeight = ExhListDetailHeaderView::kHeight;
+    return options;
+}
+
+} // namespace
+
+ExhListDetailsController::ExhListDetailsController(QObject *parent)
+    : ExhDetailsController(pageOptions(), parent) {}
+
+void ExhListDetailsController::createUI() {
+    ExhDetailsController::createUI();
+    m_detailView = new ExhListDetailHeaderView(page());
+    m_detailView->setObjectName(QStringLiteral("detailView"));
+    m_detailView->setBackgroundColor(Qt::white);
+    page()->setHeader(m_detailView);
+
+    m_contactBtn = UIKitFactory::buttonWithTitle(
+        LocalizedText(QStringLiteral("联系展馆")), Qt::white,
+        ui::Font::named(QStringLiteral("PingFangSC-Regular"), kContactFontSize), this,
+        [this] { actionContact(); }, page());
+    m_contactBtn->setObjectName(QStringLiteral("contactBtn"));
+    m_contactBtn->setBackgroundColor(kContactColor);
+    page()->setBottomBar(m_contactBtn);
+}
+
+void ExhListDetailsController::fillHeader(const InformDetailsDM &detail) {
+    m_detailView->setDetailDM(detail);
+}
+
+void ExhListDetailsController::setDetailUrlDM(const InformDetailsDM &detailUrlDM) {
+    ExhDetailsController::setDetailUrlDM(detailUrlDM);
+    m_phoneStr = detailUrlDM.phone;
+    m_emailStr = detailUrlDM.email;
+    m_otherStr = detailUrlDM.fax;
+}
+
+void ExhListDetailsController::actionContact() {
+    QStringList titles{LocalizedText(QStringLiteral("关闭"))};
+    // Without a number there is nothing to call.
+    if (!m_phoneStr.isEmpty())
+        titles << m_phoneStr;
+    QPointer<ExhListDetailsController> self(this);
+    AlertExtension::showWithStyle(AlertExtension::Style::ActionSheet, QString(), QString(), titles,
+                                  {1, 2}, [self](int index, const QString &) {
+                                      if (self && index == 1)
+                                          PhoneCall::call(self->m_phoneStr, self->view());
+                                  });
 }

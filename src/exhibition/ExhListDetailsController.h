@@ -1,20 +1,36 @@
 #pragma once
 
-#include "app/content/InformListDM.h"
-#include "app/shell/BaseViewController.h"
+#include "exhibition/ExhDetailsController.h"
 
-class ExhListDetailsController : public BaseViewController {
+namespace ui {
+class Button;
+}
+class ExhListDetailHeaderView;
+
+// The detail screen of a venue: its service page under a header with the save button and the
+// address and public-transport rows, its follow-up links under the page, and a bottom bar
+// that offers to call the venue.
+class ExhListDetailsController : public ExhDetailsController {
     Q_OBJECT
 public:
-    using BaseViewController::BaseViewController;
+    explicit ExhListDetailsController(QObject *parent = nullptr);
 
-    // Only the item's id and seat_id are read.
-    void setListDM(const InformListDM &listDM) { m_listDM = listDM; }
-    const InformListDM &listDM() const { return m_listDM; }
+    // Also keeps the venue's phone, e-mail and fax.
+    void setDetailUrlDM(const InformDetailsDM &detailUrlDM) override;
+    void actionContact();
+
+    QString phoneStr() const { return m_phoneStr; }
+    ExhListDetailHeaderView *detailView() const { return m_detailView; }
+    ui::Button *contactBtn() const { return m_contactBtn; }
 
 protected:
-    void viewDidLoad() override;
+    void createUI() override;
+    void fillHeader(const InformDetailsDM &detail) override;
 
 private:
-    InformListDM m_listDM;
+    QString m_phoneStr;
+    QString m_emailStr;
+    QString m_otherStr;
+    ExhListDetailHeaderView *m_detailView = nullptr;
+    ui::Button *m_contactBtn = nullptr;
 };

@@ -1,20 +1,22 @@
 #pragma once
 
-#include "app/content/InformListDM.h"
-#include "app/shell/BaseViewController.h"
+#include "exhibition/ExhDetailsController.h"
 
-class ExhRecDetailsController : public BaseViewController {
+class ExhRecDetailHeaderView;
+
+// The detail screen of one exhibition: its service page under a header with the save button
+// and the address, website and organiser rows, its follow-up links under the page.
+class ExhRecDetailsController : public ExhDetailsController {
     Q_OBJECT
 public:
-    using BaseViewController::BaseViewController;
+    explicit ExhRecDetailsController(QObject *parent = nullptr);
 
-    // Only the item's id and seat_id are read.
-    void setListDM(const InformListDM &listDM) { m_listDM = listDM; }
-    const InformListDM &listDM() const { return m_listDM; }
+    ExhRecDetailHeaderView *detailView() const { return m_detailView; }
 
 protected:
-    void viewDidLoad() override;
+    void createUI() override;
+    void fillHeader(const InformDetailsDM &detail) override;
 
 private:
-    InformListDM m_listDM;
+    ExhRecDetailHeaderView *m_detailView = nullptr;
 };

@@ -30,6 +30,7 @@ void ExhRecUrlCell::createUI() {
     m_imgView->setObjectName(QStringLiteral("followImage"));
     m_imgView->setContentMode(ui::ImageView::ContentMode::ScaleAspectFill);
     m_imgView->setClipsToBounds(true);
+    m_imgView->setBackgroundColor(Qt::transparent);
     content->addSubview(m_imgView);
 
     m_titleLabel = new ui::Label(content);
@@ -37,9 +38,11 @@ void ExhRecUrlCell::createUI() {
     m_titleLabel->setFont(ui::Font::named(QStringLiteral("PingFangSC-Medium"), kTitleFontSize));
     m_titleLabel->setTextColor(kTitleColor);
     m_titleLabel->setNumberOfLines(1);
+    m_titleLabel->setBackgroundColor(Qt::transparent);
     content->addSubview(m_titleLabel);
 
     m_arrowView = new ui::ImageView(content);
+    m_arrowView->setObjectName(QStringLiteral("enterImg"));
     m_arrowView->setImageNamed(QStringLiteral("all_enter"));
     content->addSubview(m_arrowView);
 
@@ -56,7 +59,7 @@ void ExhRecUrlCell::createUI() {
     });
     ui::AnchorLayout::make(m_arrowView, [this, content](ui::ConstraintMaker &make) {
         make.right().equalTo(content).offset(-kArrowRight);
-        make.centerY().equalTo(m_titleLabel);
+        make.top().equalTo(ui::Anchor::bottom(m_imgView)).offset(kTitleTop);
     });
 }
 

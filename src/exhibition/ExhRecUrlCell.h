@@ -20,6 +20,7 @@ public:
 
     ui::ImageView *imgView() const { return m_imgView; }
     ui::Label *titleLabel() const { return m_titleLabel; }
+    ui::ImageView *enterImg() const { return m_arrowView; }
 
 private:
     void createUI();

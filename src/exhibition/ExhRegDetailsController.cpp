@@ -1,7 +1,48 @@
 #include "exhibition/ExhRegDetailsController.h"
 
-#include "app/shell/LocalizedText.h"
+#include "app/components/CollectButton.h"
+#include "exhibition/ExhRegDetailHeaderView.h"
 
-void ExhRegDetailsController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
+namespace {
+
+WebDetailPage::Options pageOptions() {
+    WebDetailPage::Options options;
+    options.headerHeight = ExhRegDetailHeaderView::kHeight;
+    return options;
+}
+
+} // namespace
+
+ExhRegDetailsController::ExhRegDetailsController(QObject *parent)
+    : ExhDetailsController(pageOptions(), parent) {}
+
+void ExhRegDetailsController::createUI() {
+    ExhDetailsController::createUI();
+    m_detailView = new ExhRegDetailHeaderView(page());
+    m_detailView->setObjectName(QStringLiteral("detailView"));
+    m_detailView->setBackgroundColor(Qt::white);
+    page()->setHeader(m_detailView);
+
+    m_collectBtn = new CollectButton(CollectButton::Look::Bar, page());
+    m_collectBtn->setToastView(view());
+    connect(m_collectBtn, &CollectButton::collected, page(), &WebDetailPage::reloadFollowList);
+    page()->setBottomBar(m_collectBtn);
+}
+
+void ExhRegDetailsController::fillHeader(const InformDetailsDM &detail) {
+    m_detailView->setDetailDM(detail);
+}
+
+void ExhRegDetailsController::setDetailUrlDM(const InformDetailsDM &detailUrlDM) {
+    ExhDetailsController::setDetailUrlDM(detailUrlDM);
+    if (!m_collectBtn)
+        return;
+    m_collectBtn->setItemId(detailUrlDM.id);
+    if (detailUrlDM.is_collect == 1)
+        m_collectBtn->setIsCollect(1);
+}
+
+void ExhRegDetailsController::actionCollect() {
+    if (m_collectBtn)
+        m_collectBtn->actionCollect();
 }

@@ -1,20 +1,29 @@
 #pragma once
 
-#include "app/content/InformListDM.h"
-#include "app/shell/BaseViewController.h"
+#include "exhibition/ExhDetailsController.h"
 
-class ExhRegDetailsController : public BaseViewController {
+class CollectButton;
+class ExhRegDetailHeaderView;
+
+// The detail screen of an information article: its service page under a native header, its
+// follow-up links under the page and the save bar at the bottom.
+class ExhRegDetailsController : public ExhDetailsController {
     Q_OBJECT
 public:
-    using BaseViewController::BaseViewController;
+    explicit ExhRegDetailsController(QObject *parent = nullptr);
 
-    // Only the item's id and seat_id are read.
-    void setListDM(const InformListDM &listDM) { m_listDM = listDM; }
-    const InformListDM &listDM() const { return m_listDM; }
+    // Also sets the save bar's state from the item's is_collect.
+    void setDetailUrlDM(const InformDetailsDM &detailUrlDM) override;
+    void actionCollect();
+
+    ExhRegDetailHeaderView *detailView() const { return m_detailView; }
+    CollectButton *collectBtn() const { return m_collectBtn; }
 
 protected:
-    void viewDidLoad() override;
+    void createUI() override;
+    void fillHeader(const InformDetailsDM &detail) override;
 
 private:
-    InformListDM m_listDM;
+    ExhRegDetailHeaderView *m_detailView = nullptr;
+    CollectButton *m_collectBtn = nullptr;
 };
