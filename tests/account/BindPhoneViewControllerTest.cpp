@@ -94,6 +94,7 @@ TEST_F(BindPhoneViewControllerTest, ACodeThenABindingLinksTheIdentityAndTheLogin
     EXPECT_EQ(form->btnGetCode()->title(), "60秒");
     tap(form->btnGetCode());
     EXPECT_EQ(service.requests(kSmsPath).size(), 1);
+    renderToPng(window(), QStringLiteral("bind-phone"));
 
     service.clearRequests();
     fill(form, kPhone, smsCode(kPhone));
