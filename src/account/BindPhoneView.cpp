@@ -76,8 +76,8 @@ unsigned BindPhoneView::count() const {
 }
 
 void BindPhoneView::createUI() {
-    ui::Button *back = UIKitFactory::buttonWithImage(QStringLiteral("com_nav_back_nor"), QString(),
-                                                     this, [this] { actionBack(); }, this);
+    ui::Button *back = UIKitFactory::buttonWithImage(
+        QStringLiteral("com_nav_back_nor"), QString(), this, [this] { actionBack(); }, this);
     back->setObjectName(QStringLiteral("btnBack"));
     ui::AnchorLayout::make(back, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(this);
@@ -104,7 +104,8 @@ void BindPhoneView::createUI() {
         make.bottom().equalTo(ui::Anchor::top(m_btnConfirm)).offset(-kLineAboveConfirm);
     });
 
-    ui::ImageView *codeIcon = UIKitFactory::imageViewWithNamed(QStringLiteral("acc_icon_code"), this);
+    ui::ImageView *codeIcon =
+        UIKitFactory::imageViewWithNamed(QStringLiteral("acc_icon_code"), this);
     m_tfCode = formField(QStringLiteral("请输入验证码"), this);
     m_tfCode->setObjectName(QStringLiteral("tfCode"));
     m_btnGetCode = UIKitFactory::buttonWithTitle(

@@ -38,21 +38,22 @@ QString loggable(QVariantMap values) {
 }
 
 void logRefusal(const char *title, const QString &first, const QString &second) {
-    qCDebug(lcAccount).noquote() << QStringLiteral("%1:\n%2\n%3").arg(QString::fromUtf8(title), first, second);
+    qCDebug(lcAccount).noquote()
+        << QStringLiteral("%1:\n%2\n%3").arg(QString::fromUtf8(title), first, second);
 }
 
 void share(SocialShare::ShareTarget target, const SocialThirdController::ShareMessage &message,
            SocialThirdController::ShareCompleted completed, QString (*errorText)(int)) {
-    SocialShare::share(target, message,
-                       [completed = std::move(completed), errorText](
-                           const SocialShare::ShareAnswer &answer) {
-                           if (!completed)
-                               return;
-                           if (answer.success)
-                               completed(true, QString());
-                           else
-                               completed(false, errorText(answer.errorCode));
-                       });
+    SocialShare::share(
+        target, message,
+        [completed = std::move(completed), errorText](const SocialShare::ShareAnswer &answer) {
+            if (!completed)
+                return;
+            if (answer.success)
+                completed(true, QString());
+            else
+                completed(false, errorText(answer.errorCode));
+        });
 }
 
 QByteArray pngOf(const QImage &image) {
@@ -272,12 +273,10 @@ void SocialThirdController::shareWebLink(const QString &link, const QString &tit
 }
 
 void SocialThirdController::shareWXFriend(const ShareMessage &message, ShareCompleted completed) {
-    share(SocialShare::ShareTarget::WeChatSession, message, std::move(completed),
-          &wechatErrorCode);
+    share(SocialShare::ShareTarget::WeChatSession, message, std::move(completed), &wechatErrorCode);
 }
 
-void SocialThirdController::shareWXTimeline(const ShareMessage &message,
-                                            ShareCompleted completed) {
+void SocialThirdController::shareWXTimeline(const ShareMessage &message, ShareCompleted completed) {
     share(SocialShare::ShareTarget::WeChatTimeline, message, std::move(completed),
           &wechatErrorCode);
 }

@@ -29,11 +29,9 @@ public:
     static QString weiboErrorCode(int code);
 
     // WeChat sign-in: the app's consent, then the code exchanged for the WeChat user.
-    static void authWechatSuccess(std::function<void(const WXUserInfo &)> success,
-                                  Failure failure);
+    static void authWechatSuccess(std::function<void(const WXUserInfo &)> success, Failure failure);
     // QQ sign-in: success gets the QQ openid.
-    static void authQQSuccess(std::function<void(const QString &openid)> success,
-                              Failure failure);
+    static void authQQSuccess(std::function<void(const QString &openid)> success, Failure failure);
     // Weibo sign-in: success gets the user's screen name.
     static void authWeiboSuccess(std::function<void(const QString &screenName)> success,
                                  Failure failure);

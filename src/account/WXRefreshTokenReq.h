@@ -13,7 +13,8 @@ public:
 
     // success: the reply mapped by key name (none when it is not JSON); failure: the transport
     // error. Both on the main thread.
-    static void refreshTokenWithParam(const WXRefreshTokenParam &param,
-                    std::function<void(const std::optional<WXRefreshTokenResp> &)> success,
-                    QZNetworkProxy::Failure failure);
+    static void
+    refreshTokenWithParam(const WXRefreshTokenParam &param,
+                          std::function<void(const std::optional<WXRefreshTokenResp> &)> success,
+                          QZNetworkProxy::Failure failure);
 };

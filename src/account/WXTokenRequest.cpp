@@ -6,8 +6,9 @@ QString WXTokenRequest::requestServerHost() {
     return SocialOpenApi::wechatHost();
 }
 
-void WXTokenRequest::accessTokenWithParam(const WXTokenParam &param,
-                    std::function<void(const std::optional<WXTokenResponse> &)> success,
-                    QZNetworkProxy::Failure failure) {
-    requestWithParam<WXTokenRequest, WXTokenResponse>(param, nullptr, std::move(success), std::move(failure));
+void WXTokenRequest::accessTokenWithParam(
+    const WXTokenParam &param, std::function<void(const std::optional<WXTokenResponse> &)> success,
+    QZNetworkProxy::Failure failure) {
+    requestWithParam<WXTokenRequest, WXTokenResponse>(param, nullptr, std::move(success),
+                                                      std::move(failure));
 }

@@ -13,7 +13,8 @@ public:
 
     // success: the reply mapped by key name (none when it is not JSON); failure: the transport
     // error. Both on the main thread.
-    static void accessTokenWithParam(const WXTokenParam &param,
-                    std::function<void(const std::optional<WXTokenResponse> &)> success,
-                    QZNetworkProxy::Failure failure);
+    static void
+    accessTokenWithParam(const WXTokenParam &param,
+                         std::function<void(const std::optional<WXTokenResponse> &)> success,
+                         QZNetworkProxy::Failure failure);
 };

@@ -6,8 +6,9 @@ QString WXUserInfoRequest::requestServerHost() {
     return SocialOpenApi::wechatHost();
 }
 
-void WXUserInfoRequest::userInfoWithParam(const WXUserInfoParam &param,
-                    std::function<void(const std::optional<WXUserInfo> &)> success,
-                    QZNetworkProxy::Failure failure) {
-    requestWithParam<WXUserInfoRequest, WXUserInfo>(param, nullptr, std::move(success), std::move(failure));
+void WXUserInfoRequest::userInfoWithParam(
+    const WXUserInfoParam &param, std::function<void(const std::optional<WXUserInfo> &)> success,
+    QZNetworkProxy::Failure failure) {
+    requestWithParam<WXUserInfoRequest, WXUserInfo>(param, nullptr, std::move(success),
+                                                    std::move(failure));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/WXUserInfoParam.h"
 #include "account/WXUserInfo.h"
+#include "account/WXUserInfoParam.h"
 #include "kit/net/QZBaseRequest.h"
 
 // WeChat's user-info query: a GET with the record's fields as query fields.
@@ -14,6 +14,6 @@ public:
     // success: the reply mapped by key name (none when it is not JSON); failure: the transport
     // error. Both on the main thread.
     static void userInfoWithParam(const WXUserInfoParam &param,
-                    std::function<void(const std::optional<WXUserInfo> &)> success,
-                    QZNetworkProxy::Failure failure);
+                                  std::function<void(const std::optional<WXUserInfo> &)> success,
+                                  QZNetworkProxy::Failure failure);
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/WeiboUserParam.h"
 #include "account/WeiboUserInfo.h"
+#include "account/WeiboUserParam.h"
 #include "kit/net/QZBaseRequest.h"
 
 // Weibo's user query: a GET with the record's fields as query fields.
@@ -14,6 +14,6 @@ public:
     // success: the reply mapped by key name (none when it is not JSON); failure: the transport
     // error. Both on the main thread.
     static void userInfoWithParam(const WeiboUserParam &param,
-                    std::function<void(const std::optional<WeiboUserInfo> &)> success,
-                    QZNetworkProxy::Failure failure);
+                                  std::function<void(const std::optional<WeiboUserInfo> &)> success,
+                                  QZNetworkProxy::Failure failure);
 };

@@ -52,8 +52,9 @@ protected:
             typeInto(form->tfCode(), code);
     }
     QString smsCode(const QString &phone) const {
-        return service.verifyCodes().smsCode(QStringLiteral("bindphone"), "86", phone).value_or(
-            QString());
+        return service.verifyCodes()
+            .smsCode(QStringLiteral("bindphone"), "86", phone)
+            .value_or(QString());
     }
     void failPath(const QString &path, const QString &errmsg) {
         service.setOverride(path, [errmsg](const sample::RecordedRequest &) {

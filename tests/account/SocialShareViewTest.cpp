@@ -38,7 +38,9 @@ protected:
     SocialShareView *showSheet(bool withCompletion = true) {
         SocialThirdController::ShareCompleted completed;
         if (withCompletion)
-            completed = [this](bool ok, const QString &message) { results << qMakePair(ok, message); };
+            completed = [this](bool ok, const QString &message) {
+                results << qMakePair(ok, message);
+            };
         SocialThirdController::shareWebLink(kLink, kTitle, thumbnail, completed);
         waitForAnimations();
         return sheet();

@@ -32,7 +32,7 @@ sample::Answer jsonAnswer(const QByteArray &body, int status = 200) {
 // What one sign-in gave its callbacks.
 struct Outcome {
     bool done = false;
-    std::optional<QString> value; // success
+    std::optional<QString> value;   // success
     std::optional<QString> message; // failure
 };
 
@@ -124,9 +124,11 @@ TEST_F(SocialThirdControllerTest, WechatSignInTradesTheAnswersCodeForTheUser) {
         QVariantMap values;
         QString sentCode;
     } cases[] = {
-        {"code", {{"code", "sample-wechat-code-new"}, {"access_token", "ignored"}},
+        {"code",
+         {{"code", "sample-wechat-code-new"}, {"access_token", "ignored"}},
          "sample-wechat-code-new"},
-        {"token in place of an empty code", {{"code", ""}, {"access_token", "sample-wechat-code-new"}},
+        {"token in place of an empty code",
+         {{"code", ""}, {"access_token", "sample-wechat-code-new"}},
          "sample-wechat-code-new"},
     };
     for (const Case &c : cases) {
@@ -173,13 +175,25 @@ TEST_F(SocialThirdControllerTest, WechatFailuresReachTheFailureWithTheirText) {
         {"consent refused", refused(-4), {}, {}, "微信授权失败"},
         {"app missing", {}, {}, {}, "微信不支持"},
         {"code refused by WeChat", granted({{"code", "expired-code"}}), {}, {}, "微信授权失败"},
-        {"user info refused", granted({{"code", "sample-wechat-code-new"}}), {},
-         R"({"errcode":40003,"errmsg":"invalid openid"})", "微信授权失败"},
-        {"token transfer fails", granted({{"code", "sample-wechat-code-new"}}), "500", {},
+        {"user info refused",
+         granted({{"code", "sample-wechat-code-new"}}),
+         {},
+         R"({"errcode":40003,"errmsg":"invalid openid"})",
+         "微信授权失败"},
+        {"token transfer fails",
+         granted({{"code", "sample-wechat-code-new"}}),
+         "500",
+         {},
          kNetworkText},
-        {"user info transfer fails", granted({{"code", "sample-wechat-code-new"}}), {}, "500",
+        {"user info transfer fails",
+         granted({{"code", "sample-wechat-code-new"}}),
+         {},
+         "500",
          kNetworkText},
-        {"token reply not JSON", granted({{"code", "sample-wechat-code-new"}}), "garbage", {},
+        {"token reply not JSON",
+         granted({{"code", "sample-wechat-code-new"}}),
+         "garbage",
+         {},
          kNetworkText},
     };
     for (const Case &c : cases) {
@@ -188,8 +202,8 @@ TEST_F(SocialThirdControllerTest, WechatFailuresReachTheFailureWithTheirText) {
         service.clearOverrides();
         if (c.answer.success || c.answer.errorCode != 0)
             SocialShare::setAuthAnswer(SocialShare::Platform::WeChat, c.answer);
-        for (const auto &[path, body] :
-             {std::pair{kTokenPath, c.tokenPathOverride}, std::pair{kUserPath, c.userPathOverride}}) {
+        for (const auto &[path, body] : {std::pair{kTokenPath, c.tokenPathOverride},
+                                         std::pair{kUserPath, c.userPathOverride}}) {
             if (body.isEmpty())
                 continue;
             service.setOverride(path, [body](const sample::RecordedRequest &) {
@@ -225,7 +239,8 @@ TEST_F(SocialThirdControllerTest, QQGivesTheOpenidAndWeiboTheScreenName) {
     EXPECT_EQ(weibo[0].queryItem("uid"), "5000000001");
     // Nothing goes out for QQ.
     for (const auto &request : service.requests())
-        EXPECT_FALSE(request.path.startsWith(u"sns/") || request.path.contains(u"qq")) << request.path.toStdString();
+        EXPECT_FALSE(request.path.startsWith(u"sns/") || request.path.contains(u"qq"))
+            << request.path.toStdString();
 }
 
 TEST_F(SocialThirdControllerTest, QQAndWeiboFailuresReachTheFailureWithTheirText) {
@@ -239,8 +254,11 @@ TEST_F(SocialThirdControllerTest, QQAndWeiboFailuresReachTheFailureWithTheirText
         {"QQ cancelled", SocialShare::Platform::QQ, refused(-4), {}, "您已取消操作"},
         {"QQ failed", SocialShare::Platform::QQ, refused(-3), {}, "操作失败"},
         {"Weibo refused", SocialShare::Platform::Weibo, refused(-3), {}, "微博授权失败"},
-        {"Weibo token refused in transport", SocialShare::Platform::Weibo,
-         granted({{"accessToken", "forged"}, {"userID", "1"}}), {}, kNetworkText},
+        {"Weibo token refused in transport",
+         SocialShare::Platform::Weibo,
+         granted({{"accessToken", "forged"}, {"userID", "1"}}),
+         {},
+         kNetworkText},
         {"Weibo error in a plain reply", SocialShare::Platform::Weibo,
          granted({{"accessToken", "sample-weibo-token"}, {"userID", "5000000001"}}),
          R"({"error":"expired_token","error_code":21327})", "微博授权失败"},
@@ -266,10 +284,8 @@ TEST_F(SocialThirdControllerTest, TheDevelopmentLogHoldsNoSecretOrToken) {
     static QStringList *logged = nullptr;
     QStringList lines;
     logged = &lines;
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
-            logged->append(text);
-        });
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { logged->append(text); });
     QLoggingCategory::setFilterRules(QStringLiteral("brevan.*=true"));
     QZNetworkConfig::sharedConfig().debugMode = true;
 

@@ -44,9 +44,9 @@ TEST_F(SocialRoutesTest, AWechatCodeBecomesATokenAndTheTokenItsUser) {
     EXPECT_EQ(issued[u"openid"].toString(), "o-sample-wechat-new");
     EXPECT_EQ(issued[u"expires_in"].toInt(), 7200);
 
-    const QJsonObject user = get(QStringLiteral("sns/userinfo"),
-                                 {{"access_token", issued[u"access_token"].toString()},
-                                  {"openid", issued[u"openid"].toString()}});
+    const QJsonObject user =
+        get(QStringLiteral("sns/userinfo"), {{"access_token", issued[u"access_token"].toString()},
+                                             {"openid", issued[u"openid"].toString()}});
     EXPECT_EQ(user[u"nickname"].toString(), "新访客");
     EXPECT_FALSE(user.contains(u"code"));
 
@@ -68,9 +68,8 @@ TEST_F(SocialRoutesTest, WrongWechatInputsAreRefusedAsWechatDoes) {
 }
 
 TEST_F(SocialRoutesTest, AWeiboTokenShowsItsUserAndAnyOtherIsRefused) {
-    const QJsonObject user =
-        get(QStringLiteral("2/users/show.json"),
-            {{"access_token", "sample-weibo-token"}, {"uid", "5000000001"}});
+    const QJsonObject user = get(QStringLiteral("2/users/show.json"),
+                                 {{"access_token", "sample-weibo-token"}, {"uid", "5000000001"}});
     EXPECT_EQ(user[u"screen_name"].toString(), "示例微博访客");
     EXPECT_FALSE(user.contains(u"access_token"));
     int status = 0;

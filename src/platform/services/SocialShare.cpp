@@ -113,8 +113,8 @@ bool SocialShare::isInstalled(Platform platform) {
 
 void SocialShare::authorize(const AuthRequest &request, AuthCompletion completion) {
     records().authRequests.append(request);
-    qCDebug(lcServices) << "social: authorisation asked of" << nameOf(request.platform)
-                        << "scope" << request.scope;
+    qCDebug(lcServices) << "social: authorisation asked of" << nameOf(request.platform) << "scope"
+                        << request.scope;
     AuthAnswer answer;
     if (records().authAnswers.contains(request.platform)) {
         answer = records().authAnswers.value(request.platform);

@@ -63,7 +63,11 @@ QString newToken() {
 }
 
 QJsonArray list(const SampleService &service, const char *name) {
-    return service.content().raw(QStringLiteral("social")).toObject().value(QLatin1String(name)).toArray();
+    return service.content()
+        .raw(QStringLiteral("social"))
+        .toObject()
+        .value(QLatin1String(name))
+        .toArray();
 }
 
 std::optional<QJsonObject> find(const SampleService &service, const char *name, const QString &key,
@@ -101,8 +105,8 @@ Answer wechatToken(const SampleService &service, SocialState &state,
         return wechatError(kWechatInvalidAppId, QStringLiteral("invalid appid"));
     if (request.queryItem(QStringLiteral("secret")) != QString::fromUtf8(build::kWechatAppSecret))
         return wechatError(kWechatInvalidSecret, QStringLiteral("invalid appsecret"));
-    const auto user = find(service, "wechat", QStringLiteral("code"),
-                           request.queryItem(QStringLiteral("code")));
+    const auto user =
+        find(service, "wechat", QStringLiteral("code"), request.queryItem(QStringLiteral("code")));
     if (request.queryItem(QStringLiteral("grant_type")) != u"authorization_code" || !user)
         return wechatError(kWechatInvalidCode, QStringLiteral("invalid code"));
     return json(issueWechatToken(state, user->value(u"openid").toString(),
@@ -118,10 +122,11 @@ Answer wechatRefresh(const SampleService &service, SocialState &state,
         state.refreshTokens.value(request.queryItem(QStringLiteral("refresh_token")));
     if (request.queryItem(QStringLiteral("grant_type")) != u"refresh_token" || openid.isEmpty())
         return wechatError(kWechatInvalidRefresh, QStringLiteral("invalid refresh_token"));
-    QJsonObject token = issueWechatToken(
-        state, openid,
-        find(service, "wechat", QStringLiteral("openid"), openid).value_or(QJsonObject{})
-            .value(u"unionid").toString());
+    QJsonObject token = issueWechatToken(state, openid,
+                                         find(service, "wechat", QStringLiteral("openid"), openid)
+                                             .value_or(QJsonObject{})
+                                             .value(u"unionid")
+                                             .toString());
     token.remove(QStringLiteral("unionid"));
     return json(token);
 }
@@ -131,7 +136,8 @@ Answer wechatUser(const SampleService &service, const SocialState &state,
                   const RecordedRequest &request) {
     const QString openid = request.queryItem(QStringLiteral("openid"));
     const auto user = find(service, "wechat", QStringLiteral("openid"), openid);
-    if (!user || state.wechatTokens.value(request.queryItem(QStringLiteral("access_token"))) != openid)
+    if (!user ||
+        state.wechatTokens.value(request.queryItem(QStringLiteral("access_token"))) != openid)
         return wechatError(kWechatInvalidToken, QStringLiteral("invalid credential"));
     QJsonObject info = *user;
     info.remove(QStringLiteral("code"));
@@ -143,7 +149,8 @@ Answer wechatUser(const SampleService &service, const SocialState &state,
 Answer weiboUser(const SampleService &service, const RecordedRequest &request) {
     const auto user = find(service, "weibo", QStringLiteral("access_token"),
                            request.queryItem(QStringLiteral("access_token")));
-    if (!user || user->value(u"id").toVariant().toString() != request.queryItem(QStringLiteral("uid")))
+    if (!user ||
+        user->value(u"id").toVariant().toString() != request.queryItem(QStringLiteral("uid")))
         return json({{QStringLiteral("error"), QStringLiteral("invalid_access_token")},
                      {QStringLiteral("error_code"), kWeiboInvalidToken},
                      {QStringLiteral("request"), QStringLiteral("/2/users/show.json")}},
@@ -189,17 +196,17 @@ void addSocialRoutes(SampleService &service) {
         missing.status = 404;
         return missing;
     });
-    service.addRawRoute(QStringLiteral("2/users/show.json"),
-                        [&service](const RecordedRequest &request) {
-                            return weiboUser(service, request);
-                        });
+    service.addRawRoute(
+        QStringLiteral("2/users/show.json"),
+        [&service](const RecordedRequest &request) { return weiboUser(service, request); });
 }
 
 Reply wechatLogin(SampleService &service, const Call &call) {
     const QString openid = call.field(QStringLiteral("openid"));
     if (openid.isEmpty())
-        return Reply::error(kCodeBadParameter, call.text(QStringLiteral("微信授权信息缺失"),
-                                                         QStringLiteral("WeChat identity missing")));
+        return Reply::error(kCodeBadParameter,
+                            call.text(QStringLiteral("微信授权信息缺失"),
+                                      QStringLiteral("WeChat identity missing")));
     const QString uid = boundUid(service, openid);
     if (uid.isEmpty())
         return Reply::error(kCodeWechatUnbound,
@@ -221,8 +228,9 @@ Reply wechatPhoneRegister(SampleService &service, const Call &call) {
     const QString openid = call.field(QStringLiteral("openid"));
     const QString phone = call.field(QStringLiteral("phone"));
     if (openid.isEmpty())
-        return Reply::error(kCodeBadParameter, call.text(QStringLiteral("微信授权信息缺失"),
-                                                         QStringLiteral("WeChat identity missing")));
+        return Reply::error(kCodeBadParameter,
+                            call.text(QStringLiteral("微信授权信息缺失"),
+                                      QStringLiteral("WeChat identity missing")));
     if (phone.isEmpty())
         return Reply::error(kCodeBadParameter, call.text(QStringLiteral("请输入手机号码"),
                                                          QStringLiteral("Enter a mobile number")));
@@ -232,8 +240,9 @@ Reply wechatPhoneRegister(SampleService &service, const Call &call) {
                                                          QStringLiteral("Incorrect code")));
     SocialState &state = stateOf(service);
     if (!boundUid(service, openid).isEmpty())
-        return Reply::error(kCodeBadParameter, call.text(QStringLiteral("该微信已绑定手机号"),
-                                                         QStringLiteral("This WeChat account is already bound")));
+        return Reply::error(kCodeBadParameter,
+                            call.text(QStringLiteral("该微信已绑定手机号"),
+                                      QStringLiteral("This WeChat account is already bound")));
     QString uid = uidOfPhone(service, phone);
     if (uid.isEmpty())
         uid = kNewUidBase.arg(++state.registered, 4, 10, QLatin1Char('0'));
