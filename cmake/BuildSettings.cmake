@@ -33,5 +33,12 @@ set(BREVAN_BUNDLE_VERSION "1" CACHE STRING "The app's build number")
 set(BREVAN_BUNDLE_IDENTIFIER "org.brevan.app" CACHE STRING "The app's identifier, reverse-domain form")
 set(BREVAN_DEVICE_UUID_KEY "org.brevan.app.deviceUUID" CACHE STRING "Keychain key of the device identifier")
 
+# Social sign-in: the open APIs of WeChat and Weibo (the sample service plays both in development),
+# the WeChat app secret and the redirect address registered with Weibo.
+set(BREVAN_WECHAT_API_URL "http://127.0.0.1:8080" CACHE STRING "Root address of WeChat's open-platform API (https in a real build)")
+set(BREVAN_WEIBO_API_URL "http://127.0.0.1:8080" CACHE STRING "Root address of Weibo's open API (https in a real build)")
+set(BREVAN_WECHAT_APP_SECRET "00000000000000000000000000000000" CACHE STRING "WeChat app secret (32 lower-case hexadecimal digits)")
+set(BREVAN_WEIBO_REDIRECT_URL "http://127.0.0.1:8080/weibo-redirect" CACHE STRING "Authorisation redirect address registered with Weibo")
+
 set(BREVAN_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/BuildSettings.h.in ${BREVAN_GENERATED_DIR}/BuildSettings.h @ONLY)

@@ -1,5 +1,6 @@
 #include "AppComposition.h"
 
+#include "account/BindPhoneViewController.h"
 #include "account/LoginViewController.h"
 #include "account/SocialThirdController.h"
 #include "app/components/PhoneCall.h"
@@ -79,6 +80,17 @@ void composeApp() {
 
     registry.registerThird = &SocialThirdController::registerThird;
     registry.handleOpenURL = &SocialThirdController::handleOpenURL;
+    LoginViewController::setBindPhoneScreen(
+        [](const WXUserInfo &info, std::function<void()> bindSuccess) {
+            auto *bind = new BindPhoneViewController;
+            bind->wxInfo = info;
+            bind->bindSuccess = [bindSuccess = std::move(bindSuccess)](const QString &,
+                                                                       const QString &) {
+                if (bindSuccess)
+                    bindSuccess();
+            };
+            return static_cast<ui::ViewController *>(bind);
+        });
 
     AccountManager::setLoginScreens(
         [](std::function<void()> loginSuccess) {

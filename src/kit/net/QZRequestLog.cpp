@@ -8,8 +8,8 @@ namespace {
 
 bool isSecretKey(const QString &key) {
     const QString lower = key.toLower();
-    return lower == u"token" || lower == u"password" || lower == u"accesstoken" ||
-           lower == u"securitytoken" || lower.contains(u"secret");
+    // "token", "accessToken", "access_token", "refresh_token", "securityToken", ...
+    return lower.endsWith(u"token") || lower == u"password" || lower.contains(u"secret");
 }
 
 QString text(const QVariant &value) {

@@ -38,6 +38,8 @@ std::optional<QJsonObject> findAccount(const Call &call, const QString &key, con
 
 Reply login(SampleService &service, const Call &call) {
     const QString scenario = call.field(QStringLiteral("scenario"));
+    if (scenario == u"login_wechat")
+        return wechatLogin(service, call);
     QString key;
     if (scenario == u"login_phone")
         key = QStringLiteral("phone");
@@ -98,12 +100,24 @@ Reply view(const Call &call) {
         call.text(QStringLiteral("账号不存在"), QStringLiteral("This account does not exist")));
 }
 
+// Registration of a WeChat identity with a phone number; other scenarios are not taken here.
+void registerWechatRoute(SampleService &service) {
+    service.addRoute(QStringLiteral("usermember/user-api/register"), [&service](const Call &call) {
+        if (call.field(QStringLiteral("scenario")) == u"register_wechat_phone")
+            return wechatPhoneRegister(service, call);
+        return Reply::error(kCodeBadParameter,
+                            call.text(QStringLiteral("不支持的注册方式"),
+                                      QStringLiteral("This way of registering is not supported")));
+    });
+}
+
 } // namespace
 
 void addAccountRoutes(SampleService &service) {
     service.addRoute(QStringLiteral("usermember/user-api/view"), view, true);
     service.addRoute(QStringLiteral("usermember/user-api/login"),
                      [&service](const Call &call) { return login(service, call); });
+    registerWechatRoute(service);
 }
 
 } // namespace sample

@@ -21,4 +21,12 @@ void addFeedbackRoutes(SampleService &service);    // feedback/...
 void addStoreRoutes(SampleService &service);       // GET lookup?id= (the app store's lookup)
 void addMapRoutes(SampleService &service); // GET map-service/... (the outside map service, raw)
 
+// GET sns/... (WeChat's open API) and 2/users/show.json (Weibo's), raw; with the service's
+// WeChat logins and phone bindings, which the "usermember/user-api/" routes hand on to.
+void addSocialRoutes(SampleService &service);
+struct Call;
+struct Reply;
+Reply wechatLogin(SampleService &service, const Call &call);         // scenario login_wechat
+Reply wechatPhoneRegister(SampleService &service, const Call &call); // register_wechat_phone
+
 } // namespace sample
