@@ -8,7 +8,6 @@
 #include "profile/MoreChangeNameController.h"
 #include "profile/MorePersonalVC.h"
 
-#include <QLineEdit>
 
 using namespace testsupport;
 
@@ -126,15 +125,7 @@ protected:
         return qobject_cast<MoreChangeNameController *>(openProfileTab()->topViewController());
     }
     static void type(MoreChangeNameController *editor, const QString &text) {
-        editor->tableView()->layoutIfNeeded();
-        auto *cell = qobject_cast<QZTableViewCell *>(editor->tableView()->cellForRow({0, 0}));
-        // As an input method would: any characters, each change an edit.
-        QLineEdit *line = cell->textField()->lineEdit();
-        line->setFocus();
-        line->selectAll();
-        line->del();
-        if (!text.isEmpty())
-            line->insert(text);
+        typeIntoRow(editor->tableView(), 0, text);
     }
 };
 

@@ -12,11 +12,15 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
 #include "platform/ui/TabBarController.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "profile/MoreViewController.h"
 #include "support/ServiceFixture.h"
 #include "support/UiTestSupport.h"
+
+#include <QLineEdit>
 
 #include <memory>
 
@@ -99,6 +103,18 @@ protected:
         ASSERT_NE(cell, nullptr) << "row " << row;
         tap(cell);
         waitForAnimations();
+    }
+    // Types into a text-field row as an input method would: any characters, each change an edit.
+    static void typeIntoRow(QZTableView *table, int row, const QString &text) {
+        table->layoutIfNeeded();
+        auto *cell = qobject_cast<QZTableViewCell *>(table->cellForRow(ui::IndexPath{0, row}));
+        ASSERT_NE(cell, nullptr) << "row " << row;
+        QLineEdit *line = cell->textField()->lineEdit();
+        line->setFocus();
+        line->selectAll();
+        line->del();
+        if (!text.isEmpty())
+            line->insert(text);
     }
     static QString rowTitle(QZTableView *table, int row) {
         const auto section = table->data().value(0);
