@@ -50,8 +50,7 @@ void MoreChangeNameController::createUI() {
     navigationItem()->setTitle(LocalizedText(QStringLiteral("修改用户名")));
     navigationItem()->setRightBarButtonItem(UIKitFactory::itemWithTitle(
         LocalizedText(QStringLiteral("保存")), kBarItemColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 15), this,
-        [this] { actionSave(); }));
+        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 15), this, [this] { actionSave(); }));
     ui::View *root = view();
     m_tableView = new QZTableView(root);
     m_tableView->setObjectName(QStringLiteral("nameTable"));

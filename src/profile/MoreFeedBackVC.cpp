@@ -127,10 +127,10 @@ void MoreFeedBackVC::actionConfirm() {
         m_images,
         [this](const std::optional<QZAliOSSError> &error, const QStringList &addresses) {
             if (error) {
-                HUDProgress::showToastText(
-                    view(), QStringLiteral("%1(code:%2)")
-                                .arg(LocalizedText(QStringLiteral("图片上传失败")))
-                                .arg(error->code));
+                HUDProgress::showToastText(view(),
+                                           QStringLiteral("%1(code:%2)")
+                                               .arg(LocalizedText(QStringLiteral("图片上传失败")))
+                                               .arg(error->code));
                 return;
             }
             HUDProgress::dismissHUD(view());

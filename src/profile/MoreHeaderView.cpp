@@ -35,8 +35,8 @@ MoreHeaderView::MoreHeaderView(QWidget *parent)
 }
 
 void MoreHeaderView::createUI() {
-    m_btnMessage = UIKitFactory::buttonWithImage(QStringLiteral("more_message"), QString(), this,
-                                                 [this] { actionMessage(); }, this);
+    m_btnMessage = UIKitFactory::buttonWithImage(
+        QStringLiteral("more_message"), QString(), this, [this] { actionMessage(); }, this);
     m_btnMessage->setObjectName(QStringLiteral("btnMessage"));
     ui::AnchorLayout::make(m_btnMessage, [this](ui::ConstraintMaker &make) {
         make.right().equalTo(this).offset(-kMessageRight);

@@ -121,9 +121,9 @@ void MoreLanguageController::mark(qint64 type) {
 }
 
 void MoreLanguageController::actionSave() {
-    platform::UserDefaults::setValue(
-        QStringLiteral("appLanguage"),
-        m_typeLanguage == kEnglish ? QStringLiteral("en") : QStringLiteral("zh-Hans"));
+    platform::UserDefaults::setValue(QStringLiteral("appLanguage"),
+                                     m_typeLanguage == kEnglish ? QStringLiteral("en")
+                                                                : QStringLiteral("zh-Hans"));
     Q_EMIT LanguageChangeNotice::shared().changeLanguage();
     AccountManager &accounts = AccountManager::shared();
     accounts.account().is_en = m_typeLanguage;

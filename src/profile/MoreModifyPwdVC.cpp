@@ -48,8 +48,7 @@ void MoreModifyPwdVC::createUI() {
     navigationItem()->setTitle(LocalizedText(QStringLiteral("修改密码")));
     navigationItem()->setRightBarButtonItem(UIKitFactory::itemWithTitle(
         LocalizedText(QStringLiteral("保存")), kBarItemColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Medium"), 14), this,
-        [this] { actionSave(); }));
+        ui::Font::named(QStringLiteral("PingFangSC-Medium"), 14), this, [this] { actionSave(); }));
     ui::View *root = view();
     m_tableView = new QZTableView(root);
     m_tableView->setObjectName(QStringLiteral("passwordTable"));
@@ -59,8 +58,8 @@ void MoreModifyPwdVC::createUI() {
     m_vFooter = new ui::View(m_tableView);
 }
 
-std::shared_ptr<QZTableTextFieldItem> MoreModifyPwdVC::itemTextField(const QString &text,
-                                                                     const QString &placeholder) const {
+std::shared_ptr<QZTableTextFieldItem>
+MoreModifyPwdVC::itemTextField(const QString &text, const QString &placeholder) const {
     auto item = QZTableTextFieldItem::tableItemWithTitle(QString());
     item->cfgSeparator.edgeInsets = QMarginsF(kSeparatorLeft, 0, 0, 0);
     item->cfgSeparator.height = kSeparatorHeight;

@@ -100,8 +100,7 @@ void MorePersonalVC::createUI() {
     navigationItem()->setTitle(LocalizedText(QStringLiteral("个人资料")));
     navigationItem()->setRightBarButtonItem(UIKitFactory::itemWithTitle(
         LocalizedText(QStringLiteral("保存")), kBarItemColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 15), this,
-        [this] { actionSave(); }));
+        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 15), this, [this] { actionSave(); }));
 
     ui::View *root = view();
     m_tableView = new QZTableView(root);
@@ -199,8 +198,8 @@ QImage MorePersonalVC::circularCrop(const QImage &picked) {
     if (picked.isNull())
         return picked;
     const int side = qMin(picked.width(), picked.height());
-    const QImage square = picked.copy((picked.width() - side) / 2, (picked.height() - side) / 2,
-                                      side, side);
+    const QImage square =
+        picked.copy((picked.width() - side) / 2, (picked.height() - side) / 2, side, side);
     const int diameter = 2 * kCropRadius;
     return side > diameter
                ? square.scaled(diameter, diameter, Qt::KeepAspectRatio, Qt::SmoothTransformation)

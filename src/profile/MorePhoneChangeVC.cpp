@@ -48,8 +48,7 @@ void MorePhoneChangeVC::createUI() {
     navigationItem()->setTitle(LocalizedText(QStringLiteral("更换手机号")));
     navigationItem()->setRightBarButtonItem(UIKitFactory::itemWithTitle(
         LocalizedText(QStringLiteral("保存")), kBarItemColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 15), this,
-        [this] { actionSave(); }));
+        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 15), this, [this] { actionSave(); }));
 
     ui::View *root = view();
     m_btnGetCode = UIKitFactory::buttonWithTitle(

@@ -8,7 +8,6 @@
 #include "profile/MoreChangeNameController.h"
 #include "profile/MorePersonalVC.h"
 
-
 using namespace testsupport;
 
 namespace {
@@ -97,14 +96,14 @@ TEST_F(MorePersonalVCTest, SavingBeforeAnyProfileSendsOnlyTheFixedFields) {
 }
 
 TEST_F(MorePersonalVCTest, APickedPhotoIsUploadedOnSaveAndItsAddressSent) {
-    ASSERT_TRUE(waitUntil([&] { return QZAliOSSManager::aliOSSInfo().endPoint.startsWith(baseUrl()); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return QZAliOSSManager::aliOSSInfo().endPoint.startsWith(baseUrl()); }));
     QImage photo(400, 300, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
-    ui::PhotoPicker::setResponder(
-        [&](int max, const ui::PhotoPicker::Done &done) {
-            EXPECT_EQ(max, 1);
-            done({photo});
-        });
+    ui::PhotoPicker::setResponder([&](int max, const ui::PhotoPicker::Done &done) {
+        EXPECT_EQ(max, 1);
+        done({photo});
+    });
     MorePersonalVC *screen = openLoaded();
     tapRow(screen->tableView(), 0);
     ASSERT_FALSE(screen->imgTemp().isNull());

@@ -70,8 +70,7 @@ protected:
     // Signs the first sample account in and rebuilds the app, as a login without a completion.
     void signIn() {
         AccountManager::loginWithUserName(QStringLiteral("13800138000"),
-                                          AccountManager::passwordEncrypt("sample-pass-1"), {},
-                                          {});
+                                          AccountManager::passwordEncrypt("sample-pass-1"), {}, {});
         ASSERT_TRUE(waitUntil([] { return !AccountManager::isNeedLogin(); }));
         delegate->reloadApp();
         waitForAnimations();

@@ -26,8 +26,8 @@ protected:
         return post(path, form)[u"errcode"].toInt(-1);
     }
     int login(const QByteArray &phone, const QByteArray &hash) {
-        const QJsonObject reply = post(
-            kLogin, "scenario=login_phone&phone=" + phone + "&password=" + hash + "&is_en=0");
+        const QJsonObject reply =
+            post(kLogin, "scenario=login_phone&phone=" + phone + "&password=" + hash + "&is_en=0");
         token = reply[u"data"].toObject()[u"token"].toObject()[u"token"].toString().toUtf8();
         return reply[u"errcode"].toInt(-1);
     }
@@ -63,8 +63,9 @@ TEST_F(ProfileRoutesTest, ANewNumberNeedsItsSmsCodeAndThenSignsIn) {
               sample::kCodeBadParameter);
     const QString taken =
         service.verifyCodes().issueSmsCode("setphone", "86", QStringLiteral("447700900123"));
-    EXPECT_EQ(errcode(kChangePhone, "code=" + taken.toUtf8() + "&phone=447700900123&token=" + token),
-              sample::kCodeBadParameter); // another account's number
+    EXPECT_EQ(
+        errcode(kChangePhone, "code=" + taken.toUtf8() + "&phone=447700900123&token=" + token),
+        sample::kCodeBadParameter); // another account's number
     EXPECT_EQ(profile()[u"phone"].toString(), "13800138000");
     EXPECT_EQ(errcode(kChangePhone, "code=" + code.toUtf8() + "&phone=13911112222&token=" + token),
               0);
