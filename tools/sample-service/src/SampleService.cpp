@@ -100,6 +100,7 @@ SampleService::SampleService(const QString &contentDir, QObject *parent)
     , m_content(contentDir) {
     addBaseRoutes(*this);
     addAccountRoutes(*this);
+    addProfileRoutes(*this);
     addBannerRoutes(*this);
     addInformationRoutes(*this);
     addExpenseRoutes(*this);

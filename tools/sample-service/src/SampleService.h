@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccountEdits.h"
 #include "Answer.h"
 #include "Call.h"
 #include "Content.h"
@@ -51,6 +52,9 @@ public:
     // The captchas and SMS codes issued so far.
     VerifyCodes &verifyCodes() { return m_verifyCodes; }
     const VerifyCodes &verifyCodes() const { return m_verifyCodes; }
+    // What users changed of their accounts since the service started.
+    AccountEdits &accountEdits() { return m_accountEdits; }
+    const AccountEdits &accountEdits() const { return m_accountEdits; }
 
     // An API path: the route gives the envelope's errcode, errmsg and data.
     using Route = std::function<Reply(const Call &)>;
@@ -84,6 +88,7 @@ private:
     QList<std::pair<QString, RawRoute>> m_rawRoutes;
     QHash<QString, IssuedToken> m_tokens;
     VerifyCodes m_verifyCodes;
+    AccountEdits m_accountEdits;
 };
 
 } // namespace sample

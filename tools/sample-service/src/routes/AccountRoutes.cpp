@@ -1,10 +1,8 @@
 #include "SampleService.h"
 #include "routes/Routes.h"
 
-#include "BuildSettings.h"
 #include "CaptchaCheck.h"
 
-#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -14,21 +12,13 @@ namespace {
 
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-QByteArray md5Hex(const QByteArray &bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
-}
-
-// The hash the app sends for a password: md5hex(md5hex(password) + ":" + salt).
-QString passwordHash(const QString &password) {
-    return QString::fromLatin1(md5Hex(md5Hex(password.toUtf8()) + ':' + build::kPasswordSalt));
-}
-
-// The account whose `key` ("phone" or "email") equals the given name.
-std::optional<QJsonObject> findAccount(const Call &call, const QString &key, const QString &name) {
+// The account whose `key` ("phone" or "email") equals the given name, with its user's changes.
+std::optional<QJsonObject> findAccount(const AccountEdits &edits, const Call &call,
+                                       const QString &key, const QString &name) {
     const Qt::CaseSensitivity sensitivity =
         key == u"email" ? Qt::CaseInsensitive : Qt::CaseSensitive;
     for (const QJsonValue &value : call.content->raw(QStringLiteral("accounts")).toArray()) {
-        const QJsonObject account = value.toObject();
+        const QJsonObject account = edits.applied(value.toObject());
         const QString stored = account.value(key).toString();
         if (!stored.isEmpty() && stored.compare(name, sensitivity) == 0)
             return account;
@@ -59,13 +49,13 @@ Reply login(SampleService &service, const Call &call) {
     if (name.isEmpty())
         return Reply::error(kCodeBadParameter, call.text(QStringLiteral("请输入账号"),
                                                          QStringLiteral("Enter your account")));
-    const std::optional<QJsonObject> account = findAccount(call, key, name);
+    const std::optional<QJsonObject> account = findAccount(service.accountEdits(), call, key, name);
     if (!account)
         return Reply::error(
             kCodeUnknownAccount,
             call.text(QStringLiteral("账号不存在"), QStringLiteral("This account does not exist")));
     if (call.field(QStringLiteral("password")) !=
-        passwordHash(account->value(u"password").toString()))
+        service.accountEdits().currentPasswordHash(*account))
         return Reply::error(kCodeWrongPassword,
                             call.text(QStringLiteral("账号或密码错误"),
                                       QStringLiteral("Incorrect account or password")));
@@ -82,9 +72,9 @@ Reply login(SampleService &service, const Call &call) {
 }
 
 // The signed-in user's profile: the account's fields in the call's language, without the password.
-Reply view(const Call &call) {
+Reply view(const SampleService &service, const Call &call) {
     for (const QJsonValue &value : call.load(QStringLiteral("accounts")).toArray()) {
-        QJsonObject account = value.toObject();
+        QJsonObject account = service.accountEdits().applied(value.toObject());
         if (account.value(u"uid").toString() != call.user->uid)
             continue;
         account.remove(QStringLiteral("password"));
@@ -114,7 +104,9 @@ void registerWechatRoute(SampleService &service) {
 } // namespace
 
 void addAccountRoutes(SampleService &service) {
-    service.addRoute(QStringLiteral("usermember/user-api/view"), view, true);
+    service.addRoute(
+        QStringLiteral("usermember/user-api/view"),
+        [&service](const Call &call) { return view(service, call); }, true);
     service.addRoute(QStringLiteral("usermember/user-api/login"),
                      [&service](const Call &call) { return login(service, call); });
     registerWechatRoute(service);

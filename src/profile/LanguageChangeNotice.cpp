@@ -1,0 +1,6 @@
+#include "profile/LanguageChangeNotice.h"
+
+LanguageChangeNotice &LanguageChangeNotice::shared() {
+    static LanguageChangeNotice notice;
+    return notice;
+}

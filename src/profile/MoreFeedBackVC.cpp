@@ -1,0 +1,151 @@
+#include "profile/MoreFeedBackVC.h"
+
+#include "account/AccountCodeView.h"
+#include "app/components/ComPickerPhotos.h"
+#include "app/shell/LocalizedText.h"
+#include "kit/net/QZAliOSSManager.h"
+#include "kit/ui/HUDProgress.h"
+#include "kit/ui/UIKitFactory.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/View.h"
+
+namespace {
+
+const QColor kBackground = ui::Color::rgb(244, 244, 244);
+const QColor kPlaceholderColor = ui::Color::rgb(119, 119, 119);
+const QColor kTextColor = ui::Color::rgb(51, 51, 51);
+const QColor kAccent = ui::Color::rgb(77, 184, 158);
+constexpr qreal kPhonePanelTop = 10;
+constexpr qreal kPhonePanelHeight = 60;
+constexpr qreal kInset = 15;
+constexpr qreal kTextPanelGap = 1;
+constexpr qreal kTextPanelHeight = 166;
+constexpr qreal kTextHeight = 90;
+// The grid's tiles start 28 in from the panel's left edge, below the text.
+constexpr qreal kPhotosLeft = 13;
+constexpr qreal kPhotosHeight = 70;
+constexpr qreal kSubmitHeight = 49;
+
+} // namespace
+
+void MoreFeedBackVC::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    createUI();
+}
+
+void MoreFeedBackVC::createUI() {
+    ui::View *root = view();
+    root->setBackgroundColor(kBackground);
+    const QFont font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14);
+
+    ui::View *phonePanel = UIKitFactory::viewWithColor(Qt::white, root);
+    ui::AnchorLayout::make(phonePanel, [root](ui::ConstraintMaker &make) {
+        make.left().right().equalTo(root);
+        make.top().equalTo(root).offset(kPhonePanelTop);
+        make.height().equalTo(kPhonePanelHeight);
+    });
+    m_tfPhone = UIKitFactory::textFieldWithColor(
+        Qt::black, font, LocalizedText(QStringLiteral("请留下您的手机号码，方便我们联系")),
+        phonePanel);
+    m_tfPhone->setObjectName(QStringLiteral("tfPhone"));
+    m_tfPhone->setPlaceholderColor(kPlaceholderColor);
+    ui::AnchorLayout::make(m_tfPhone, [phonePanel](ui::ConstraintMaker &make) {
+        make.centerY().equalTo(phonePanel);
+        make.left().equalTo(phonePanel).offset(kInset);
+        make.right().equalTo(phonePanel).offset(-kInset);
+    });
+
+    ui::View *textPanel = UIKitFactory::viewWithColor(Qt::white, root);
+    ui::AnchorLayout::make(textPanel, [root, phonePanel](ui::ConstraintMaker &make) {
+        make.left().right().equalTo(root);
+        make.top().equalTo(ui::Anchor::bottom(phonePanel)).offset(kTextPanelGap);
+        make.height().equalTo(kTextPanelHeight);
+    });
+    m_tvContent = new ui::TextView(textPanel);
+    m_tvContent->setObjectName(QStringLiteral("tvContent"));
+    m_tvContent->setFont(font);
+    m_tvContent->setTextColor(kTextColor);
+    m_tvContent->setPlaceholder(LocalizedText(QStringLiteral("请输入您的意见反馈")));
+    m_tvContent->setPlaceholderColor(kPlaceholderColor);
+    connect(m_tvContent, &ui::TextView::textChanged, this, &MoreFeedBackVC::textViewDidChange);
+    ui::AnchorLayout::make(m_tvContent, [textPanel](ui::ConstraintMaker &make) {
+        make.top().left().equalTo(textPanel).offset(kInset);
+        make.right().equalTo(textPanel).offset(-kInset);
+        make.height().equalTo(kTextHeight);
+    });
+
+    m_vPhotos = new ComPickerPhotos(textPanel);
+    m_vPhotos->setObjectName(QStringLiteral("vPhotos"));
+    QPointer<MoreFeedBackVC> self(this);
+    m_vPhotos->setSelectPhotos([self](const QList<QImage> &images) {
+        if (self)
+            self->m_images = images;
+    });
+    ui::AnchorLayout::make(m_vPhotos, [textPanel](ui::ConstraintMaker &make) {
+        make.left().equalTo(textPanel).offset(kPhotosLeft);
+        make.right().bottom().equalTo(textPanel);
+        make.height().equalTo(kPhotosHeight);
+    });
+
+    m_btnSubmit = UIKitFactory::buttonWithTitle(
+        LocalizedText(QStringLiteral("提交")), Qt::white,
+        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 16), this,
+        [this] { actionConfirm(); }, root);
+    m_btnSubmit->setObjectName(QStringLiteral("btnSubmit"));
+    m_btnSubmit->setBackgroundColor(kAccent);
+    ui::AnchorLayout::make(m_btnSubmit, [root](ui::ConstraintMaker &make) {
+        make.left().right().bottom().equalTo(root);
+        make.height().equalTo(kSubmitHeight);
+    });
+}
+
+void MoreFeedBackVC::textViewDidChange(const QString &text) {
+    m_param.remark = text;
+}
+
+void MoreFeedBackVC::actionConfirm() {
+    if (m_param.remark.isEmpty()) {
+        HUDProgress::showToastText(view(), m_tvContent->placeholder());
+        return;
+    }
+    if (m_tfPhone->text().isEmpty()) {
+        HUDProgress::showToastText(view(), LocalizedText(QStringLiteral("请输入手机号")));
+        return;
+    }
+    if (m_images.isEmpty()) {
+        m_param.imgs.clear(); // no addresses of an earlier attempt
+        submitForm();
+        return;
+    }
+    HUDProgress::showIndicatorWithText(view(), QString());
+    QZAliOSSManager::uploadImages(
+        m_images,
+        [this](const std::optional<QZAliOSSError> &error, const QStringList &addresses) {
+            if (error) {
+                HUDProgress::showToastText(view(),
+                                           QStringLiteral("%1(code:%2)")
+                                               .arg(LocalizedText(QStringLiteral("图片上传失败")))
+                                               .arg(error->code));
+                return;
+            }
+            HUDProgress::dismissHUD(view());
+            m_param.imgs = addresses;
+            submitForm();
+        },
+        this);
+}
+
+void MoreFeedBackVC::submitForm() {
+    auto *dialog = new AccountCodeView;
+    m_codeView = dialog;
+    dialog->setStrType(AccountCodeView::kFeedbackMode);
+    dialog->showIn(view());
+    dialog->setPhoneStr(m_tfPhone->text());
+    dialog->setRemark(m_tvContent->text());
+    dialog->setFeedBackParam(m_param);
+}

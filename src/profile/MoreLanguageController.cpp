@@ -1,0 +1,134 @@
+#include "profile/MoreLanguageController.h"
+
+#include "app/session/AccountManager.h"
+#include "app/shell/AppDelegate.h"
+#include "app/shell/LocalizedText.h"
+#include "kit/ui/QZTableArrowItem.h"
+#include "kit/ui/QZTableView.h"
+#include "kit/ui/UIKitFactory.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/NavigationItem.h"
+#include "profile/LanguageChangeNotice.h"
+
+#include <QPointer>
+
+namespace {
+
+const QColor kBackground = ui::Color::rgb(242, 242, 242);
+const QColor kAccent = ui::Color::rgb(77, 184, 158);
+constexpr qreal kSaveHeight = 49;
+constexpr qreal kTableTop = 10;
+const QMarginsF kSeparatorInsets(15, 0, 15, 0);
+const QColor kSeparatorColor = ui::Color::rgb(242, 242, 242);
+constexpr qreal kSeparatorHeight = 1;
+const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+const QColor kDetailColor = ui::Color::rgb(119, 119, 119);
+constexpr qreal kDetailTrailing = 10;
+constexpr qreal kRowHeight = 60;
+const QString kMark = QStringLiteral("more_change_click");
+
+constexpr qint64 kChinese = 0;
+constexpr qint64 kEnglish = 1;
+
+} // namespace
+
+void MoreLanguageController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    createUI();
+    setupData();
+}
+
+void MoreLanguageController::createUI() {
+    navigationItem()->setTitle(LocalizedText(QStringLiteral("选择语言")));
+    ui::View *root = view();
+    root->setBackgroundColor(kBackground);
+
+    m_saveBtn = UIKitFactory::buttonWithTitle(
+        LocalizedText(QStringLiteral("保存")), Qt::white,
+        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 16), this, [this] { actionSave(); },
+        root);
+    m_saveBtn->setObjectName(QStringLiteral("saveBtn"));
+    m_saveBtn->setBackgroundColor(kAccent);
+    ui::AnchorLayout::make(m_saveBtn, [root](ui::ConstraintMaker &make) {
+        make.left().right().bottom().equalTo(root);
+        make.height().equalTo(kSaveHeight);
+    });
+
+    m_tableView = new QZTableView(root);
+    m_tableView->setObjectName(QStringLiteral("languageTable"));
+    m_tableView->setBackgroundColor(kBackground);
+    ui::AnchorLayout::make(m_tableView, [this, root](ui::ConstraintMaker &make) {
+        make.left().right().equalTo(root);
+        make.top().equalTo(root).offset(kTableTop);
+        make.bottom().equalTo(ui::Anchor::top(m_saveBtn));
+    });
+}
+
+std::shared_ptr<QZTableArrowItem> MoreLanguageController::itemArrow(const QString &title,
+                                                                    const QString &text) const {
+    auto item = QZTableArrowItem::tableItemWithTitle(title);
+    item->cfgDetail.text = text;
+    item->imgArrow = QImage();
+    setupItemStyle(*item);
+    return item;
+}
+
+void MoreLanguageController::setupItemStyle(QZTableCellItem &item) const {
+    item.cfgSeparator.edgeInsets = kSeparatorInsets;
+    item.cfgSeparator.color = kSeparatorColor;
+    item.cfgSeparator.height = kSeparatorHeight;
+    item.cfgTitle.color = kTitleColor;
+    item.cfgTitle.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14);
+    item.cfgDetail.color = kDetailColor;
+    item.cfgDetail.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), 12);
+    item.cfgDetail.trailing = kDetailTrailing;
+    item.cellHeight = kRowHeight;
+}
+
+void MoreLanguageController::setupData() {
+    m_section = std::make_shared<QZTableSection>();
+    // The language names stand as they are, in either interface language.
+    m_rowZh = itemArrow(QStringLiteral("简体中文"), QString());
+    m_rowEn = itemArrow(QStringLiteral("English"), QString());
+
+    const qint64 stored = AccountManager::shared().account().is_en;
+    m_typeLanguage = stored;
+    (stored == kEnglish ? m_rowEn : m_rowZh)->imgArrow = ui::Image::named(kMark);
+
+    QPointer<MoreLanguageController> self(this);
+    m_rowZh->cellClick = [self] {
+        if (self)
+            self->mark(kChinese);
+    };
+    m_rowEn->cellClick = [self] {
+        if (self)
+            self->mark(kEnglish);
+    };
+    m_section->cellItems = {m_rowZh, m_rowEn};
+    m_tableView->setData({m_section});
+}
+
+void MoreLanguageController::mark(qint64 type) {
+    m_typeLanguage = type;
+    m_rowZh->imgArrow = type == kEnglish ? QImage() : ui::Image::named(kMark);
+    m_rowEn->imgArrow = type == kEnglish ? ui::Image::named(kMark) : QImage();
+    m_tableView->reloadDataWithSection(m_section);
+}
+
+void MoreLanguageController::actionSave() {
+    platform::UserDefaults::setValue(QStringLiteral("appLanguage"),
+                                     m_typeLanguage == kEnglish ? QStringLiteral("en")
+                                                                : QStringLiteral("zh-Hans"));
+    Q_EMIT LanguageChangeNotice::shared().changeLanguage();
+    AccountManager &accounts = AccountManager::shared();
+    accounts.account().is_en = m_typeLanguage;
+    accounts.saveAccount();
+    // This screen goes with the old root.
+    if (AppDelegate *app = AppDelegate::shared())
+        app->reloadApp();
+}

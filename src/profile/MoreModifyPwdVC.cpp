@@ -1,0 +1,142 @@
+#include "profile/MoreModifyPwdVC.h"
+
+#include "app/session/AccountManager.h"
+#include "app/shell/LocalizedText.h"
+#include "kit/net/ResponseToast.h"
+#include "kit/net/SessionRequest.h"
+#include "kit/ui/ApplicationExtension.h"
+#include "kit/ui/HUDProgress.h"
+#include "kit/ui/QZTableTextFieldItem.h"
+#include "kit/ui/QZTableView.h"
+#include "kit/ui/UIKitFactory.h"
+#include "kit/util/QZRegularExp.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/Window.h"
+
+#include <QPointer>
+
+namespace {
+
+const QColor kBarItemColor = ui::Color::rgb(69, 109, 203);
+const QColor kTableBackground = ui::Color::rgb(244, 244, 244);
+constexpr qreal kHeaderHeight = 10;
+constexpr qreal kFooterHeight = 100;
+constexpr qreal kSeparatorLeft = 15;
+constexpr qreal kSeparatorHeight = 1;
+const QColor kPlaceholderColor = ui::Color::rgb(119, 119, 119);
+const QColor kTextColor = ui::Color::rgb(51, 51, 51);
+constexpr qreal kRowHeight = 60;
+constexpr int kMinLength = 8;
+constexpr int kMaxLength = 16;
+
+const QString kResetPath = QStringLiteral("usermember/user-api/reset-pass-old");
+
+} // namespace
+
+void MoreModifyPwdVC::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    createUI();
+    setupData();
+}
+
+void MoreModifyPwdVC::createUI() {
+    navigationItem()->setTitle(LocalizedText(QStringLiteral("修改密码")));
+    navigationItem()->setRightBarButtonItem(UIKitFactory::itemWithTitle(
+        LocalizedText(QStringLiteral("保存")), kBarItemColor,
+        ui::Font::named(QStringLiteral("PingFangSC-Medium"), 14), this, [this] { actionSave(); }));
+    ui::View *root = view();
+    m_tableView = new QZTableView(root);
+    m_tableView->setObjectName(QStringLiteral("passwordTable"));
+    m_tableView->setBackgroundColor(kTableBackground);
+    ui::AnchorLayout::make(m_tableView,
+                           [root](ui::ConstraintMaker &make) { make.edges().equalTo(root); });
+    m_vFooter = new ui::View(m_tableView);
+}
+
+std::shared_ptr<QZTableTextFieldItem>
+MoreModifyPwdVC::itemTextField(const QString &text, const QString &placeholder) const {
+    auto item = QZTableTextFieldItem::tableItemWithTitle(QString());
+    item->cfgSeparator.edgeInsets = QMarginsF(kSeparatorLeft, 0, 0, 0);
+    item->cfgSeparator.height = kSeparatorHeight;
+    item->cfgPlaceholder.text = placeholder;
+    item->cfgPlaceholder.color = kPlaceholderColor;
+    item->cfgTextField.text = text;
+    item->cfgTextField.color = kTextColor;
+    item->cfgTextField.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14);
+    item->secureTextEntry = true;
+    item->cellHeight = kRowHeight;
+    return item;
+}
+
+void MoreModifyPwdVC::setupData() {
+    auto section = std::make_shared<QZTableSection>();
+    section->headerHeight = kHeaderHeight;
+    section->footerHeight = kFooterHeight;
+    section->footerView = m_vFooter;
+
+    QPointer<MoreModifyPwdVC> self(this);
+    const auto row = [&](const QString &placeholder, QString MoreModifyPwdParam::*field) {
+        auto item = itemTextField(QString(), LocalizedText(placeholder));
+        item->textChanged = [self, field](const QString &text) {
+            if (self)
+                self->m_param.*field = text;
+        };
+        return item;
+    };
+    auto oldPass = row(QStringLiteral("原密码"), &MoreModifyPwdParam::old_pass);
+    auto password = row(QStringLiteral("新密码"), &MoreModifyPwdParam::password);
+    auto confirm = row(QStringLiteral("确认密码"), &MoreModifyPwdParam::confirm_pass);
+    confirm->cfgSeparator.hidden = true;
+    section->cellItems = {oldPass, password, confirm};
+    m_tableView->setData({section});
+}
+
+QString MoreModifyPwdVC::validate(const MoreModifyPwdParam &form) {
+    if (form.old_pass.isEmpty())
+        return QStringLiteral("请输入原密码");
+    if (form.password.isEmpty())
+        return QStringLiteral("请输入新密码");
+    if (form.confirm_pass.isNull() || form.password != form.confirm_pass)
+        return QStringLiteral("两次新密码输入不一致");
+    if (QZRegularExp::validateOnlyIsNumber(form.password))
+        return QStringLiteral("密码格式不正确");
+    if (form.password.size() < kMinLength || form.password.size() > kMaxLength)
+        return QStringLiteral("密码长度错误");
+    if (QZRegularExp::validateOnlyIsLetter(form.password))
+        return QStringLiteral("密码格式不正确");
+    return QString();
+}
+
+void MoreModifyPwdVC::actionSave() {
+    if (const QString failure = validate(m_param); !failure.isNull()) {
+        HUDProgress::showToastText(view(), LocalizedText(failure));
+        return;
+    }
+    MoreModifyPwdParam request;
+    request.password = AccountManager::passwordEncrypt(m_param.password);
+    request.old_pass = AccountManager::passwordEncrypt(m_param.old_pass);
+    HUDProgress::showIndicatorWithText(view(), QString());
+    const QString newHash = request.password;
+    SessionRequest::postWithParam<BaseResponse>(
+        request, kResetPath,
+        [this, newHash](const std::optional<QZError> &error,
+                        const std::optional<BaseResponse> &reply) {
+            if (!ResponseToast::handle(view(), error, reply))
+                return;
+            AccountManager &accounts = AccountManager::shared();
+            accounts.account().password = newHash;
+            accounts.saveAccount();
+            HUDProgress::dismissHUD(view());
+            // On the window, so the toast stays while this screen goes.
+            if (ui::Window *window = ApplicationExtension::keyWindow())
+                HUDProgress::showToastText(window, LocalizedText(QStringLiteral("修改成功")));
+            if (ui::NavigationController *nav = navigationController())
+                nav->popViewController(true);
+        },
+        this);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/shell/BaseViewController.h"
+
+#include <functional>
+#include <memory>
+
+class QZTableArrowItem;
+class QZTableCellItem;
+class QZTableLabelItem;
+class QZTableView;
+struct QZTableSection;
+namespace ui {
+class Button;
+}
+
+// System settings: password change, the push switch, feedback, the content pages, cache
+// clearing and logout. The rows are built again whenever the app becomes active, so the switch
+// and the cache size show what holds now.
+class MoreSettingVC : public BaseViewController {
+    Q_OBJECT
+public:
+    using BaseViewController::BaseViewController;
+    ~MoreSettingVC() override;
+
+    // Whether the app may show notifications; the app (or a test) puts the platform's answer
+    // here. By default notifications count as allowed.
+    using NotificationCheck = std::function<bool()>;
+    static void setNotificationCheck(NotificationCheck check);
+    // The address that opens this app's page of the system settings.
+    static QUrl settingsUrl();
+
+    QZTableView *tableView() const { return m_tableView; }
+    ui::Button *quitBtn() const { return m_quitBtn; }
+
+    void setupData();
+    std::shared_ptr<QZTableArrowItem> itemArrow(const QString &title, const QString &text) const;
+    void setupItemStyle(QZTableCellItem &item) const;
+    static bool isAllowedNotification();
+    static QString getCacheSize();
+
+    void qutiAction();
+    void handleLogout();
+    void showLoginView();
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void createUI() override;
+    void addNotifications();
+    void removeNotifications();
+    void handleDidBecomeActiveNotification();
+    void clearCache(const std::weak_ptr<QZTableSection> &section,
+                    const std::weak_ptr<QZTableLabelItem> &row);
+
+    QZTableView *m_tableView = nullptr;
+    ui::Button *m_quitBtn = nullptr;
+    QMetaObject::Connection m_activeConnection;
+};

@@ -1,0 +1,3 @@
+#include "profile/ProfileLog.h"
+
+Q_LOGGING_CATEGORY(lcProfile, "brevan.profile")
