@@ -6,7 +6,13 @@
 class CardDetailController : public BaseViewController {
     Q_OBJECT
 public:
+    static constexpr qint64 kBrowsingMode = 10;
+    static constexpr qint64 kOwnCardMode = 0;
+
     using BaseViewController::BaseViewController;
+
+    // Opens the card's detail, animated, on the navigation stack of the top screen.
+    static void open(const InformExpendDM &card, qint64 expendType);
 
     // Only the card's id is read.
     void setExpendDM(const InformExpendDM &expendDM) { m_expendDM = expendDM; }
