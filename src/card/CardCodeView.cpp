@@ -39,9 +39,9 @@ void CardCodeView::creatUI() {
     box->setBackgroundColor(Qt::white);
     box->setCornerRadius(kBoxRadius);
 
-    m_titleLabel = UIKitFactory::labelWithText(
-        QStringLiteral("使用时请出示此码"), Qt::black,
-        ui::Font::named(QStringLiteral("PingFangSC-Medium"), 14), box);
+    m_titleLabel =
+        UIKitFactory::labelWithText(QStringLiteral("使用时请出示此码"), Qt::black,
+                                    ui::Font::named(QStringLiteral("PingFangSC-Medium"), 14), box);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_imgView = UIKitFactory::imageViewWithNamed({}, box);
     m_imgView->setObjectName(QStringLiteral("imgView"));
@@ -49,8 +49,8 @@ void CardCodeView::creatUI() {
         {}, Qt::black, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 12), box);
     m_reamrkLabel->setObjectName(QStringLiteral("reamrkLabel"));
     // Below the box, outside it.
-    m_cancelBtn = UIKitFactory::buttonWithImage(QStringLiteral("card_detail_cancel"), {}, this,
-                                                [this] { actionCancel(); }, this);
+    m_cancelBtn = UIKitFactory::buttonWithImage(
+        QStringLiteral("card_detail_cancel"), {}, this, [this] { actionCancel(); }, this);
     m_cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
 
     ui::AnchorLayout::make(m_titleLabel, [&](ui::ConstraintMaker &m) {

@@ -85,8 +85,8 @@ void CardDetailController::createUI() {
 
     m_clickBtn = UIKitFactory::buttonWithTitle(
         LocalizedText(QStringLiteral("点击领券")), kClaimTitleColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14), this,
-        [this] { actionClick(); }, root);
+        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14), this, [this] { actionClick(); },
+        root);
     m_clickBtn->setObjectName(QStringLiteral("clickBtn"));
     m_clickBtn->setTitle(LocalizedText(QStringLiteral("已领取")), ui::Button::Disabled);
     m_clickBtn->setBackgroundColor(Qt::white);
@@ -149,8 +149,8 @@ void CardDetailController::addOwnCardButtons() {
     if (m_deleateBtn)
         return;
     ui::View *root = view();
-    m_deleateBtn = UIKitFactory::buttonWithImage(QStringLiteral("card_detail_more"), {}, this,
-                                                 [this] { cancelCoupon(); }, root);
+    m_deleateBtn = UIKitFactory::buttonWithImage(
+        QStringLiteral("card_detail_more"), {}, this, [this] { cancelCoupon(); }, root);
     m_deleateBtn->setObjectName(QStringLiteral("deleateBtn"));
     root->addSubview(m_deleateBtn);
     m_deleateBtn->show();
@@ -160,8 +160,8 @@ void CardDetailController::addOwnCardButtons() {
     });
 
     ui::ScrollView *pageView = m_page->pageView();
-    m_codeBtn = UIKitFactory::buttonWithImage(QStringLiteral("more_coupon_code"), {}, this,
-                                              [this] { actionCode(); }, pageView);
+    m_codeBtn = UIKitFactory::buttonWithImage(
+        QStringLiteral("more_coupon_code"), {}, this, [this] { actionCode(); }, pageView);
     m_codeBtn->setObjectName(QStringLiteral("codeBtn"));
     m_codeBtn->setBackgroundColor(Qt::white);
     m_codeBtn->setCornerRadius(kCodeSize / 2);
@@ -176,9 +176,9 @@ void CardDetailController::placeCodeButton() {
     if (!m_codeBtn)
         return;
     ui::ScrollView *pageView = m_page->pageView();
-    pageView->setContentFrame(m_codeBtn, QRectF((pageView->width() - kCodeSize) / 2,
-                                                kCodeBelowHeader - kCodeSize, kCodeSize,
-                                                kCodeSize));
+    pageView->setContentFrame(m_codeBtn,
+                              QRectF((pageView->width() - kCodeSize) / 2,
+                                     kCodeBelowHeader - kCodeSize, kCodeSize, kCodeSize));
     m_codeBtn->raise();
 }
 
@@ -201,14 +201,14 @@ void CardDetailController::actionClick() {
 
 void CardDetailController::cancelCoupon() {
     QPointer<CardDetailController> self(this);
-    AlertExtension::showWithStyle(
-        AlertExtension::Style::Alert, LocalizedText(QStringLiteral("提示")),
-        LocalizedText(QStringLiteral("确定移除消费卡？")),
-        {LocalizedText(QStringLiteral("确定")), QStringLiteral("取消")}, {0, 1},
-        [self](int index, const QString &) {
-            if (index == 0 && self)
-                self->removeCard();
-        });
+    AlertExtension::showWithStyle(AlertExtension::Style::Alert,
+                                  LocalizedText(QStringLiteral("提示")),
+                                  LocalizedText(QStringLiteral("确定移除消费卡？")),
+                                  {LocalizedText(QStringLiteral("确定")), QStringLiteral("取消")},
+                                  {0, 1}, [self](int index, const QString &) {
+                                      if (index == 0 && self)
+                                          self->removeCard();
+                                  });
 }
 
 void CardDetailController::removeCard() {

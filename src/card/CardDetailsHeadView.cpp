@@ -23,7 +23,8 @@ constexpr qreal kReturnTop = 39;
 const QColor kBackground = ui::Color::rgb(255, 88, 88);
 
 ui::Label *whiteLabel(const QString &font, qreal size, int lines, QWidget *parent) {
-    ui::Label *label = UIKitFactory::labelWithText({}, Qt::white, ui::Font::named(font, size), parent);
+    ui::Label *label =
+        UIKitFactory::labelWithText({}, Qt::white, ui::Font::named(font, size), parent);
     label->setAlignment(Qt::AlignCenter);
     label->setNumberOfLines(lines);
     return label;
@@ -49,8 +50,8 @@ void CardDetailsHeadView::createUI() {
     m_phoneLabel->setObjectName(QStringLiteral("phoneLabel"));
     m_addressLabel = whiteLabel(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
     m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
-    m_returnBtn = UIKitFactory::buttonWithImage(QStringLiteral("exhibition_details_return"), {},
-                                                this, [this] { actionReturn(); }, this);
+    m_returnBtn = UIKitFactory::buttonWithImage(
+        QStringLiteral("exhibition_details_return"), {}, this, [this] { actionReturn(); }, this);
     m_returnBtn->setObjectName(QStringLiteral("returnBtn"));
 
     ui::AnchorLayout::make(m_iconImg, [&](ui::ConstraintMaker &m) {
@@ -89,7 +90,8 @@ void CardDetailsHeadView::setDetailDM(const InformCardDetailsDM &detailDM) {
         CardInfoLine::line(LocalizedText(QStringLiteral("有效时间")), detailDM.end_time));
     m_addressLabel->setText(
         CardInfoLine::line(LocalizedText(QStringLiteral("地址")), detailDM.address));
-    m_phoneLabel->setText(CardInfoLine::line(LocalizedText(QStringLiteral("电话")), detailDM.phone));
+    m_phoneLabel->setText(
+        CardInfoLine::line(LocalizedText(QStringLiteral("电话")), detailDM.phone));
 }
 
 void CardDetailsHeadView::actionReturn() {

@@ -20,7 +20,8 @@ constexpr qreal kButtonHeight = 50;
 constexpr qreal kButtonBottom = 30;
 
 ui::Label *whiteLabel(const QString &font, qreal size, QWidget *parent) {
-    ui::Label *label = UIKitFactory::labelWithText({}, Qt::white, ui::Font::named(font, size), parent);
+    ui::Label *label =
+        UIKitFactory::labelWithText({}, Qt::white, ui::Font::named(font, size), parent);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }

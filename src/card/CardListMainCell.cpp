@@ -1,8 +1,8 @@
 #include "card/CardListMainCell.h"
 
 #include "app/shell/LocalizedText.h"
-#include "card/CardInfoLine.h"
 #include "card/CardClaimButton.h"
+#include "card/CardInfoLine.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
@@ -31,9 +31,8 @@ const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
 const QColor kTextColor = ui::Color::rgb(153, 153, 153);
 
 ui::Label *infoLabel(QWidget *parent) {
-    return UIKitFactory::labelWithText({}, kTextColor,
-                                       ui::Font::named(QStringLiteral("PingFangSC-Regular"), 10),
-                                       parent);
+    return UIKitFactory::labelWithText(
+        {}, kTextColor, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 10), parent);
 }
 } // namespace
 
@@ -105,9 +104,11 @@ void CardListMainCell::setDmDetail(const InformExpendDM &dmDetail) {
     m_btnGet->setCard(dmDetail);
     m_imgvIcon->setImage({});
     m_imgvIcon->setImageUrl(QUrl(dmDetail.img_url));
-    m_labTime->setText(CardInfoLine::line(LocalizedText(QStringLiteral("有效日期")), dmDetail.end_time));
+    m_labTime->setText(
+        CardInfoLine::line(LocalizedText(QStringLiteral("有效日期")), dmDetail.end_time));
     m_labTel->setText(CardInfoLine::line(LocalizedText(QStringLiteral("电话")), dmDetail.phone));
-    m_labAddress->setText(CardInfoLine::line(LocalizedText(QStringLiteral("地址")), dmDetail.address));
+    m_labAddress->setText(
+        CardInfoLine::line(LocalizedText(QStringLiteral("地址")), dmDetail.address));
 }
 
 void CardListMainCell::actionCard() {

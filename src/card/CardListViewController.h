@@ -30,8 +30,7 @@ public:
     void loadData(bool = false) override;
 
     int numberOfItems(ui::CollectionView *, int) override { return int(m_listData.size()); }
-    ui::CollectionViewCell *cellForItem(ui::CollectionView *view,
-                                        const ui::IndexPath &ip) override;
+    ui::CollectionViewCell *cellForItem(ui::CollectionView *view, const ui::IndexPath &ip) override;
     void didSelectItem(ui::CollectionView *, const ui::IndexPath &ip) override;
 
 protected:

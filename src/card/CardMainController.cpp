@@ -24,9 +24,9 @@ void CardMainController::viewDidLoad() {
 
 void CardMainController::createUI() {
     navigationItem()->setTitle(LocalizedText(QStringLiteral("zu消费卡福利专区")));
-    navigationItem()->setRightBarButtonItem(UIKitFactory::itemWithImage(
-        QStringLiteral("all_search"), QStringLiteral("all_search"), this,
-        [this] { actionSearch(); }));
+    navigationItem()->setRightBarButtonItem(
+        UIKitFactory::itemWithImage(QStringLiteral("all_search"), QStringLiteral("all_search"),
+                                    this, [this] { actionSearch(); }));
 
     ui::PagedMenuController *menu = makeMenu(kItemStyle);
     ui::View *menuView = menu->view();

@@ -20,8 +20,8 @@ constexpr qreal kSideInset = 15;
 constexpr qreal kBackHeight = 44;
 constexpr qreal kSearchSize = 32;
 constexpr qreal kMenuTop = 20;
-const CardMenuItems::Style kItemStyle{ui::Color::white(1, 0.5), Qt::white,
-                                      ui::Color::white(1, 0.5), Qt::white};
+const CardMenuItems::Style kItemStyle{ui::Color::white(1, 0.5), Qt::white, ui::Color::white(1, 0.5),
+                                      Qt::white};
 } // namespace
 
 void CardViewController::viewDidLoad() {
@@ -56,8 +56,8 @@ ui::Label *CardViewController::titleLabel() {
 
 ui::Button *CardViewController::searchBtn() {
     if (!m_searchBtn) {
-        m_searchBtn = UIKitFactory::buttonWithImage(QStringLiteral("card_search"), {}, this,
-                                                    [this] { actionSearch(); }, view());
+        m_searchBtn = UIKitFactory::buttonWithImage(
+            QStringLiteral("card_search"), {}, this, [this] { actionSearch(); }, view());
         m_searchBtn->setObjectName(QStringLiteral("searchBtn"));
     }
     return m_searchBtn;
@@ -67,8 +67,8 @@ void CardViewController::createUI() {
     ui::View *root = view();
     setBackgroupImage(ui::Image::named(QStringLiteral("card_list_bg")));
 
-    m_backBtn = UIKitFactory::buttonWithImage(QStringLiteral("com_back_white"), {}, this,
-                                              [this] { actionBack(); }, root);
+    m_backBtn = UIKitFactory::buttonWithImage(
+        QStringLiteral("com_back_white"), {}, this, [this] { actionBack(); }, root);
     m_backBtn->setObjectName(QStringLiteral("backBtn"));
     const qreal backWidth = m_backBtn->imageSize().width();
     ui::AnchorLayout::make(m_backBtn, [&](ui::ConstraintMaker &m) {

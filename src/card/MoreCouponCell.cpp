@@ -33,9 +33,8 @@ const QColor kTextColor = ui::Color::rgb(153, 153, 153);
 const QString kRemovePath = QStringLiteral("information/expense-api/del-collect");
 
 ui::Label *infoLabel(QWidget *parent) {
-    return UIKitFactory::labelWithText({}, kTextColor,
-                                       ui::Font::named(QStringLiteral("PingFangSC-Regular"), 12),
-                                       parent);
+    return UIKitFactory::labelWithText(
+        {}, kTextColor, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 12), parent);
 }
 } // namespace
 
@@ -65,8 +64,8 @@ void MoreCouponCell::createUI() {
     m_phoneLabel->setObjectName(QStringLiteral("phoneLabel"));
     m_addressLabel = infoLabel(this);
     m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
-    m_cancelBtn = UIKitFactory::buttonWithImage(QStringLiteral("more_coupon_cancel"), {}, this,
-                                                [this] { actionCancel(); }, this);
+    m_cancelBtn = UIKitFactory::buttonWithImage(
+        QStringLiteral("more_coupon_cancel"), {}, this, [this] { actionCancel(); }, this);
     m_cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
 
     ui::AnchorLayout::make(m_bgImg, [&](ui::ConstraintMaker &m) {
@@ -98,9 +97,8 @@ void MoreCouponCell::createUI() {
         m.top().equalTo(ui::Anchor::bottom(m_phoneLabel)).offset(kLineGap);
         m.right().equalTo(m_bgImg).offset(-kAddressRight);
     });
-    ui::AnchorLayout::make(m_cancelBtn, [&](ui::ConstraintMaker &m) {
-        m.right().bottom().equalTo(m_bgImg);
-    });
+    ui::AnchorLayout::make(m_cancelBtn,
+                           [&](ui::ConstraintMaker &m) { m.right().bottom().equalTo(m_bgImg); });
 }
 
 void MoreCouponCell::setExpendDM(const InformExpendDM &expendDM) {
@@ -111,7 +109,8 @@ void MoreCouponCell::setExpendDM(const InformExpendDM &expendDM) {
     m_nameLabel->setText(expendDM.name);
     m_endLabel->setText(
         CardInfoLine::line(LocalizedText(QStringLiteral("有效时间")), expendDM.end_time));
-    m_phoneLabel->setText(CardInfoLine::line(LocalizedText(QStringLiteral("电话")), expendDM.phone));
+    m_phoneLabel->setText(
+        CardInfoLine::line(LocalizedText(QStringLiteral("电话")), expendDM.phone));
     m_addressLabel->setText(
         CardInfoLine::line(LocalizedText(QStringLiteral("地址")), expendDM.address));
 }

@@ -29,7 +29,8 @@ MoreCouponController::~MoreCouponController() = default;
 
 const QStringList &MoreCouponController::titles() {
     if (m_titles.isEmpty())
-        m_titles = {LocalizedText(QStringLiteral("已领取")), LocalizedText(QStringLiteral("已过期"))};
+        m_titles = {LocalizedText(QStringLiteral("已领取")),
+                    LocalizedText(QStringLiteral("已过期"))};
     return m_titles;
 }
 
@@ -80,7 +81,6 @@ ui::ViewController *MoreCouponController::pageAt(ui::PagedMenuController *menu, 
     return new MoreExpiredViewController;
 }
 
-void MoreCouponController::pageDidAppear(ui::PagedMenuController *menu, ui::ViewController *,
-                                         int) {
+void MoreCouponController::pageDidAppear(ui::PagedMenuController *menu, ui::ViewController *, int) {
     CardMenuItems::applyFonts(menu->menuBar());
 }

@@ -88,8 +88,8 @@ TEST_F(CardConControllerTest, AClaimPassesTheLoginGateThenGreysTheButtonWithAToa
 
     signIn();
     tap(cell(page, 0)->cardBtn());
-    ASSERT_TRUE(waitUntil(
-        [&] { return hudText(page->vCollection()) == QStringLiteral("领取成功"); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return hudText(page->vCollection()) == QStringLiteral("领取成功"); }));
     EXPECT_EQ(service.requests(kClaimPath).last().field("exp_id"), "7");
     CardCell *card = cell(page, 0);
     EXPECT_EQ(card->cardBtn()->title(), QStringLiteral("已领取"));
@@ -104,8 +104,8 @@ TEST_F(CardConControllerTest, AFailedClaimShowsTheMessageOnTheStrip) {
     ASSERT_TRUE(page);
     failPath(kClaimPath, QStringLiteral("领取失败"));
     tap(cell(page, 0)->cardBtn());
-    ASSERT_TRUE(waitUntil(
-        [&] { return hudText(page->vCollection()) == QStringLiteral("领取失败"); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return hudText(page->vCollection()) == QStringLiteral("领取失败"); }));
     EXPECT_EQ(cell(page, 0)->cardBtn()->title(), QStringLiteral("点击领取"));
 }
 

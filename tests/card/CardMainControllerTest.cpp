@@ -34,7 +34,8 @@ protected:
         if (!waitUntil([&] { return service.requests(kCardsPath).size() >= requests; }))
             return nullptr;
         auto *page = qobject_cast<CardListController *>(screen->menuController()->pageAt(index));
-        if (!page || !waitUntil([&] { return !page->tableView()->refreshHeader()->isRefreshing(); }))
+        if (!page ||
+            !waitUntil([&] { return !page->tableView()->refreshHeader()->isRefreshing(); }))
             return nullptr;
         waitForAnimations();
         return page;
@@ -114,8 +115,8 @@ TEST_F(CardMainControllerTest, APageShownForAnotherCategoryLoadsThatCategory) {
     ASSERT_TRUE(page);
     EXPECT_EQ(service.requests(kCardsPath).last().field("cate_id"), "504");
     EXPECT_EQ(page->dmCategory().id, "504");
-    EXPECT_EQ(names(page->listData()), (QStringList{"地铁出行八折", "机场快线立减", "叫车首单减十元",
-                                                    "城际高铁九五折"}));
+    EXPECT_EQ(names(page->listData()),
+              (QStringList{"地铁出行八折", "机场快线立减", "叫车首单减十元", "城际高铁九五折"}));
     EXPECT_EQ(screen->menuController()->menuBar()->selectedIndex(), 3);
 
     const qsizetype before = service.requests(kCardsPath).size();
@@ -233,8 +234,8 @@ TEST_F(CardMainControllerTest, AFailedClaimShowsTheMessageAndKeepsTheButton) {
 
 TEST_F(CardMainControllerTest, TheSearchItemPresentsTheGlobalSearch) {
     CardMainController *screen = open();
-    auto *button = qobject_cast<ui::Button *>(
-        screen->navigationItem()->rightBarButtonItem()->customView());
+    auto *button =
+        qobject_cast<ui::Button *>(screen->navigationItem()->rightBarButtonItem()->customView());
     ASSERT_TRUE(button);
     tap(button);
     waitForAnimations();

@@ -85,7 +85,8 @@ protected:
                                 .toUtf8();
                 }
                 return sample::Answer{
-                    200, R"({"errcode":0,"errmsg":"","data":{"total_pages":9,"list":[)" + list + "]}}",
+                    200,
+                    R"({"errcode":0,"errmsg":"","data":{"total_pages":9,"list":[)" + list + "]}}",
                     "application/json"};
             });
     }

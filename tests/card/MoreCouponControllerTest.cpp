@@ -31,7 +31,8 @@ protected:
     }
     template <class Page> Page *settledPage(MoreCouponController *screen, int index) {
         auto *page = qobject_cast<Page *>(screen->menuController()->pageAt(index));
-        if (!page || !waitUntil([&] { return !page->tableView()->refreshHeader()->isRefreshing(); }))
+        if (!page ||
+            !waitUntil([&] { return !page->tableView()->refreshHeader()->isRefreshing(); }))
             return nullptr;
         waitForAnimations();
         return page;
@@ -132,8 +133,8 @@ TEST_F(MoreCouponControllerTest, AFailedRemovalKeepsTheRowWithAToastOnTheTable) 
     tap(row(page, 0)->cancelBtn());
     waitForAnimations();
     answerAlert(0);
-    ASSERT_TRUE(waitUntil(
-        [&] { return hudText(page->tableView()) == QStringLiteral("移除失败"); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return hudText(page->tableView()) == QStringLiteral("移除失败"); }));
     EXPECT_EQ(service.requests(kCardsPath).size(), lists);
     EXPECT_EQ(ids(page), QStringList{"1"});
 }

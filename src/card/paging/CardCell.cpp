@@ -32,7 +32,8 @@ const QColor kClaimedColor = ui::Color::rgb(242, 242, 242);
 const QString kClaimPath = QStringLiteral("information/expense-api/add-collect");
 
 ui::Label *whiteLabel(const QString &font, qreal size, int lines, QWidget *parent) {
-    ui::Label *label = UIKitFactory::labelWithText({}, Qt::white, ui::Font::named(font, size), parent);
+    ui::Label *label =
+        UIKitFactory::labelWithText({}, Qt::white, ui::Font::named(font, size), parent);
     label->setAlignment(Qt::AlignCenter);
     label->setNumberOfLines(lines);
     return label;
@@ -148,7 +149,8 @@ void CardCell::setExpendDM(const InformExpendDM &expendDM) {
     nameLabel()->setText(expendDM.name);
     endLabel()->setText(
         CardInfoLine::line(LocalizedText(QStringLiteral("有效日期")), expendDM.end_time));
-    phoneLabel()->setText(CardInfoLine::line(LocalizedText(QStringLiteral("电话")), expendDM.phone));
+    phoneLabel()->setText(
+        CardInfoLine::line(LocalizedText(QStringLiteral("电话")), expendDM.phone));
     addressLabel()->setText(
         CardInfoLine::line(LocalizedText(QStringLiteral("地址")), expendDM.address));
     // A claim made on the cell's earlier card greyed the button: the new card sets its own look.

@@ -30,11 +30,8 @@ public:
 
     void loadData(bool = false) override;
 
-    int numberOfItems(ui::CollectionView *, int) override {
-        return int(m_expendDM.list.size());
-    }
-    ui::CollectionViewCell *cellForItem(ui::CollectionView *view,
-                                        const ui::IndexPath &ip) override;
+    int numberOfItems(ui::CollectionView *, int) override { return int(m_expendDM.list.size()); }
+    ui::CollectionViewCell *cellForItem(ui::CollectionView *view, const ui::IndexPath &ip) override;
     void didSelectItem(ui::CollectionView *, const ui::IndexPath &ip) override;
 
 protected:
