@@ -1,7 +1,86 @@
 #include "card/MoreCouponController.h"
 
 #include "app/shell/LocalizedText.h"
+#include "card/MoreCouponListController.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/PagedMenuBar.h"
+#include "platform/ui/PagedMenuController.h"
+#include "platform/ui/View.h"
+
+namespace {
+constexpr qreal kBarHeight = 62;
+constexpr qreal kItemSpacing = 30;
+constexpr qreal kSliderWidth = 22;
+constexpr qreal kSliderHeight = 4;
+constexpr qreal kSliderOffset = -10;
+const QColor kSliderColor = ui::Color::rgb(255, 192, 66);
+const QColor kTitleColor = ui::Color::rgb(79, 79, 79);
+const QColor kSelectedColor = ui::Color::rgb(27, 37, 45);
+const CardMenuItems::Style kItemStyle{kTitleColor, kSelectedColor, kTitleColor, kSelectedColor,
+                                      -15};
+} // namespace
+
+MoreCouponController::MoreCouponController(QObject *parent)
+    : BaseViewController(parent) {}
+
+MoreCouponController::~MoreCouponController() = default;
+
+const QStringList &MoreCouponController::titles() {
+    if (m_titles.isEmpty())
+        m_titles = {LocalizedText(QStringLiteral("已领取")),
+                    LocalizedText(QStringLiteral("已过期"))};
+    return m_titles;
+}
 
 void MoreCouponController::viewDidLoad() {
     BaseViewController::viewDidLoad();
+    createUI();
+}
+
+void MoreCouponController::createUI() {
+    navigationItem()->setTitle(LocalizedText(QStringLiteral("我的优惠券")));
+    m_menu = new ui::PagedMenuController(this);
+    m_menu->setObjectName(QStringLiteral("couponMenu"));
+    m_menu->setDataSource(this);
+    m_menu->setDelegate(this);
+    m_menu->setMenuBarHeight(kBarHeight);
+    m_menu->setMenuBarColor(Qt::white);
+    ui::PagedMenuBar *bar = m_menu->menuBar();
+    bar->setSeparatorHidden(true);
+    bar->setLayoutStyle(ui::PagedMenuBar::LayoutStyle::EqualWidth);
+    bar->setItemSpacing(kItemSpacing);
+    bar->setSliderWidth(kSliderWidth);
+    bar->setSliderHeight(kSliderHeight);
+    bar->setSliderColor(kSliderColor);
+    bar->setSliderOffset(kSliderOffset);
+    ui::View *menuView = m_menu->view();
+    menuView->setParent(view());
+    menuView->show();
+    ui::AnchorLayout::make(menuView, [&](ui::ConstraintMaker &m) { m.edges().equalTo(view()); });
+    m_menu->reloadDataToPage(int(m_curPage));
+}
+
+ui::ViewController *MoreCouponController::dequeueReusablePage(const QString &identifier) {
+    return m_menu ? m_menu->dequeueReusablePage(identifier) : nullptr;
+}
+
+ui::Button *MoreCouponController::menuItem(ui::PagedMenuController *menu, int index) {
+    return CardMenuItems::item(menu->menuBar(), titles(), index, kItemStyle);
+}
+
+ui::ViewController *MoreCouponController::pageAt(ui::PagedMenuController *menu, int index) {
+    if (index == 0) {
+        if (auto *page = menu->dequeueReusablePage<MoreReceivedController>())
+            return page;
+        return new MoreReceivedController;
+    }
+    if (auto *page = menu->dequeueReusablePage<MoreExpiredViewController>())
+        return page;
+    return new MoreExpiredViewController;
+}
+
+void MoreCouponController::pageDidAppear(ui::PagedMenuController *menu, ui::ViewController *, int) {
+    CardMenuItems::applyFonts(menu->menuBar());
 }

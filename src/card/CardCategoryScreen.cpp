@@ -1,0 +1,77 @@
+#include "card/CardCategoryScreen.h"
+
+#include "app/content/InformCategoryParam.h"
+#include "kit/net/ResponseToast.h"
+#include "kit/net/SessionRequest.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/PagedMenuBar.h"
+#include "platform/ui/PagedMenuController.h"
+
+namespace {
+constexpr qint64 kCardSeat = 5;
+constexpr qreal kBarHeight = 50;
+constexpr qreal kItemSpacing = 20;
+constexpr qreal kSliderWidth = 22;
+constexpr qreal kSliderHeight = 4;
+constexpr qreal kSliderOffset = -4;
+const QColor kSliderColor = ui::Color::rgb(255, 192, 66);
+const QString kCategoryPath = QStringLiteral("information/information-category-api/index");
+} // namespace
+
+CardCategoryScreen::CardCategoryScreen(QObject *parent)
+    : BaseViewController(parent) {}
+
+CardCategoryScreen::~CardCategoryScreen() = default;
+
+ui::PagedMenuController *CardCategoryScreen::makeMenu(const CardMenuItems::Style &itemStyle) {
+    m_itemStyle = itemStyle;
+    m_menu = new ui::PagedMenuController(this);
+    m_menu->setObjectName(QStringLiteral("cardMenu"));
+    m_menu->setDataSource(this);
+    m_menu->setDelegate(this);
+    m_menu->setMenuBarHeight(kBarHeight);
+    m_menu->setMenuBarColor(Qt::transparent);
+    ui::PagedMenuBar *bar = m_menu->menuBar();
+    bar->setBackgroundColor(Qt::transparent);
+    bar->setSeparatorHidden(true);
+    bar->setSliderHeight(kSliderHeight);
+    bar->setSliderWidth(kSliderWidth);
+    bar->setSliderOffset(kSliderOffset);
+    bar->setItemSpacing(kItemSpacing);
+    bar->setSliderColor(kSliderColor);
+    bar->setLayoutStyle(ui::PagedMenuBar::LayoutStyle::TextWidth);
+    return m_menu;
+}
+
+ui::ViewController *CardCategoryScreen::dequeueReusablePage(const QString &identifier) {
+    return m_menu ? m_menu->dequeueReusablePage(identifier) : nullptr;
+}
+
+void CardCategoryScreen::loadData(bool) {
+    InformCategoryParam param;
+    param.seat_id = kCardSeat;
+    SessionRequest::postWithParam<InformCategoryResponse>(
+        param, kCategoryPath,
+        [this](const std::optional<QZError> &error,
+               const std::optional<InformCategoryResponse> &response) {
+            if (!ResponseToast::handle(view(), error, response))
+                return;
+            m_categoryCardDM = response->data;
+            m_cardDM = response->data.list;
+            m_titles.clear();
+            // One title per category, so titles and pages keep the same index.
+            for (const InformCategoryDM &category : std::as_const(m_cardDM))
+                m_titles.append(category.name);
+            if (m_menu)
+                m_menu->reloadData();
+        },
+        this);
+}
+
+ui::Button *CardCategoryScreen::menuItem(ui::PagedMenuController *menu, int index) {
+    return CardMenuItems::item(menu->menuBar(), m_titles, index, m_itemStyle);
+}
+
+void CardCategoryScreen::pageDidAppear(ui::PagedMenuController *menu, ui::ViewController *, int) {
+    CardMenuItems::applyFonts(menu->menuBar());
+}

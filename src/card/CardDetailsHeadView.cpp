@@ -1,0 +1,99 @@
+#include "card/CardDetailsHeadView.h"
+
+#include "app/components/WebDetailPage.h"
+#include "app/shell/LocalizedText.h"
+#include "card/CardInfoLine.h"
+#include "kit/ui/UIKitFactory.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
+namespace {
+constexpr qreal kIconSize = 64;
+constexpr qreal kIconTop = 40;
+constexpr qreal kSideInset = 22;
+constexpr qreal kNameGap = 15;
+constexpr qreal kValidityGap = 35;
+constexpr qreal kLineGap = 15;
+constexpr qreal kReturnLeft = 15;
+constexpr qreal kReturnTop = 39;
+const QColor kBackground = ui::Color::rgb(255, 88, 88);
+
+ui::Label *whiteLabel(const QString &font, qreal size, int lines, QWidget *parent) {
+    ui::Label *label =
+        UIKitFactory::labelWithText({}, Qt::white, ui::Font::named(font, size), parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setNumberOfLines(lines);
+    return label;
+}
+} // namespace
+
+CardDetailsHeadView::CardDetailsHeadView(QWidget *parent)
+    : ui::View(parent) {
+    setBackgroundColor(kBackground);
+    createUI();
+}
+
+void CardDetailsHeadView::createUI() {
+    m_iconImg = UIKitFactory::imageViewWithNamed({}, this);
+    m_iconImg->setObjectName(QStringLiteral("iconImg"));
+    m_iconImg->setCornerRadius(kIconSize / 2);
+    m_iconImg->setClipsToBounds(true);
+    m_nameLabel = whiteLabel(QStringLiteral("PingFangSC-Semibold"), 16, 1, this);
+    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
+    m_endLabel = whiteLabel(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
+    m_endLabel->setObjectName(QStringLiteral("endLabel"));
+    m_phoneLabel = whiteLabel(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
+    m_phoneLabel->setObjectName(QStringLiteral("phoneLabel"));
+    m_addressLabel = whiteLabel(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
+    m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
+    m_returnBtn = UIKitFactory::buttonWithImage(
+        QStringLiteral("exhibition_details_return"), {}, this, [this] { actionReturn(); }, this);
+    m_returnBtn->setObjectName(QStringLiteral("returnBtn"));
+
+    ui::AnchorLayout::make(m_iconImg, [&](ui::ConstraintMaker &m) {
+        m.top().equalTo(this).offset(kIconTop);
+        m.centerX().equalTo(this);
+        m.size().equalTo(QSizeF(kIconSize, kIconSize));
+    });
+    ui::AnchorLayout::make(m_nameLabel, [&](ui::ConstraintMaker &m) {
+        m.top().equalTo(ui::Anchor::bottom(m_iconImg)).offset(kNameGap);
+        m.left().equalTo(this).offset(kSideInset);
+        m.right().equalTo(this).offset(-kSideInset);
+    });
+    ui::AnchorLayout::make(m_endLabel, [&](ui::ConstraintMaker &m) {
+        m.top().equalTo(ui::Anchor::bottom(m_nameLabel)).offset(kValidityGap);
+        m.left().right().equalTo(m_nameLabel);
+    });
+    ui::AnchorLayout::make(m_phoneLabel, [&](ui::ConstraintMaker &m) {
+        m.top().equalTo(ui::Anchor::bottom(m_endLabel)).offset(kLineGap);
+        m.left().right().equalTo(m_nameLabel);
+    });
+    ui::AnchorLayout::make(m_addressLabel, [&](ui::ConstraintMaker &m) {
+        m.top().equalTo(ui::Anchor::bottom(m_phoneLabel)).offset(kLineGap);
+        m.left().right().equalTo(m_nameLabel);
+    });
+    ui::AnchorLayout::make(m_returnBtn, [&](ui::ConstraintMaker &m) {
+        m.left().equalTo(this).offset(kReturnLeft);
+        m.top().equalTo(this).offset(kReturnTop);
+    });
+}
+
+void CardDetailsHeadView::setDetailDM(const InformCardDetailsDM &detailDM) {
+    m_detailDM = detailDM;
+    m_iconImg->setImageUrl(QUrl(detailDM.img_url));
+    m_nameLabel->setText(detailDM.name);
+    m_endLabel->setText(
+        CardInfoLine::line(LocalizedText(QStringLiteral("有效时间")), detailDM.end_time));
+    m_addressLabel->setText(
+        CardInfoLine::line(LocalizedText(QStringLiteral("地址")), detailDM.address));
+    m_phoneLabel->setText(
+        CardInfoLine::line(LocalizedText(QStringLiteral("电话")), detailDM.phone));
+}
+
+void CardDetailsHeadView::actionReturn() {
+    WebDetailPage::actionReturn();
+}

@@ -1,0 +1,56 @@
+#include "card/CardMenuItems.h"
+
+#include "kit/util/ArrayGuard.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/PagedMenuBar.h"
+
+namespace {
+const QString kItemIdentifier = QStringLiteral("itemIdentifier");
+const char *const kMadeProperty = "cardMenuItem";
+const char *const kTitledProperty = "cardMenuTitled";
+constexpr qreal kItemFontSize = 14;
+constexpr qreal kTitleFontSize = 16;
+
+QFont titleFont(bool selected) {
+    return ui::Font::named(selected ? QStringLiteral("PingFangSC-Medium")
+                                    : QStringLiteral("PingFangSC-Regular"),
+                           kTitleFontSize);
+}
+} // namespace
+
+ui::Button *CardMenuItems::item(ui::PagedMenuBar *bar, const QStringList &titles, int index,
+                                const Style &style) {
+    ui::Button *item = bar->dequeueReusableItem(kItemIdentifier);
+    if (!item->property(kMadeProperty).toBool()) {
+        item->setProperty(kMadeProperty, true);
+        item->setTitleColor(style.itemColor);
+        item->setTitleColor(style.itemSelectedColor, ui::Button::Selected);
+        item->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kItemFontSize));
+        if (style.titleLift != 0)
+            item->setTitleEdgeInsets(QMarginsF(0, style.titleLift, 0, 0));
+    }
+    // A reused item may carry the title of another index.
+    item->setTitle({});
+    item->setTitle({}, ui::Button::Selected);
+    item->setProperty(kTitledProperty, false);
+    const QString *title = ArrayGuard::objectAtIndex(titles, index);
+    if (!title || title->isEmpty())
+        return item;
+    item->setProperty(kTitledProperty, true);
+    item->setTitle(*title);
+    item->setTitle(*title, ui::Button::Selected);
+    item->setTitleColor(style.normalColor);
+    item->setTitleColor(style.selectedColor, ui::Button::Selected);
+    item->setTitleFont(titleFont(index == bar->selectedIndex()));
+    return item;
+}
+
+void CardMenuItems::applyFonts(ui::PagedMenuBar *bar) {
+    for (int i = 0; i < bar->count(); ++i) {
+        ui::Button *item = bar->itemAt(i);
+        if (item && item->property(kTitledProperty).toBool())
+            item->setTitleFont(titleFont(i == bar->selectedIndex()));
+    }
+    bar->setNeedsLayout();
+}
