@@ -5,6 +5,8 @@
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
+    // The web engine, opened with the first web page, draws through the shared GL contexts.
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevan"));
     QApplication::setOrganizationName(QStringLiteral("Brevan"));

@@ -10,7 +10,6 @@
 #include "platform/ui/WebView.h"
 
 #include <QChildEvent>
-#include <QWebEngineView>
 #include <QWheelEvent>
 
 namespace {
@@ -46,7 +45,7 @@ ui::WebView *HomeServiceDetailsController::webView() {
         m_webView->setObjectName(QStringLiteral("webView"));
         m_webView->setBackgroundColor(Qt::white);
         m_webView->setPageBackgroundColor(Qt::white);
-        watchZoom(m_webView->engineView());
+        watchZoom(m_webView->contentView());
         connect(m_webView, &ui::WebView::contentHeightChanged, this,
                 &HomeServiceDetailsController::placePage);
         area->addContentSubview(m_webView, {});

@@ -15,7 +15,6 @@
 #include "platform/ui/CollectionViewCell.h"
 
 #include <QApplication>
-#include <QWebEngineView>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -149,9 +148,9 @@ TEST_F(HomeServiceTest, PinchAndControlWheelDoNotZoomThePage) {
     QZNetworkConfig::sharedConfig().baseUrl = baseUrl();
     HomeServiceDetailsController *detail = openDetail(service(QStringLiteral("201"), "<p>x</p>"));
     ASSERT_TRUE(detail);
-    QWidget *surface = detail->webView()->engineView()->focusProxy();
+    QWidget *surface = detail->webView()->contentView()->focusProxy();
     if (!surface)
-        surface = detail->webView()->engineView();
+        surface = detail->webView()->contentView();
     const QPointF at(20, 20);
     QWheelEvent wheel(at, surface->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::ControlModifier, Qt::NoScrollPhase, false);
@@ -160,7 +159,7 @@ TEST_F(HomeServiceTest, PinchAndControlWheelDoNotZoomThePage) {
                               at, at, surface->mapToGlobal(at), 0.5, QPointF(), 0);
     QApplication::sendEvent(surface, &pinch);
     testsupport::pump(300);
-    EXPECT_DOUBLE_EQ(detail->webView()->engineView()->zoomFactor(), 1.0);
+    EXPECT_DOUBLE_EQ(detail->webView()->zoomFactor(), 1.0);
 }
 
 } // namespace

@@ -8,6 +8,8 @@ int main(int argc, char **argv) {
     // Screenshots of the tests go under the build folder.
     if (qEnvironmentVariableIsEmpty("BREVAN_TEST_ARTIFACTS"))
         qputenv("BREVAN_TEST_ARTIFACTS", BREVAN_TEST_ARTIFACTS_DIR);
+    // As the app does: the web engine, opened with the first web page, shares the GL contexts.
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevan"));
     QApplication::setOrganizationName(QStringLiteral("Brevan"));

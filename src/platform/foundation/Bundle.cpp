@@ -2,6 +2,7 @@
 
 #include "platform/foundation/StringsTable.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace platform {
@@ -13,6 +14,10 @@ QString Bundle::localizedString(const QString &key, const QString &table, const 
     if (it == tables.end())
         it = tables.insert(path, StringsTable::load(path));
     return it->contains(key) ? it->value(key) : QString();
+}
+
+QString Bundle::bundleName() {
+    return QCoreApplication::applicationName();
 }
 
 } // namespace platform

@@ -11,6 +11,8 @@ public:
     // folder, the table or the entry is missing. Tables are read once.
     static QString localizedString(const QString &key, const QString &table,
                                    const QString &language);
+    // The app's name as its bundle gives it (the application name).
+    static QString bundleName();
 };
 
 } // namespace platform

@@ -10,6 +10,7 @@ namespace {
 struct Records {
     QList<QUrl> requests;
     std::optional<bool> outcome;
+    std::optional<QStringList> openable;
 };
 
 Records &records() {
@@ -26,6 +27,17 @@ bool UrlOpener::openUrl(const QUrl &url) {
     qCDebug(lcServices) << "opener:" << url.scheme() << "address"
                         << (opened ? "opened" : "not opened");
     return opened;
+}
+
+bool UrlOpener::canOpenUrl(const QUrl &url) {
+    static const QStringList desktop{QStringLiteral("http"), QStringLiteral("https"),
+                                     QStringLiteral("mailto")};
+    const QStringList &schemes = records().openable ? *records().openable : desktop;
+    return url.isValid() && schemes.contains(url.scheme(), Qt::CaseInsensitive);
+}
+
+void UrlOpener::setOpenableSchemes(std::optional<QStringList> schemes) {
+    records().openable = std::move(schemes);
 }
 
 QList<QUrl> UrlOpener::requests() {

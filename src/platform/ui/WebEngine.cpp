@@ -6,32 +6,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QStringList>
-#include <QWebEngineCookieStore>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <unistd.h>
+#include <QLibrary>
 
 namespace ui {
 namespace {
 
-constexpr auto kSandboxVariable = "QTWEBENGINE_DISABLE_SANDBOX";
-constexpr auto kFlagsVariable = "QTWEBENGINE_CHROMIUM_FLAGS";
-constexpr auto kProfileName = "Brevan";
-
-// The engine reaches no host on its own: no update checks, pings, prefetches or reports.
-const QStringList kQuietFlags{
-    QStringLiteral("--disable-background-networking"),
-    QStringLiteral("--disable-component-update"),
-    QStringLiteral("--disable-domain-reliability"),
-    QStringLiteral("--disable-breakpad"),
-    QStringLiteral("--no-pings"),
-    QStringLiteral("--dns-prefetch-disable"),
-};
-const QStringList kSandboxFlags{QStringLiteral("--no-sandbox"),
-                                QStringLiteral("--disable-seccomp-filter-sandbox")};
-
-QWebEngineProfile *g_profile = nullptr;
+webengine::Engine *g_engine = nullptr;
+bool g_triedToStart = false;
 bool g_offTheRecord = false;
 
 QString storageDir() {
@@ -42,70 +23,54 @@ QString cacheDir() {
     return platform::AppPaths::cachesDir() + QStringLiteral("/WebEngine");
 }
 
-// Chromium refuses to run its sandbox as root; anyone else always keeps it.
-void prepareEnvironment() {
-    QStringList flags = qEnvironmentVariable(kFlagsVariable).split(u' ', Qt::SkipEmptyParts);
-    if (geteuid() == 0) {
-        qputenv(kSandboxVariable, "1");
-    } else {
-        qunsetenv(kSandboxVariable);
-        for (const QString &flag : kSandboxFlags)
-            flags.removeAll(flag);
-    }
-    for (const QString &flag : kQuietFlags) {
-        if (!flags.contains(flag))
-            flags.append(flag);
-    }
-    qputenv(kFlagsVariable, flags.join(u' ').toLocal8Bit());
+// Beside the program first (an installed app), else where the build put it.
+QStringList modulePaths() {
+    return {QCoreApplication::applicationDirPath() + QStringLiteral("/libbrevan_web_engine.so"),
+            QStringLiteral(BREVAN_WEB_ENGINE_MODULE)};
 }
 
-QWebEngineProfile *makeProfile() {
+webengine::Engine *engine() {
+    if (g_engine || g_triedToStart)
+        return g_engine;
+    g_triedToStart = true;
     Q_ASSERT(QCoreApplication::instance());
-    prepareEnvironment();
-    QWebEngineProfile *profile = nullptr;
-    if (g_offTheRecord) {
-        profile = new QWebEngineProfile(QCoreApplication::instance());
-    } else {
-        profile =
-            new QWebEngineProfile(QString::fromLatin1(kProfileName), QCoreApplication::instance());
-        profile->setPersistentStoragePath(storageDir());
-        profile->setCachePath(cacheDir());
-        profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
-        profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
+    for (const QString &path : modulePaths()) {
+        if (!QFile::exists(path))
+            continue;
+        QLibrary module(path);
+        // The engine stays loaded for the life of the process.
+        module.setLoadHints(QLibrary::PreventUnloadHint);
+        auto start = reinterpret_cast<webengine::EntryFunction>(module.resolve(webengine::kEntryName));
+        if (!start) {
+            qCWarning(lcUi) << "web engine module unusable:" << module.errorString();
+            continue;
+        }
+        g_engine = start({g_offTheRecord, storageDir(), cacheDir()});
+        return g_engine;
     }
-    profile->setSpellCheckEnabled(false);
-    QWebEngineSettings *settings = profile->settings();
-    // Failures reach the screen as events; the engine shows no error page of its own.
-    settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-    // Every address of an outside scheme (tel:, mailto:, ...) reaches the view's navigation
-    // decider, which never lets the engine hand it to the desktop itself.
-    settings->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
-    settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
-    qCInfo(lcUi) << "web engine started, sandbox" << (geteuid() == 0 ? "off (root)" : "on");
-    return profile;
+    qCWarning(lcUi) << "no web engine module found; web pages stay blank";
+    return nullptr;
 }
 
 } // namespace
 
-QWebEngineProfile *WebEngine::profile() {
-    if (!g_profile)
-        g_profile = makeProfile();
-    return g_profile;
+webengine::Page *WebEngine::createPage(QWidget *parent, webengine::PageEvents events) {
+    webengine::Engine *running = engine();
+    return running ? running->createPage(parent, std::move(events)) : nullptr;
 }
 
 void WebEngine::setOffTheRecord(bool offTheRecord) {
-    Q_ASSERT(!g_profile);
+    Q_ASSERT(!g_engine);
     g_offTheRecord = offTheRecord;
 }
 
 bool WebEngine::isStarted() {
-    return g_profile != nullptr;
+    return g_engine != nullptr;
 }
 
 void WebEngine::clearWebsiteDataStore() {
-    if (g_profile) {
-        g_profile->clearHttpCache();
-        g_profile->cookieStore()->deleteAllCookies();
+    if (g_engine) {
+        g_engine->clearWebsiteData();
         return;
     }
     QDir(cacheDir()).removeRecursively();

@@ -1,21 +1,24 @@
 #pragma once
 
-class QWebEngineProfile;
+#include "platform/ui/WebPageBackend.h"
+
+class QWidget;
 
 namespace ui {
 
-// The browser engine behind every ui::WebView. It starts with the first web view, never at
-// start-up; its profile keeps cookies and cache under the app's data folder.
+// The browser engine behind every ui::WebView. Its module is opened and the engine started with
+// the first web view, never at start-up; its profile keeps cookies and cache under the app's
+// data folder.
 class WebEngine {
 public:
-    // Starts the engine on first use and answers the shared profile.
-    static QWebEngineProfile *profile();
     static bool isStarted();
     // Before the engine starts: keep cookies and cache in memory only (tests leave no files).
     static void setOffTheRecord(bool offTheRecord);
     // Removes the cache and the cookies. Before the engine runs this removes their files, so
     // clearing never starts the engine.
     static void clearWebsiteDataStore();
+    // Starts the engine on first use; null (and logged) when its module cannot be opened.
+    static webengine::Page *createPage(QWidget *parent, webengine::PageEvents events);
 };
 
 } // namespace ui

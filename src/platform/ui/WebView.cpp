@@ -8,12 +8,6 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 #include <QtMath>
 
 namespace ui {
@@ -74,43 +68,6 @@ bool isWebScheme(const QString &scheme) {
     return kSchemes.contains(scheme);
 }
 
-QWebEngineScript makeScript(const char *name, const QString &source, quint32 world) {
-    QWebEngineScript script;
-    script.setName(QString::fromLatin1(name));
-    script.setSourceCode(source);
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(world);
-    script.setRunsOnSubFrames(false);
-    return script;
-}
-
-// Hands navigation decisions and console lines to its view.
-class BridgePage : public QWebEnginePage {
-public:
-    using Decide = std::function<bool(const QUrl &, bool)>;
-    using Console = std::function<bool(const QString &)>;
-
-    BridgePage(QWebEngineProfile *profile, QObject *parent, Decide decide, Console console)
-        : QWebEnginePage(profile, parent)
-        , m_decide(std::move(decide))
-        , m_console(std::move(console)) {}
-
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override {
-        return m_decide(url, isMainFrame);
-    }
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message,
-                                  int line, const QString &source) override {
-        if (m_console(message))
-            return;
-        qCDebug(lcUi) << "page console" << level << source << line << message;
-    }
-
-private:
-    Decide m_decide;
-    Console m_console;
-};
-
 QByteArray makeToken() {
     QByteArray bytes(16, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()),
@@ -123,75 +80,71 @@ QByteArray makeToken() {
 WebView::WebView(QWidget *parent)
     : View(parent)
     , m_bridgeToken(makeToken()) {
-    QWebEngineProfile *profile = WebEngine::profile();
-    m_view = new QWebEngineView(this);
-    QPointer<WebView> self(this);
-    m_page = new BridgePage(
-        profile, m_view,
-        [self](const QUrl &url, bool mainFrame) {
-            const bool allowed = self && self->decide(url, mainFrame) == NavigationPolicy::Allow;
-            return allowed && isWebScheme(url.scheme());
-        },
-        [self](const QString &message) {
-            if (!self || !message.startsWith(QLatin1String(self->m_bridgeToken)))
-                return false;
-            self->receiveConsoleMessage(message.mid(self->m_bridgeToken.size()));
-            return true;
-        });
-    m_view->setPage(m_page);
-    m_view->setGeometry(rect());
-
-    connect(m_page, &QWebEnginePage::loadingChanged, this,
-            [this](const QWebEngineLoadingInfo &info) {
-                switch (info.status()) {
-                case QWebEngineLoadingInfo::LoadStartedStatus:
-                    m_loading = true;
-                    setProgress(kStartProgress);
-                    Q_EMIT loadStarted();
-                    break;
-                case QWebEngineLoadingInfo::LoadSucceededStatus:
-                    m_hasDocument = true;
-                    m_loading = false;
-                    setProgress(1.0);
-                    refreshTitle();
-                    Q_EMIT loadFinished();
-                    break;
-                case QWebEngineLoadingInfo::LoadStoppedStatus:
-                    m_loading = false;
-                    setProgress(1.0);
-                    break;
-                case QWebEngineLoadingInfo::LoadFailedStatus:
-                    m_loading = false;
-                    setProgress(1.0);
-                    if (info.errorCode() == kNetAborted)
-                        break;
-                    qCInfo(lcUi) << "page load failed" << info.url() << info.errorCode()
-                                 << info.errorString();
-                    Q_EMIT loadFailed(info.errorString(), info.errorCode());
-                    break;
-                }
-            });
-    connect(m_page, &QWebEnginePage::loadProgress, this, [this](int percent) {
+    webengine::PageEvents events;
+    events.decide = [this](const QUrl &url, bool mainFrame) {
+        return decide(url, mainFrame) == NavigationPolicy::Allow && isWebScheme(url.scheme());
+    };
+    events.console = [this](const QString &message) {
+        if (!message.startsWith(QLatin1String(m_bridgeToken)))
+            return false;
+        receiveConsoleMessage(message.mid(m_bridgeToken.size()));
+        return true;
+    };
+    events.loading = [this](webengine::LoadStatus status, const QUrl &url, int errorCode,
+                            const QString &errorString) {
+        switch (status) {
+        case webengine::LoadStatus::Started:
+            m_loading = true;
+            setProgress(kStartProgress);
+            Q_EMIT loadStarted();
+            break;
+        case webengine::LoadStatus::Succeeded:
+            m_hasDocument = true;
+            m_loading = false;
+            setProgress(1.0);
+            refreshTitle();
+            Q_EMIT loadFinished();
+            break;
+        case webengine::LoadStatus::Stopped:
+            m_loading = false;
+            setProgress(1.0);
+            break;
+        case webengine::LoadStatus::Failed:
+            m_loading = false;
+            setProgress(1.0);
+            if (errorCode == kNetAborted)
+                break;
+            qCInfo(lcUi) << "page load failed" << url << errorCode << errorString;
+            Q_EMIT loadFailed(errorString, errorCode);
+            break;
+        }
+    };
+    events.progress = [this](int percent) {
         if (m_loading)
             setProgress(qMax(m_progress, qBound(0, percent, 99) / 100.0));
-    });
-    connect(m_page, &QWebEnginePage::titleChanged, this, [this] { refreshTitle(); });
-    connect(m_page, &QWebEnginePage::urlChanged, this, &WebView::urlChanged);
-    connect(m_page, &QWebEnginePage::contentsSizeChanged, this, [this](const QSizeF &size) {
+    };
+    events.titleChanged = [this] { refreshTitle(); };
+    events.urlChanged = [this](const QUrl &url) { Q_EMIT urlChanged(url); };
+    events.contentsSizeChanged = [this](const QSizeF &size) {
         const int height = qCeil(size.height());
         if (height == m_contentHeight)
             return;
         m_contentHeight = height;
         invalidateIntrinsicSize();
         Q_EMIT contentHeightChanged(height);
-    });
+    };
+    m_page.reset(WebEngine::createPage(this, std::move(events)));
+    if (!m_page)
+        return;
+    m_page->widget()->setGeometry(rect());
     installBridgeScripts();
 }
 
 WebView::~WebView() = default;
 
 void WebView::layoutSubviews() {
-    m_view->setGeometry(rect());
+    if (m_page)
+        m_page->widget()->setGeometry(rect());
 }
 
 QSize WebView::intrinsicContentSize() const {
@@ -199,25 +152,29 @@ QSize WebView::intrinsicContentSize() const {
 }
 
 void WebView::load(const QUrl &url) {
-    m_page->load(url);
+    if (m_page)
+        m_page->load(url);
 }
 
 void WebView::loadHTMLString(const QString &html) {
     if (html.size() > kHtmlLimit)
         qCWarning(lcUi) << "HTML text of" << html.size() << "characters may not be shown";
-    m_page->setHtml(html, QUrl());
+    if (m_page)
+        m_page->setHtml(html);
 }
 
 void WebView::reload() {
-    m_page->triggerAction(QWebEnginePage::Reload);
+    if (m_page)
+        m_page->reload();
 }
 
 void WebView::stopLoading() {
-    m_page->triggerAction(QWebEnginePage::Stop);
+    if (m_page)
+        m_page->stop();
 }
 
 QUrl WebView::url() const {
-    return m_page->url();
+    return m_page ? m_page->url() : QUrl();
 }
 
 void WebView::setNavigationDecider(NavigationDecider decider) {
@@ -252,20 +209,16 @@ void WebView::installBridgeScripts() {
     const QString stubs = QString::fromLatin1(kStubSource).arg(names);
     const QString listener =
         QString::fromLatin1(kListenerSource).arg(QString::fromLatin1(m_bridgeToken));
-    QWebEngineScriptCollection &scripts = m_page->scripts();
-    for (const char *name : {kStubScriptName, kListenerScriptName}) {
-        const auto found = scripts.find(QString::fromLatin1(name));
-        for (const QWebEngineScript &script : found)
-            scripts.remove(script);
-    }
-    scripts.insert(makeScript(kStubScriptName, stubs, QWebEngineScript::MainWorld));
-    scripts.insert(makeScript(kListenerScriptName, listener, QWebEngineScript::ApplicationWorld));
+    if (!m_page)
+        return;
+    m_page->setDocumentScript(QString::fromLatin1(kStubScriptName), stubs, false);
+    m_page->setDocumentScript(QString::fromLatin1(kListenerScriptName), listener, true);
     // The page already shown gets them too. Scripts run only once a load has succeeded: the
     // engine of Qt 6.4 now and then corrupts memory when asked to run one without a document.
     if (!m_hasDocument)
         return;
-    m_page->runJavaScript(listener, QWebEngineScript::ApplicationWorld);
-    m_page->runJavaScript(stubs, QWebEngineScript::MainWorld);
+    m_page->runJavaScript(listener, true, {});
+    m_page->runJavaScript(stubs, false, {});
 }
 
 void WebView::receiveConsoleMessage(const QString &message) {
@@ -289,33 +242,35 @@ void WebView::receiveConsoleMessage(const QString &message) {
 }
 
 void WebView::runJavaScript(const QString &script, std::function<void(const QVariant &)> done) {
-    if (!m_hasDocument) {
+    if (!m_hasDocument || !m_page) {
         qCWarning(lcUi) << "script before the first page dropped";
         if (done)
             done(QVariant());
         return;
     }
-    if (!done) {
-        m_page->runJavaScript(script);
-        return;
-    }
-    QPointer<WebView> self(this);
-    m_page->runJavaScript(script, [self, done = std::move(done)](const QVariant &result) {
-        if (self)
-            done(result);
-    });
+    m_page->runJavaScript(script, false, std::move(done));
 }
 
 void WebView::setPageBackgroundColor(const QColor &color) {
-    m_page->setBackgroundColor(color);
+    if (m_page)
+        m_page->setBackgroundColor(color);
 }
 
 void WebView::setJavaScriptEnabled(bool enabled) {
-    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, enabled);
+    if (m_page)
+        m_page->setJavaScriptEnabled(enabled);
 }
 
 bool WebView::isJavaScriptEnabled() const {
-    return m_page->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled);
+    return m_page && m_page->isJavaScriptEnabled();
+}
+
+QWidget *WebView::contentView() const {
+    return m_page ? m_page->widget() : nullptr;
+}
+
+qreal WebView::zoomFactor() const {
+    return m_page ? m_page->zoomFactor() : 1.0;
 }
 
 void WebView::setProgress(double progress) {
@@ -328,19 +283,15 @@ void WebView::setProgress(double progress) {
 
 // The engine reports the address as the title of a page without one; the document knows better.
 void WebView::refreshTitle() {
-    if (!m_hasDocument)
+    if (!m_hasDocument || !m_page)
         return;
-    QPointer<WebView> self(this);
-    m_page->runJavaScript(QStringLiteral("document.title"), QWebEngineScript::ApplicationWorld,
-                          [self](const QVariant &result) {
-                              if (!self)
-                                  return;
-                              const QString title = result.toString();
-                              if (title == self->m_title)
-                                  return;
-                              self->m_title = title;
-                              Q_EMIT self->titleChanged(title);
-                          });
+    m_page->runJavaScript(QStringLiteral("document.title"), true, [this](const QVariant &result) {
+        const QString title = result.toString();
+        if (title == m_title)
+            return;
+        m_title = title;
+        Q_EMIT titleChanged(title);
+    });
 }
 
 } // namespace ui

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "platform/ui/View.h"
+#include "platform/ui/WebPageBackend.h"
 
 #include <QHash>
 #include <QUrl>
 #include <QVariant>
 #include <functional>
-
-class QWebEnginePage;
-class QWebEngineView;
+#include <memory>
 
 namespace ui {
 
@@ -63,7 +62,10 @@ public:
     // Page scripts (on by default); off, the view's own bridge and title queries still run.
     void setJavaScriptEnabled(bool enabled);
     bool isJavaScriptEnabled() const;
-    QWebEngineView *engineView() const { return m_view; }
+    // The engine's own widget (it makes its render surface inside late), or null without an
+    // engine.
+    QWidget *contentView() const;
+    qreal zoomFactor() const;
 
 Q_SIGNALS:
     void loadStarted();
@@ -85,8 +87,6 @@ private:
     void setProgress(double progress);
     void refreshTitle();
 
-    QWebEngineView *m_view = nullptr;
-    QWebEnginePage *m_page = nullptr;
     NavigationDecider m_decider;
     QStringList m_handlerNames;
     QHash<QString, ScriptMessageHandler> m_handlers;
@@ -96,6 +96,8 @@ private:
     bool m_loading = false;
     bool m_hasDocument = false;
     int m_contentHeight = 0;
+    // Last: it goes first, before the state its events touch.
+    std::unique_ptr<webengine::Page> m_page;
 };
 
 } // namespace ui

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QColor>
+#include <QSizeF>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <functional>
+
+class QWidget;
+
+// The seam between ui::WebView and the browser engine, which lives in a module of its own
+// (libbrevan_web_engine.so) opened with the first web view: the app starts without loading it.
+// Header-only on both sides: the module needs no symbol of the program that opens it.
+namespace ui::webengine {
+
+enum class LoadStatus { Started, Succeeded, Stopped, Failed };
+
+// What the page tells its view. Each is optional; all run on the main thread.
+struct PageEvents {
+    // Answers whether the engine may follow the address.
+    std::function<bool(const QUrl &url, bool isMainFrame)> decide;
+    // Answers true when the line was the view's own and must not be logged.
+    std::function<bool(const QString &message)> console;
+    std::function<void(LoadStatus status, const QUrl &url, int errorCode,
+                       const QString &errorString)>
+        loading;
+    std::function<void(int percent)> progress;
+    std::function<void()> titleChanged;
+    std::function<void(const QUrl &url)> urlChanged;
+    std::function<void(const QSizeF &size)> contentsSizeChanged;
+};
+
+// One page with its widget. Deleting it deletes the widget.
+class Page {
+public:
+    virtual ~Page() = default;
+    virtual QWidget *widget() const = 0;
+    virtual void load(const QUrl &url) = 0;
+    virtual void setHtml(const QString &html) = 0; // no base address
+    virtual void reload() = 0;
+    virtual void stop() = 0;
+    virtual QUrl url() const = 0;
+    // Replaces the scripts of the given names run at document creation in the main frame,
+    // in the page's own world or in one page scripts cannot reach.
+    virtual void setDocumentScript(const QString &name, const QString &source, bool isolated) = 0;
+    // Without `done` the result is dropped; `done` never runs after the page is gone.
+    virtual void runJavaScript(const QString &script, bool isolated,
+                               std::function<void(const QVariant &)> done) = 0;
+    virtual void setBackgroundColor(const QColor &color) = 0;
+    virtual void setJavaScriptEnabled(bool enabled) = 0;
+    virtual bool isJavaScriptEnabled() const = 0;
+    virtual qreal zoomFactor() const = 0;
+};
+
+struct Settings {
+    bool offTheRecord = false; // cookies and cache in memory only
+    QString storagePath;       // persistent data (cookies)
+    QString cachePath;
+};
+
+// The module's one object, answered by its exported entry.
+class Engine {
+public:
+    virtual ~Engine() = default;
+    virtual Page *createPage(QWidget *parent, PageEvents events) = 0;
+    virtual void clearWebsiteData() = 0;
+};
+
+// Exported by the module: starts the engine with the settings (once) and answers it.
+using EntryFunction = Engine *(*)(const Settings &settings);
+inline constexpr char kEntryName[] = "brevan_web_engine_start";
+
+} // namespace ui::webengine
