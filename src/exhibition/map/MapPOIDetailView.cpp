@@ -3,7 +3,6 @@
 #include "app/session/AccountManager.h"
 #include "kit/ui/ButtonImageTitleSpace.h"
 #include "kit/ui/UIKitFactory.h"
-#include "kit/ui/ViewExtension.h"
 #include "platform/services/LocationServices.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -27,16 +26,7 @@ const QColor kTitleColor = ui::Color::rgb(27, 37, 45);
 const QColor kDetailColor = ui::Color::rgb(119, 119, 119);
 const QColor kNaviColor = ui::Color::rgb(77, 184, 158);
 
-MapPOIDetailView::NavigationOpener &navigationOpener() {
-    static MapPOIDetailView::NavigationOpener opener;
-    return opener;
-}
-
 } // namespace
-
-void MapPOIDetailView::setNavigationOpener(NavigationOpener opener) {
-    navigationOpener() = std::move(opener);
-}
 
 MapPOIDetailView::MapPOIDetailView(QWidget *parent)
     : ui::View(parent) {
@@ -117,15 +107,18 @@ void MapPOIDetailView::setPoi(const platform::MapPoi &poi) {
     m_labDetail->setText(format.arg(QString::number(poi.distance), poi.address));
 }
 
-void MapPOIDetailView::actionStartNav() {
-    Navigation navigation;
-    navigation.name = m_poi.name;
-    navigation.latitude = m_poi.latitude;
-    navigation.longitude = m_poi.longitude;
+NavigationAppChooser::Inputs MapPOIDetailView::navigationInputs() const {
+    NavigationAppChooser::Inputs inputs;
+    inputs.placeName = m_poi.name;
+    inputs.destination = {m_poi.latitude, m_poi.longitude};
     if (m_latitude && m_longitude)
-        navigation.userPosition = std::pair(*m_latitude, *m_longitude);
-    navigation.offersSygic = true;
-    navigation.presenter = ViewExtension::viewController(this);
-    if (const NavigationOpener &open = navigationOpener())
-        open(navigation);
+        inputs.userPosition = NavigationAppChooser::Coordinate{*m_latitude, *m_longitude};
+    return inputs;
+}
+
+void MapPOIDetailView::actionStartNav() {
+    QPointer<MapPOIDetailView> self(this);
+    NavigationAppChooser::show(
+        this, [self] { return self ? self->navigationInputs() : NavigationAppChooser::Inputs{}; },
+        true);
 }

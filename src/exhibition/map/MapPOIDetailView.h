@@ -1,17 +1,16 @@
 #pragma once
 
+#include "app/components/NavigationAppChooser.h"
 #include "platform/services/MapTypes.h"
 #include "platform/ui/View.h"
 
 #include <QPointer>
-#include <functional>
 #include <optional>
 
 class QGeoPositionInfoSource;
 namespace ui {
 class Button;
 class Label;
-class ViewController;
 } // namespace ui
 
 // The place card of the nearby map: the point's name, its distance and address, and a button
@@ -20,25 +19,15 @@ class ViewController;
 class MapPOIDetailView : public ui::View {
     Q_OBJECT
 public:
-    // What the hand-over to an outside map app is given.
-    struct Navigation {
-        QString name;
-        double latitude = 0;
-        double longitude = 0;
-        std::optional<std::pair<double, double>> userPosition; // latitude, longitude
-        bool offersSygic = false;
-        ui::ViewController *presenter = nullptr;
-    };
-    using NavigationOpener = std::function<void(const Navigation &)>;
-    // The chooser of outside map apps; the composition sets it.
-    static void setNavigationOpener(NavigationOpener opener);
-
     explicit MapPOIDetailView(QWidget *parent = nullptr);
     ~MapPOIDetailView() override;
 
     void setPoi(const platform::MapPoi &poi);
     const platform::MapPoi &poi() const { return m_poi; }
+    // Opens the chooser of map apps for the point, Sygic included.
     void actionStartNav();
+    // What the chooser reads when an entry runs: the point, and the card's fix when it has one.
+    NavigationAppChooser::Inputs navigationInputs() const;
 
     std::optional<double> latitude() const { return m_latitude; }
     std::optional<double> longitude() const { return m_longitude; }
