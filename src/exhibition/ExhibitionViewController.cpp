@@ -1,8 +1,195 @@
 #include "exhibition/ExhibitionViewController.h"
 
-#include "app/shell/LocalizedText.h"
+#include "app/content/BannerAdParam.h"
+#include "app/content/InformCategoryParam.h"
+#include "exhibition/ExhHeadView.h"
+#include "exhibition/ExhListController.h"
+#include "exhibition/ExhRecentController.h"
+#include "exhibition/ExhRegulationController.h"
+#include "kit/net/ResponseToast.h"
+#include "kit/net/SessionRequest.h"
+#include "kit/ui/HUDProgress.h"
+#include "kit/util/ArrayGuard.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PagedMenuController.h"
+
+namespace {
+
+constexpr qint64 kExhibitionSeat = 4;
+constexpr qint64 kShowRecent = 1;
+constexpr qint64 kShowVenues = 2;
+constexpr qreal kHeaderRatio = 0.5625;
+constexpr qreal kMenuBarHeight = 62;
+constexpr qreal kSliderHeight = 4;
+constexpr qreal kSliderWidth = 22;
+constexpr qreal kSliderOffset = -10;
+constexpr qreal kItemSpacing = 30;
+constexpr qreal kItemTitleRaise = 15;
+constexpr qreal kItemPlainFontSize = 14;
+constexpr qreal kItemFontSize = 16;
+const QColor kSliderColor = ui::Color::rgb(255, 192, 66);
+const QColor kItemColor = ui::Color::rgb(79, 79, 79);
+const QColor kItemSelectedColor = ui::Color::rgb(27, 37, 45);
+const QString kItemIdentifier = QStringLiteral("itemIdentifier");
+const QString kRegularFont = QStringLiteral("PingFangSC-Regular");
+const QString kMediumFont = QStringLiteral("PingFangSC-Medium");
+
+template <class Page> ui::ViewController *reusedOrNew(ui::PagedMenuController *menu) {
+    Page *page = menu->dequeueReusablePage<Page>();
+    return page ? page : new Page;
+}
+
+} // namespace
 
 void ExhibitionViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    setTitle(LocalizedText(QStringLiteral("会展服务")));
+    addViews();
+    loadBanner();
+    loadData();
+}
+
+void ExhibitionViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (ui::NavigationController *nav = navigationController()) {
+        if (!nav->isNavigationBarHidden())
+            nav->setNavigationBarHidden(true, animated);
+    }
+}
+
+void ExhibitionViewController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    // Another tab keeps the bar hidden; a screen pushed over this one gets it back.
+    ui::NavigationController *nav = navigationController();
+    if (nav && nav->topViewController() != this)
+        nav->setNavigationBarHidden(false, animated);
+}
+
+ui::StatusBarStyle ExhibitionViewController::preferredStatusBarStyle() const {
+    return ui::StatusBarStyle::LightContent;
+}
+
+ExhHeadView *ExhibitionViewController::headView() {
+    if (!m_headView) {
+        m_headView = new ExhHeadView(view());
+        m_headView->setObjectName(QStringLiteral("headView"));
+    }
+    return m_headView;
+}
+
+void ExhibitionViewController::addViews() {
+    ui::View *root = view();
+    ExhHeadView *header = headView();
+    root->addSubview(header);
+    ui::AnchorLayout::make(header, [root, header](ui::ConstraintMaker &make) {
+        make.top().left().right().equalTo(root);
+        make.height().equalTo(ui::Anchor::width(header)).multipliedBy(kHeaderRatio);
+    });
+
+    m_menu = new ui::PagedMenuController(this);
+    m_menu->setDataSource(this);
+    m_menu->setDelegate(this);
+    m_menu->setMenuBarColor(Qt::white);
+    m_menu->setMenuBarHeight(kMenuBarHeight);
+    ui::PagedMenuBar *bar = m_menu->menuBar();
+    bar->setSeparatorHidden(true);
+    bar->setSliderHeight(kSliderHeight);
+    bar->setSliderWidth(kSliderWidth);
+    bar->setSliderOffset(kSliderOffset);
+    bar->setSliderColor(kSliderColor);
+    bar->setItemSpacing(kItemSpacing);
+    // The item widths follow the fonts of the titles.
+    bar->setNormalFont(ui::Font::named(kRegularFont, kItemFontSize));
+    bar->setSelectedFont(ui::Font::named(kMediumFont, kItemFontSize));
+    bar->setLayoutStyle(ui::PagedMenuBar::LayoutStyle::TextWidth);
+    addChildViewController(m_menu);
+    ui::View *menuView = m_menu->view();
+    menuView->setParent(root);
+    menuView->show();
+    m_menu->reloadData();
+    m_menu->switchToPage(m_curPage, false);
+    ui::AnchorLayout::make(menuView, [root, header](ui::ConstraintMaker &make) {
+        make.top().equalTo(ui::Anchor::bottom(header));
+        make.left().right().bottom().equalTo(root);
+    });
+}
+
+void ExhibitionViewController::loadBanner() {
+    BannerAdParam param;
+    param.seat_id = kExhibitionSeat;
+    SessionRequest::postWithParam<BannerAdResp>(
+        param, QStringLiteral("banner/banner-api/index"),
+        [this](const std::optional<QZError> &, const std::optional<BannerAdResp> &response) {
+            // A failed answer leaves the carousel empty and shows nothing.
+            if (!response || !response->success)
+                return;
+            m_banners = response->data.list;
+            headView()->setBanners(m_banners);
+        },
+        this);
+}
+
+void ExhibitionViewController::loadData(bool) {
+    InformCategoryParam param;
+    param.seat_id = kExhibitionSeat;
+    SessionRequest::postWithParam<InformCategoryResponse>(
+        param, QStringLiteral("information/information-category-api/index"),
+        [this](const std::optional<QZError> &error,
+               const std::optional<InformCategoryResponse> &response) {
+            if (!ResponseToast::handle(view(), error, response))
+                return;
+            m_categoryCardDM = response->data;
+            m_cardDM = m_categoryCardDM.list;
+            m_titles.clear();
+            for (const InformCategoryDM &category : m_cardDM)
+                m_titles << category.name;
+            m_menu->reloadData();
+            HUDProgress::dismissHUD(view());
+        },
+        this);
+}
+
+ui::Button *ExhibitionViewController::menuItem(ui::PagedMenuController *menu, int index) {
+    ui::Button *item = menu->menuBar()->dequeueReusableItem(kItemIdentifier);
+    item->setTitleColor(kItemColor);
+    item->setTitleColor(kItemSelectedColor, ui::Button::Selected);
+    item->setTitleFont(ui::Font::named(kRegularFont, kItemPlainFontSize));
+    item->setTitleEdgeInsets(QMarginsF(0, -kItemTitleRaise, 0, 0));
+    const QString *title = ArrayGuard::objectAtIndex(m_titles, index);
+    item->setTitle(title ? *title : QString());
+    item->setTitle(title ? *title : QString(), ui::Button::Selected);
+    if (title && !title->isEmpty()) {
+        const bool selected = index == menu->menuBar()->selectedIndex();
+        item->setTitleFont(ui::Font::named(selected ? kMediumFont : kRegularFont, kItemFontSize));
+    }
+    return item;
+}
+
+// The selected title takes the medium font, the others the regular one.
+void ExhibitionViewController::pageDidAppear(ui::PagedMenuController *menu, ui::ViewController *,
+                                             int index) {
+    ui::PagedMenuBar *bar = menu->menuBar();
+    for (int i = 0; i < bar->count(); ++i) {
+        ui::Button *item = bar->itemAt(i);
+        if (item && !m_titles.value(i).isEmpty())
+            item->setTitleFont(
+                ui::Font::named(i == index ? kMediumFont : kRegularFont, kItemFontSize));
+    }
+}
+
+ui::ViewController *ExhibitionViewController::pageAt(ui::PagedMenuController *menu, int index) {
+    const InformCategoryDM *category = ArrayGuard::objectAtIndex(m_cardDM, index);
+    if (category)
+        m_categoryDM = *category;
+    const qint64 showType = category ? category->show_type : 0;
+    ui::ViewController *page = showType == kShowRecent ? reusedOrNew<ExhRecentController>(menu)
+                               : showType == kShowVenues
+                                   ? reusedOrNew<ExhListController>(menu)
+                                   : reusedOrNew<ExhRegulationController>(menu);
+    if (category)
+        static_cast<ExhCategoryListController *>(page)->setCategoryDM(*category);
+    return page;
 }

@@ -121,6 +121,37 @@ void MapService::liveWeather(const QString &city, MapLanguage language, QObject 
         });
 }
 
+namespace {
+
+// The points of a place-search reply.
+QList<MapPoi> poisOf(const QJsonObject &reply) {
+    QList<MapPoi> pois;
+    for (const QJsonValue &value : reply.value(u"pois").toArray()) {
+        const QJsonObject poi = value.toObject();
+        const QStringList location = text(poi, u"location").split(u',');
+        MapPoi entry{text(poi, u"id"), text(poi, u"name"), text(poi, u"type"),
+                     text(poi, u"address"), text(poi, u"tel")};
+        if (location.size() == 2) {
+            entry.longitude = location.at(0).toDouble();
+            entry.latitude = location.at(1).toDouble();
+        }
+        entry.distance = text(poi, u"distance").toLongLong();
+        pois.append(entry);
+    }
+    return pois;
+}
+
+void searchPlaces(const QString &path, const QUrlQuery &query, MapLanguage language,
+                  QObject *context, MapService::Completion<QList<MapPoi>> completion) {
+    get(path, query, language, context,
+        [completion = std::move(completion)](const std::optional<MapError> &error,
+                                             const QJsonObject &reply) {
+            completion(error, error ? QList<MapPoi>() : poisOf(reply));
+        });
+}
+
+} // namespace
+
 void MapService::searchAround(const MapPlaceQuery &place, MapLanguage language, QObject *context,
                               Completion<QList<MapPoi>> completion) {
     QUrlQuery query;
@@ -129,24 +160,18 @@ void MapService::searchAround(const MapPlaceQuery &place, MapLanguage language, 
     add(query, QStringLiteral("radius"), QString::number(place.radius));
     add(query, QStringLiteral("page"), QString::number(place.page));
     add(query, QStringLiteral("offset"), QString::number(place.pageSize));
-    get(QStringLiteral("place/around"), query, language, context,
-        [completion = std::move(completion)](const std::optional<MapError> &error,
-                                             const QJsonObject &reply) {
-            QList<MapPoi> pois;
-            for (const QJsonValue &value : reply.value(u"pois").toArray()) {
-                const QJsonObject poi = value.toObject();
-                const QStringList location = text(poi, u"location").split(u',');
-                MapPoi entry{text(poi, u"id"), text(poi, u"name"), text(poi, u"type"),
-                             text(poi, u"address"), text(poi, u"tel")};
-                if (location.size() == 2) {
-                    entry.longitude = location.at(0).toDouble();
-                    entry.latitude = location.at(1).toDouble();
-                }
-                entry.distance = text(poi, u"distance").toLongLong();
-                pois.append(entry);
-            }
-            completion(error, pois);
-        });
+    if (!place.types.isEmpty())
+        add(query, QStringLiteral("types"), place.types);
+    searchPlaces(QStringLiteral("place/around"), query, language, context, std::move(completion));
+}
+
+void MapService::searchKeyword(const MapKeywordQuery &place, MapLanguage language, QObject *context,
+                               Completion<QList<MapPoi>> completion) {
+    QUrlQuery query;
+    add(query, QStringLiteral("keywords"), place.keywords);
+    add(query, QStringLiteral("page"), QString::number(place.page));
+    add(query, QStringLiteral("offset"), QString::number(place.pageSize));
+    searchPlaces(QStringLiteral("place/text"), query, language, context, std::move(completion));
 }
 
 } // namespace platform

@@ -29,6 +29,9 @@ public:
                             Completion<QList<MapLiveWeather>> completion);
     static void searchAround(const MapPlaceQuery &query, MapLanguage language, QObject *context,
                              Completion<QList<MapPoi>> completion);
+    // Points carry no distance (there is no centre).
+    static void searchKeyword(const MapKeywordQuery &query, MapLanguage language, QObject *context,
+                              Completion<QList<MapPoi>> completion);
 };
 
 } // namespace platform

@@ -49,6 +49,14 @@ struct MapPlaceQuery {
     qint64 radius = 3000; // metres
     qint64 page = 1;      // from 1
     qint64 pageSize = 20;
+    QString types; // the service's place-type codes joined by "|"; empty: all types
+};
+
+// A place search by keywords alone, anywhere the service knows.
+struct MapKeywordQuery {
+    QString keywords;
+    qint64 page = 1; // from 1
+    qint64 pageSize = 20;
 };
 
 struct MapPoi {

@@ -83,6 +83,8 @@ public:
             return weather(request, isEn);
         if (path == u"place/around")
             return around(request, isEn);
+        if (path == u"place/text")
+            return text(request, isEn);
         Answer missing = refused(QStringLiteral("UNKNOWN_PATH"));
         missing.status = 404;
         return missing;
@@ -138,43 +140,80 @@ private:
                          {QStringLiteral("lives"), lives}});
     }
 
-    // Places within `radius` of the point whose name or type holds `keywords`, nearest first.
-    Answer around(const RecordedRequest &request, bool isEn) const {
-        const auto point = location(request);
-        if (!point)
-            return refused(QStringLiteral("INVALID_PARAMS"));
-        const QString words = request.queryItem(QStringLiteral("keywords")).trimmed();
-        const double radius = request.queryItem(QStringLiteral("radius")).toDouble();
+    // Whether a place is of one of the asked type codes ("05|10"; a code matches its sub-codes).
+    static bool ofTypes(const QJsonValue &place, const QString &types) {
+        if (types.isEmpty())
+            return true;
+        const QString code = place[u"typecode"].toString();
+        for (const QString &wanted : types.split(u'|', Qt::SkipEmptyParts)) {
+            if (code.startsWith(wanted.trimmed()))
+                return true;
+        }
+        return false;
+    }
+
+    static bool matches(const QJsonValue &place, const QString &words) {
+        const QString haystack =
+            place[u"name"][u"zh"].toString() + place[u"name"][u"en"].toString() +
+            place[u"type"][u"zh"].toString() + place[u"type"][u"en"].toString();
+        return words.isEmpty() || haystack.contains(words, Qt::CaseInsensitive);
+    }
+
+    // One page of found places, each with its "lng,lat" location (and distance when known).
+    static Answer page(const RecordedRequest &request,
+                       const QList<QPair<double, QJsonObject>> &found) {
         const qint64 page = qMax<qint64>(1, request.queryItem(QStringLiteral("page")).toLongLong());
         const qint64 size =
             qBound(qint64(1), request.queryItem(QStringLiteral("offset")).toLongLong(), qint64(50));
-        QList<QPair<double, QJsonObject>> found;
-        for (const QJsonValue &value : raw().value(u"places").toArray()) {
-            const QJsonObject place = Content::pickLanguage(value, isEn).toObject();
-            const double d =
-                metresBetween(point->first, point->second, place[u"latitude"].toDouble(),
-                              place[u"longitude"].toDouble());
-            const QString haystack =
-                value[u"name"][u"zh"].toString() + value[u"name"][u"en"].toString() +
-                value[u"type"][u"zh"].toString() + value[u"type"][u"en"].toString();
-            if ((radius > 0 && d > radius) ||
-                (!words.isEmpty() && !haystack.contains(words, Qt::CaseInsensitive)))
-                continue;
-            found.append({d, place});
-        }
-        std::stable_sort(found.begin(), found.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
         QJsonArray pois;
         for (qsizetype i = (page - 1) * size; i < found.size() && i < page * size; ++i) {
             QJsonObject poi = found.at(i).second;
             poi.insert(u"location", QStringLiteral("%1,%2")
                                         .arg(poi.take(u"longitude").toDouble(), 0, 'f', 6)
                                         .arg(poi.take(u"latitude").toDouble(), 0, 'f', 6));
-            poi.insert(u"distance", QString::number(qRound(found.at(i).first)));
+            if (found.at(i).first >= 0)
+                poi.insert(u"distance", QString::number(qRound(found.at(i).first)));
             pois.append(poi);
         }
         return accepted({{QStringLiteral("count"), QString::number(found.size())},
                          {QStringLiteral("pois"), pois}});
+    }
+
+    // Places within `radius` of the point of the asked `types` whose name or type holds
+    // `keywords`, nearest first.
+    Answer around(const RecordedRequest &request, bool isEn) const {
+        const auto point = location(request);
+        if (!point)
+            return refused(QStringLiteral("INVALID_PARAMS"));
+        const QString words = request.queryItem(QStringLiteral("keywords")).trimmed();
+        const QString types = request.queryItem(QStringLiteral("types"));
+        const double radius = request.queryItem(QStringLiteral("radius")).toDouble();
+        QList<QPair<double, QJsonObject>> found;
+        for (const QJsonValue &value : raw().value(u"places").toArray()) {
+            const QJsonObject place = Content::pickLanguage(value, isEn).toObject();
+            const double d =
+                metresBetween(point->first, point->second, place[u"latitude"].toDouble(),
+                              place[u"longitude"].toDouble());
+            if ((radius > 0 && d > radius) || !matches(value, words) || !ofTypes(value, types))
+                continue;
+            found.append({d, place});
+        }
+        std::stable_sort(found.begin(), found.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        return page(request, found);
+    }
+
+    // Places anywhere whose name or type holds `keywords`, in the content's order.
+    Answer text(const RecordedRequest &request, bool isEn) const {
+        const QString words = request.queryItem(QStringLiteral("keywords")).trimmed();
+        if (words.isEmpty())
+            return refused(QStringLiteral("INVALID_PARAMS"));
+        QList<QPair<double, QJsonObject>> found;
+        for (const QJsonValue &value : raw().value(u"places").toArray()) {
+            if (matches(value, words))
+                found.append({-1, Content::pickLanguage(value, isEn).toObject()});
+        }
+        return page(request, found);
     }
 
     SampleService &m_service;

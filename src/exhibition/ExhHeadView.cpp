@@ -1,0 +1,75 @@
+#include "exhibition/ExhHeadView.h"
+
+#include "app/components/ComCarouselImageView.h"
+#include "app/components/ComSearchView.h"
+#include "app/search/CommonSearchVC.h"
+#include "app/shell/BannerRouter.h"
+#include "app/shell/LocalizedText.h"
+#include "kit/ui/ViewExtension.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ViewController.h"
+
+namespace {
+
+constexpr qreal kDotsBottomOffset = -5;
+constexpr int kSearchInset = 15;
+constexpr int kSearchTop = ui::Screen::kStatusBarHeight + 15;
+constexpr int kSearchHeight = 32;
+const QColor kCurrentDotColor = ui::Color::rgb(182, 163, 120);
+const QColor kDotColor = ui::Color::white(1, 0.6);
+
+} // namespace
+
+ExhHeadView::ExhHeadView(QWidget *parent)
+    : ui::View(parent) {
+    createUI();
+}
+
+void ExhHeadView::createUI() {
+    m_vComBanner = new ComCarouselImageView(this);
+    m_vComBanner->setObjectName(QStringLiteral("vComBanner"));
+    m_vComBanner->setDelegate(this);
+    ui::CarouselView *carousel = m_vComBanner->vCycleScroll();
+    carousel->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Right);
+    carousel->setPageControlBottomOffset(kDotsBottomOffset);
+    carousel->setCurrentPageDotColor(kCurrentDotColor);
+    carousel->setPageDotColor(kDotColor);
+    addSubview(m_vComBanner);
+    ui::AnchorLayout::make(m_vComBanner,
+                           [this](ui::ConstraintMaker &make) { make.edges().equalTo(this); });
+
+    m_vSearch = new ComSearchView(this);
+    m_vSearch->setObjectName(QStringLiteral("vSearch"));
+    m_vSearch->setPlaceholder(LocalizedText(QStringLiteral("搜索美食/酒店/景点等")));
+    m_vSearch->setBeginEditing([this](ui::TextField *) {
+        actionSearch();
+        return false;
+    });
+    addSubview(m_vSearch);
+    m_vSearch->raise();
+    ui::AnchorLayout::make(m_vSearch, [this](ui::ConstraintMaker &make) {
+        make.left().equalTo(this).offset(kSearchInset);
+        make.right().equalTo(this).offset(-kSearchInset);
+        make.top().equalTo(this).offset(kSearchTop);
+        make.height().equalTo(kSearchHeight);
+    });
+}
+
+void ExhHeadView::setBanners(const QList<BannerAdDM> &banners) {
+    m_banners = banners;
+    QStringList urls;
+    for (const BannerAdDM &banner : banners)
+        urls << banner.img_url; // one page per banner, so page i is banner i
+    m_vComBanner->setImageURLStringsGroup(urls);
+}
+
+void ExhHeadView::didSelectItemAtIndex(ComCarouselView *, qint64 index) {
+    BannerRouter::didSelectItemAtIndex(m_banners, index);
+}
+
+void ExhHeadView::actionSearch() {
+    if (ui::ViewController *owner = ViewExtension::viewController(this))
+        owner->presentViewController(CommonSearchVC::makePresentable(), true);
+}

@@ -1,0 +1,109 @@
+#include "exhibition/ExhListCell.h"
+
+#include "app/components/PhoneCall.h"
+#include "kit/ui/UIKitFactory.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+constexpr int kCardInset = 15;
+constexpr int kIconSize = 95;
+constexpr qreal kIconRadius = 8;
+constexpr int kIconInset = 15;
+constexpr int kPhoneSize = 40;
+constexpr int kPhoneRight = 15;
+constexpr int kTextLeft = 15;
+constexpr int kTextRight = 20;
+constexpr int kNameTop = 8;
+constexpr int kNameHeight = 25;
+constexpr int kAddressTop = 15;
+constexpr int kAddressHeight = 35;
+constexpr qreal kNameFontSize = 16;
+constexpr qreal kAddressFontSize = 12;
+const QString kFont = QStringLiteral("PingFangSC-Medium");
+const QColor kNameColor = ui::Color::rgb(51, 51, 51);
+const QColor kAddressColor = ui::Color::rgb(153, 153, 153);
+
+} // namespace
+
+ExhListCell::ExhListCell(QWidget *parent)
+    : ui::TableViewCell(parent) {
+    createUI();
+}
+
+void ExhListCell::createUI() {
+    ui::View *content = contentView();
+    m_bgView = UIKitFactory::viewWithColor(Qt::white, content);
+    m_bgView->setObjectName(QStringLiteral("bgView"));
+    content->addSubview(m_bgView);
+
+    m_iconImg = new ui::ImageView(m_bgView);
+    m_iconImg->setObjectName(QStringLiteral("iconImg"));
+    m_iconImg->setCornerRadius(kIconRadius);
+    m_iconImg->setClipsToBounds(true);
+    m_bgView->addSubview(m_iconImg);
+
+    m_phoneBtn = UIKitFactory::buttonWithImage(
+        QStringLiteral("more_translation_phone"), QString(), this, [this] { actionPhone(); },
+        m_bgView);
+    m_phoneBtn->setObjectName(QStringLiteral("phoneBtn"));
+    m_bgView->addSubview(m_phoneBtn);
+
+    // Wrapped without a line limit; what passes the fixed height is cut off.
+    m_nameLabel = UIKitFactory::labelWithText(QString(), kNameColor,
+                                              ui::Font::named(kFont, kNameFontSize), m_bgView);
+    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
+    m_nameLabel->setNumberOfLines(0);
+    m_nameLabel->setClipsToBounds(true);
+    m_addressLabel = UIKitFactory::labelWithText(
+        QString(), kAddressColor, ui::Font::named(kFont, kAddressFontSize), m_bgView);
+    m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
+    m_addressLabel->setNumberOfLines(0);
+    m_addressLabel->setClipsToBounds(true);
+    m_bgView->addSubview(m_nameLabel);
+    m_bgView->addSubview(m_addressLabel);
+
+    ui::AnchorLayout::make(m_bgView, [content](ui::ConstraintMaker &make) {
+        make.left().top().equalTo(content).offset(kCardInset);
+        make.right().equalTo(content).offset(-kCardInset);
+        make.bottom().equalTo(content);
+    });
+    ui::AnchorLayout::make(m_iconImg, [this](ui::ConstraintMaker &make) {
+        make.left().top().equalTo(m_bgView).offset(kIconInset);
+        make.width().height().equalTo(kIconSize);
+    });
+    ui::AnchorLayout::make(m_phoneBtn, [this](ui::ConstraintMaker &make) {
+        make.right().equalTo(m_bgView).offset(-kPhoneRight);
+        make.centerY().equalTo(m_iconImg);
+        make.width().height().equalTo(kPhoneSize);
+    });
+    ui::AnchorLayout::make(m_nameLabel, [this](ui::ConstraintMaker &make) {
+        make.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextLeft);
+        make.top().equalTo(m_iconImg).offset(kNameTop);
+        make.right().equalTo(ui::Anchor::left(m_phoneBtn)).offset(-kTextRight);
+        make.height().equalTo(kNameHeight);
+    });
+    ui::AnchorLayout::make(m_addressLabel, [this](ui::ConstraintMaker &make) {
+        make.left().equalTo(m_nameLabel);
+        make.top().equalTo(ui::Anchor::bottom(m_nameLabel)).offset(kAddressTop);
+        make.right().equalTo(ui::Anchor::left(m_phoneBtn)).offset(-kTextRight);
+        make.height().equalTo(kAddressHeight);
+    });
+}
+
+void ExhListCell::setListDM(const InformListDM &listDM) {
+    m_listDM = listDM;
+    m_iconImg->setImageUrl(QUrl(listDM.img_url));
+    m_nameLabel->setText(listDM.title);
+    m_addressLabel->setText(listDM.address);
+    m_phoneStr = listDM.phone;
+}
+
+void ExhListCell::actionPhone() {
+    PhoneCall::call(m_phoneStr, this);
+}

@@ -1,0 +1,28 @@
+#include "exhibition/ExhRecentController.h"
+
+#include "exhibition/ExhRecDetailsController.h"
+#include "exhibition/ExhRecentCell.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/TableView.h"
+
+QString ExhRecentController::cellIdentifier() const {
+    return QStringLiteral("ExhRecentCell");
+}
+
+void ExhRecentController::registerCell(ui::TableView *table) const {
+    table->registerClass<ExhRecentCell>(cellIdentifier());
+}
+
+QColor ExhRecentController::listColor() const {
+    return ui::Color::rgb(242, 242, 242);
+}
+
+void ExhRecentController::fillCell(ui::TableViewCell *cell, const InformListDM &item) const {
+    static_cast<ExhRecentCell *>(cell)->setListDM(item);
+}
+
+ui::ViewController *ExhRecentController::detailFor(const InformListDM &item) const {
+    auto *detail = new ExhRecDetailsController;
+    detail->setListDM(item);
+    return detail;
+}

@@ -1,0 +1,15 @@
+#include "exhibition/ExhRegulationCell.h"
+
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
+ExhRegulationCell::ExhRegulationCell(QWidget *parent)
+    : ExhCardRowCell(parent) {
+    iconImg()->setImageNamed(QStringLiteral("占位"));
+}
+
+void ExhRegulationCell::setListDM(const InformListDM &listDM) {
+    showItem(listDM);
+    regulationLabel()->setText(listDM.remark);
+    timeLabel()->setText(listDM.create_time);
+}
