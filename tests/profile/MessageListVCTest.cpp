@@ -20,9 +20,13 @@ const QString kNotices = QStringLiteral("notice/notice-api/index");
 const QString kSetRead = QStringLiteral("notice/notice-api/set-read");
 
 QJsonObject message(int n, int linkType = 1, bool read = false) {
-    return {{"notice_id", QString::number(n)}, {"title", QStringLiteral("消息%1").arg(n)},
-            {"remark", QStringLiteral("摘要%1").arg(n)}, {"create_time", "2024-10-15 09:00:00"},
-            {"type", "1"}, {"is_read", read ? 1 : 0}, {"link_type", linkType}};
+    return {{"notice_id", QString::number(n)},
+            {"title", QStringLiteral("消息%1").arg(n)},
+            {"remark", QStringLiteral("摘要%1").arg(n)},
+            {"create_time", "2024-10-15 09:00:00"},
+            {"type", "1"},
+            {"is_read", read ? 1 : 0},
+            {"link_type", linkType}};
 }
 
 class MessageListVCTest : public MoreCollectionTest {
@@ -157,7 +161,8 @@ TEST_F(MessageListVCTest, RowsMarkUnreadMessages) {
         bool dot;
         QColor title;
     };
-    for (const Case &c : {Case{0, true, QColor(53, 53, 53)}, Case{1, false, QColor(146, 146, 146)}}) {
+    for (const Case &c :
+         {Case{0, true, QColor(53, 53, 53)}, Case{1, false, QColor(146, 146, 146)}}) {
         SCOPED_TRACE(c.row);
         auto *cell = qobject_cast<MessageListCell *>(list->tableView()->cellForRow({0, c.row}));
         ASSERT_TRUE(cell);

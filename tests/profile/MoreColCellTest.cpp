@@ -105,7 +105,8 @@ TEST_F(MoreColCellTest, TheTwentyFirstFavouriteMovesUpAfterARemoval) {
     EXPECT_EQ(page->listDM()->list.last().id, "5019");
     tap(row(page, 0)->cancelBtn());
     answerAlert(QStringLiteral("确定"));
-    ASSERT_TRUE(waitUntil([&] { return settled(page) && page->listDM()->list.first().id == "5001"; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return settled(page) && page->listDM()->list.first().id == "5001"; }));
     EXPECT_EQ(page->listDM()->list.size(), 20);
     EXPECT_EQ(page->listDM()->list.last().id, "5020");
     const QStringList pages = sent(kList, QStringLiteral("start_page"));

@@ -29,7 +29,8 @@ class MoreCollectionControllerTest : public MoreCollectionTest {
 protected:
     MoreCollectionController *open() {
         auto *screen = push(new MoreCollectionController);
-        EXPECT_TRUE(waitUntil([&] { return exhibitions(screen) && !exhibitions(screen)->isLoading(); }));
+        EXPECT_TRUE(
+            waitUntil([&] { return exhibitions(screen) && !exhibitions(screen)->isLoading(); }));
         return screen;
     }
     static MoreExhCollectionController *exhibitions(MoreCollectionController *screen) {
@@ -70,7 +71,8 @@ TEST_F(MoreCollectionControllerTest, OpensOnExhibitionsWithTranslationsPreloaded
     EXPECT_TRUE(bar->itemAt(0)->isSelected());
     EXPECT_EQ(bar->itemAt(0)->currentTitleFont().pointSizeF(),
               bar->itemAt(1)->currentTitleFont().pointSizeF());
-    EXPECT_GT(bar->itemAt(0)->currentTitleFont().weight(), bar->itemAt(1)->currentTitleFont().weight());
+    EXPECT_GT(bar->itemAt(0)->currentTitleFont().weight(),
+              bar->itemAt(1)->currentTitleFont().weight());
     EXPECT_EQ(bar->slider()->size(), QSize(22, 4));
 
     // Exhibitions and, preloaded, translations: the slot-1 categories wait for their tab.
@@ -204,12 +206,14 @@ TEST_F(MoreCollectionControllerTest, AReusedPageShowsOnlyItsNewCategory) {
     first.id = QStringLiteral("401");
     fairs->setCategoryDM(first);
     // The first category's reply comes late, after the page was handed another one.
-    service.setOverride(kList, [](const sample::RecordedRequest &r) -> std::optional<sample::Answer> {
-        if (r.field(QStringLiteral("cate_id")) != u"401")
-            return std::nullopt;
-        const QJsonObject late{{"id", "4001"}, {"title", "late"}, {"seat_id", "4"}};
-        return answer(QJsonObject{{"total_pages", 1}, {"list", QJsonArray{late}}}, 0, "ok", 500);
-    });
+    service.setOverride(
+        kList, [](const sample::RecordedRequest &r) -> std::optional<sample::Answer> {
+            if (r.field(QStringLiteral("cate_id")) != u"401")
+                return std::nullopt;
+            const QJsonObject late{{"id", "4001"}, {"title", "late"}, {"seat_id", "4"}};
+            return answer(QJsonObject{{"total_pages", 1}, {"list", QJsonArray{late}}}, 0, "ok",
+                          500);
+        });
     push(fairs);
     InformCategoryDM rules;
     rules.id = QStringLiteral("403");

@@ -56,8 +56,8 @@ TEST_F(NoticeRoutesTest, PagesMessagesInTheCallsLanguage) {
     }
     EXPECT_TRUE(linkTypes.contains(1) && linkTypes.contains(2) && linkTypes.contains(3));
     EXPECT_TRUE(address[u"param"].toString().startsWith(baseUrl() + QStringLiteral("/pages/en/")));
-    EXPECT_TRUE(probe.get(baseUrl(), address[u"param"].toString().mid(baseUrl().size() + 1))
-                    .status == 200);
+    EXPECT_TRUE(
+        probe.get(baseUrl(), address[u"param"].toString().mid(baseUrl().size() + 1)).status == 200);
 }
 
 TEST_F(NoticeRoutesTest, ReadStateIsPerUserAndNeedsASession) {

@@ -49,7 +49,7 @@ void MoreArticelColCell::createUI() {
     m_timeLabel->setClipsToBounds(true);
     m_cancelBtn = makeCancelButton(content);
     for (QWidget *v : std::initializer_list<QWidget *>{m_bgView, m_iconImg, m_nameLabel,
-                                                        m_timeLabel, m_cancelBtn})
+                                                       m_timeLabel, m_cancelBtn})
         content->addSubview(v);
 
     ui::AnchorLayout::make(m_bgView, [content](ui::ConstraintMaker &make) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profile/favourites/MoreColCell.h"
 #include "app/content/InformCategoryDM.h"
+#include "profile/favourites/MoreColCell.h"
 
 // Hears that the row's item was removed from the favourites on the service.
 class MoreArticelColCellDelegate {
@@ -21,6 +21,7 @@ public:
     // Kept only; the tag shows the item's own category name.
     void setCategoryDM(const InformCategoryDM &categoryDM) { m_categoryDM = categoryDM; }
     const InformCategoryDM &categoryDM() const { return m_categoryDM; }
+
 protected:
     void showItem(const InformListDM &listDM) override;
 

@@ -49,14 +49,14 @@ void MoreColCell::actionCancel() {
     // while the alert is open.
     const QString itemId = m_idStr;
     QPointer<MoreColCell> self(this);
-    AlertExtension::showWithStyle(
-        AlertExtension::Style::Alert, LocalizedText(QStringLiteral("提示")),
-        LocalizedText(QStringLiteral("确定取消收藏？")),
-        {LocalizedText(QStringLiteral("确定")), cancelTitle()}, {0, 1},
-        [self, itemId](int index, const QString &) {
-            if (index == 0 && self)
-                self->sendRemoval(itemId);
-        });
+    AlertExtension::showWithStyle(AlertExtension::Style::Alert,
+                                  LocalizedText(QStringLiteral("提示")),
+                                  LocalizedText(QStringLiteral("确定取消收藏？")),
+                                  {LocalizedText(QStringLiteral("确定")), cancelTitle()}, {0, 1},
+                                  [self, itemId](int index, const QString &) {
+                                      if (index == 0 && self)
+                                          self->sendRemoval(itemId);
+                                  });
 }
 
 void MoreColCell::sendRemoval(const QString &itemId) {
@@ -106,9 +106,9 @@ ui::Label *MoreColCell::makeName(int lines, QWidget *parent) {
 }
 
 ui::Button *MoreColCell::makeCancelButton(QWidget *parent) {
-    ui::Button *button = UIKitFactory::buttonWithImage(QStringLiteral("home_collection_cancel"),
-                                                       QString(), this, [this] { actionCancel(); },
-                                                       parent);
+    ui::Button *button = UIKitFactory::buttonWithImage(
+        QStringLiteral("home_collection_cancel"), QString(), this, [this] { actionCancel(); },
+        parent);
     button->setObjectName(QStringLiteral("cancelBtn"));
     return button;
 }

@@ -131,8 +131,8 @@ ui::TableViewCell *MoreColListPage::cellForRow(ui::TableView *table, const ui::I
     ui::TableViewCell *row = table->dequeueReusableCell(rowIdentifier());
     row->setBackgroundColor(rowBackground());
     row->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    if (const InformListDM *item = m_listDM ? ArrayGuard::objectAtIndex(m_listDM->list, ip.row)
-                                            : nullptr)
+    if (const InformListDM *item =
+            m_listDM ? ArrayGuard::objectAtIndex(m_listDM->list, ip.row) : nullptr)
         fillRow(row, *item);
     return row;
 }
@@ -142,8 +142,8 @@ double MoreColListPage::heightForRow(ui::TableView *, const ui::IndexPath &) {
 }
 
 void MoreColListPage::didSelectRow(ui::TableView *, const ui::IndexPath &ip) {
-    const InformListDM *item = m_listDM ? ArrayGuard::objectAtIndex(m_listDM->list, ip.row)
-                                        : nullptr;
+    const InformListDM *item =
+        m_listDM ? ArrayGuard::objectAtIndex(m_listDM->list, ip.row) : nullptr;
     if (!item)
         return;
     if (ui::ViewController *detail = detailFor(*item))

@@ -74,8 +74,8 @@ const QStringList &MoreCollectionController::titles() {
 
 ui::Button *MoreCollectionController::returnBtn() {
     if (!m_returnBtn) {
-        m_returnBtn = UIKitFactory::buttonWithImage(QStringLiteral("all_return"), QString(), this,
-                                                    [this] { actionReturn(); }, view());
+        m_returnBtn = UIKitFactory::buttonWithImage(
+            QStringLiteral("all_return"), QString(), this, [this] { actionReturn(); }, view());
         m_returnBtn->setObjectName(QStringLiteral("returnBtn"));
     }
     return m_returnBtn;

@@ -37,7 +37,7 @@ void MoreExcColCell::createUI() {
     m_endLabel->setObjectName(QStringLiteral("endLabel"));
     m_cancelBtn = makeCancelButton(content);
     for (QWidget *v : std::initializer_list<QWidget *>{m_bgView, m_iconImg, m_nameLabel,
-                                                        m_timeLabel, m_endLabel, m_cancelBtn})
+                                                       m_timeLabel, m_endLabel, m_cancelBtn})
         content->addSubview(v);
 
     ui::AnchorLayout::make(m_bgView, [content](ui::ConstraintMaker &make) {

@@ -18,6 +18,7 @@ public:
     void setDelegate(MoreExcColCellDelegate *delegate) { keepDelegate(delegate); }
     ui::Label *timeLabel() const { return m_timeLabel; }
     ui::Label *endLabel() const { return m_endLabel; }
+
 protected:
     void showItem(const InformListDM &listDM) override;
     QString cancelTitle() const override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profile/favourites/MoreExcColCell.h"
 #include "profile/favourites/MoreColListPage.h"
+#include "profile/favourites/MoreExcColCell.h"
 
 // The favourite exhibitions of one category of slot 4; a row opens the article detail.
 class MoreExhColConVC : public MoreColListPage, public MoreExcColCellDelegate {

@@ -17,6 +17,7 @@ public:
 
     void setDelegate(MoreHailColCellDelegate *delegate) { keepDelegate(delegate); }
     ui::Label *addressLabel() const { return m_addressLabel; }
+
 protected:
     void showItem(const InformListDM &listDM) override;
 

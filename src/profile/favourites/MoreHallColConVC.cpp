@@ -1,7 +1,7 @@
 #include "profile/favourites/MoreHallColConVC.h"
 
-#include "platform/ui/TableView.h"
 #include "exhibition/ExhListDetailsController.h"
+#include "platform/ui/TableView.h"
 
 namespace {
 constexpr qint64 kSeat = 4;

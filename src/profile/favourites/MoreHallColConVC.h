@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profile/favourites/MoreHailColCell.h"
 #include "profile/favourites/MoreColListPage.h"
+#include "profile/favourites/MoreHailColCell.h"
 
 // The favourite venues (the second category of slot 4); a row opens the venue detail.
 class MoreHallColConVC : public MoreColListPage, public MoreHailColCellDelegate {

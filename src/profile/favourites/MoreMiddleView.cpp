@@ -67,8 +67,8 @@ void MoreMiddleView::createUI() {
         make.right().equalTo(m_bgView).offset(-kCaptionInset);
         make.center().equalTo(m_bgView);
     });
-    const auto place = [this](ui::Button *button, const std::function<void(ui::ConstraintMaker &)>
-                                                      &horizontal) {
+    const auto place = [this](ui::Button *button,
+                              const std::function<void(ui::ConstraintMaker &)> &horizontal) {
         ui::AnchorLayout::make(button, [this, horizontal](ui::ConstraintMaker &make) {
             horizontal(make);
             make.top().equalTo(this).offset(kButtonInset);
@@ -82,9 +82,8 @@ void MoreMiddleView::createUI() {
     place(m_translationBtn, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(ui::Anchor::right(m_exhibitionBtn)).offset(kButtonGap);
     });
-    place(m_articleBtn, [this](ui::ConstraintMaker &make) {
-        make.right().equalTo(this).offset(-kButtonGap);
-    });
+    place(m_articleBtn,
+          [this](ui::ConstraintMaker &make) { make.right().equalTo(this).offset(-kButtonGap); });
 }
 
 ui::Button *MoreMiddleView::title(const QString &title, const QString &image) {
@@ -98,8 +97,8 @@ ui::Button *MoreMiddleView::title(const QString &title, const QString &image) {
     const QSizeF titleSize = button->titleSize();
     const QSizeF imageSize = button->imageSize();
     button->setImageEdgeInsets(QMarginsF(0, -titleSize.height(), -titleSize.width(), 0));
-    button->setTitleEdgeInsets(QMarginsF(-imageSize.width(), imageSize.height() + kImageTitleGap,
-                                         0, 0));
+    button->setTitleEdgeInsets(
+        QMarginsF(-imageSize.width(), imageSize.height() + kImageTitleGap, 0, 0));
     addSubview(button);
     return button;
 }

@@ -30,8 +30,8 @@ void MoreTableCell::creatUI() {
     m_imgvArrow = UIKitFactory::imageViewWithNamed(QStringLiteral("com_arrow_gray"), content);
     m_imgvArrow->setObjectName(QStringLiteral("imgvArrow"));
     m_labTitle = UIKitFactory::labelWithText(
-        QString(), kTitleColor, ui::Font::named(QStringLiteral("PingFangSC-Medium"), kTitleFontSize),
-        content);
+        QString(), kTitleColor,
+        ui::Font::named(QStringLiteral("PingFangSC-Medium"), kTitleFontSize), content);
     m_labTitle->setObjectName(QStringLiteral("labTitle"));
     m_vLine = UIKitFactory::viewWithColor(kLineColor, content);
     m_vLine->setObjectName(QStringLiteral("vLine"));

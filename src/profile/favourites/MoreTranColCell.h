@@ -17,6 +17,7 @@ public:
 
     void setDelegate(MoreTranColCellDelegate *delegate) { keepDelegate(delegate); }
     ui::Label *timeLabel() const { return m_timeLabel; }
+
 protected:
     void showItem(const InformListDM &listDM) override;
 

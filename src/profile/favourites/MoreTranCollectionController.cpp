@@ -1,8 +1,8 @@
 #include "profile/favourites/MoreTranCollectionController.h"
 
-#include "platform/ui/TableView.h"
 #include "app/shell/LocalizedText.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/TableView.h"
 
 namespace {
 constexpr qint64 kSeat = 6;

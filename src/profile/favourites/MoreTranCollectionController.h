@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profile/favourites/MoreTranColCell.h"
 #include "profile/favourites/MoreColListPage.h"
+#include "profile/favourites/MoreTranColCell.h"
 
 // The favourite translation hires (slot 6), without categories; a row opens nothing.
 class MoreTranCollectionController : public MoreColListPage, public MoreTranColCellDelegate {

@@ -57,22 +57,22 @@ qreal MessageListCell::rowHeight() {
 
 void MessageListCell::createUI() {
     ui::View *content = contentView();
-    m_labTitle = UIKitFactory::labelWithText(QString(), kUnreadColor, regular(kTitleFontSize),
-                                             content);
+    m_labTitle =
+        UIKitFactory::labelWithText(QString(), kUnreadColor, regular(kTitleFontSize), content);
     m_labTitle->setObjectName(QStringLiteral("labTitle"));
-    m_labSubTitle = UIKitFactory::labelWithText(QString(), kSubTitleColor,
-                                                regular(kSubTitleFontSize), content);
+    m_labSubTitle =
+        UIKitFactory::labelWithText(QString(), kSubTitleColor, regular(kSubTitleFontSize), content);
     m_labSubTitle->setObjectName(QStringLiteral("labSubTitle"));
-    m_labTime = UIKitFactory::labelWithText(QString(), kUnreadColor, regular(kTimeFontSize),
-                                            content);
+    m_labTime =
+        UIKitFactory::labelWithText(QString(), kUnreadColor, regular(kTimeFontSize), content);
     m_labTime->setObjectName(QStringLiteral("labTime"));
     m_vBadge = UIKitFactory::viewWithColor(kBadgeColor, content);
     m_vBadge->setObjectName(QStringLiteral("vBadge"));
     m_vBadge->setCornerRadius(kBadgeSize / 2.0);
     m_vLine = UIKitFactory::viewWithColor(kLineColor, content);
     m_vLine->setObjectName(QStringLiteral("vLine"));
-    for (QWidget *v : std::initializer_list<QWidget *>{m_labTitle, m_labSubTitle, m_labTime,
-                                                        m_vBadge, m_vLine})
+    for (QWidget *v :
+         std::initializer_list<QWidget *>{m_labTitle, m_labSubTitle, m_labTime, m_vBadge, m_vLine})
         content->addSubview(v);
 
     ui::AnchorLayout::make(m_labTitle, [content](ui::ConstraintMaker &make) {

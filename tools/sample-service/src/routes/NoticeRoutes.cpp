@@ -72,8 +72,8 @@ void addNoticeRoutes(SampleService &service) {
     const auto routes = std::make_shared<NoticeRoutes>(service);
     const QString notices = QStringLiteral("notice/notice-api/");
     service.addRoute(
-        notices + QStringLiteral("index"), [routes](const Call &call) { return routes->list(call); },
-        true);
+        notices + QStringLiteral("index"),
+        [routes](const Call &call) { return routes->list(call); }, true);
     service.addRoute(
         notices + QStringLiteral("set-read"),
         [routes](const Call &call) { return routes->setRead(call); }, true);
