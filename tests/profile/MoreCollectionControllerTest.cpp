@@ -103,6 +103,13 @@ TEST_F(MoreCollectionControllerTest, OpensOnExhibitionsWithTranslationsPreloaded
     pump(100);
     EXPECT_EQ(categoryRequests(), (QStringList{"4/", "1/1"}));
 
+    // A screen pushed over it gets the bar back; coming back hides it again.
+    push(new BaseViewController);
+    EXPECT_FALSE(nav->isNavigationBarHidden());
+    nav->popViewController(false);
+    waitForAnimations();
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+
     tap(screen->returnBtn());
     waitForAnimations();
     EXPECT_EQ(nav->viewControllers().size(), 1);
@@ -126,7 +133,7 @@ TEST_F(MoreCollectionControllerTest, SecondExhibitionCategoryIsListedAsVenues) {
     EXPECT_EQ(sent(kList, "cate_id").count("402"), 2);
     EXPECT_EQ(sent(kList, "cate_id").count("401"), 1);
 
-    // An exhibition opens the article detail; pushing shows the bar, coming back hides it.
+    // An exhibition opens the article detail.
     fairs->view()->layoutIfNeeded();
     tap(fairs->recentView()->cellForRow({0, 0}));
     waitForAnimations();
@@ -134,10 +141,8 @@ TEST_F(MoreCollectionControllerTest, SecondExhibitionCategoryIsListedAsVenues) {
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->listDM().id, "4002");
     EXPECT_EQ(detail->listDM().seat_id, "4");
-    EXPECT_FALSE(nav->isNavigationBarHidden());
     nav->popViewController(false);
     waitForAnimations();
-    EXPECT_TRUE(nav->isNavigationBarHidden());
 
     inner->switchToPage(1, false);
     venues->view()->layoutIfNeeded();
