@@ -24,7 +24,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
-#include "profile/MessageListVC.h"
+#include "profile/messages/MessageListVC.h"
 
 #include <BuildSettings.h>
 #include <QGeoPositionInfoSource>

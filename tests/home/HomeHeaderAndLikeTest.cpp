@@ -20,7 +20,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
-#include "profile/MessageListVC.h"
+#include "profile/messages/MessageListVC.h"
 #include "support/AccountServiceTest.h"
 #include "support/OneFixSource.h"
 #include "support/UiTestSupport.h"

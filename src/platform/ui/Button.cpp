@@ -82,6 +82,20 @@ void Button::setTitleFont(const QFont &font) {
     changed();
 }
 
+void Button::setTitleFont(const QFont &font, State s) {
+    m_fonts.insert(s, font);
+    changed();
+}
+
+QFont Button::currentTitleFont() const {
+    const int s = state();
+    for (int key : {s, s & Selected, s & Highlighted, s & Disabled}) {
+        if (key && m_fonts.contains(key))
+            return m_fonts.value(key);
+    }
+    return m_fonts.value(Normal, m_font);
+}
+
 void Button::setContentEdgeInsets(const QMarginsF &insets) {
     m_contentInsets = insets;
     changed();
@@ -123,7 +137,7 @@ QSizeF Button::titleSize() const {
     const QString t = currentTitle();
     if (t.isEmpty())
         return QSizeF();
-    const QFontMetricsF fm(m_font);
+    const QFontMetricsF fm(currentTitleFont());
     return QSizeF(std::ceil(fm.horizontalAdvance(t)), std::ceil(fm.height()));
 }
 
@@ -197,10 +211,11 @@ void Button::paintContent(QPainter &p) {
         p.drawImage(imageR, img);
     const QString t = currentTitle();
     if (!t.isEmpty()) {
-        p.setFont(m_font);
+        const QFont font = currentTitleFont();
+        p.setFont(font);
         p.setPen(currentTitleColor());
         const QString shown =
-            QFontMetricsF(m_font).elidedText(t, Qt::ElideRight, titleR.width() + 0.5);
+            QFontMetricsF(font).elidedText(t, Qt::ElideRight, titleR.width() + 0.5);
         p.drawText(titleR.adjusted(-1, 0, 1, 0), Qt::AlignCenter, shown);
     }
 }

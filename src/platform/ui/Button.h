@@ -31,6 +31,9 @@ public:
     QImage currentBackgroundImage() const;
     QFont titleFont() const { return m_font; }
     void setTitleFont(const QFont &font);
+    // A font for one state (an attributed title's font); the plain title font elsewhere.
+    void setTitleFont(const QFont &font, State state);
+    QFont currentTitleFont() const;
 
     QMarginsF contentEdgeInsets() const { return m_contentInsets; }
     void setContentEdgeInsets(const QMarginsF &insets);
@@ -76,6 +79,7 @@ private:
     QHash<int, QColor> m_colors;
     QHash<int, QImage> m_images;
     QHash<int, QImage> m_backgrounds;
+    QHash<int, QFont> m_fonts;
     QFont m_font;
     QMarginsF m_contentInsets, m_imageInsets, m_titleInsets;
     Qt::Alignment m_alignment = Qt::AlignHCenter;

@@ -185,6 +185,10 @@ void PagedMenuController::setCurrent(int page) {
     // Far pages go idle first, so the new page can reuse one of them.
     unloadFarPages();
     ViewController *vc = loadPage(page);
+    if (m_preload) {
+        loadPage(page - 1);
+        loadPage(page + 1);
+    }
     m_bar->selectItem(page, false);
     if (old == vc && previous == page && (!vc || vc->isOnScreen() == isOnScreen()))
         return;

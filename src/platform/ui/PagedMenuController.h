@@ -34,6 +34,9 @@ public:
     bool isSwitchEnabled() const { return m_swipe; }
     // Off: the pages change only by the bar.
     void setSwitchEnabled(bool enabled);
+    // On: the neighbours of the current page are built with it, not when a swipe shows them.
+    void setPreloadingEnabled(bool enabled) { m_preload = enabled; }
+    bool isPreloadingEnabled() const { return m_preload; }
 
     // Asks for the titles again, keeps the current page when it still exists (else the first),
     // and hands the pages back for reuse.
@@ -75,6 +78,7 @@ private:
     int m_current = 0;
     qreal m_barHeight = 44;
     bool m_swipe = true;
+    bool m_preload = false;
 };
 
 } // namespace ui

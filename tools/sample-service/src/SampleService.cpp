@@ -108,6 +108,7 @@ SampleService::SampleService(const QString &contentDir, QObject *parent)
     addObjectStoreRoutes(*this);
     addSmsRoutes(*this);
     addFeedbackRoutes(*this);
+    addNoticeRoutes(*this);
 
     addStoreRoutes(*this);
     addMapRoutes(*this);

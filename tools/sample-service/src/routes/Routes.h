@@ -20,6 +20,7 @@ void addPageRoutes(SampleService &service);        // GET pages/... and images/.
 void addObjectStoreRoutes(SampleService &service); // oss/... (the object store)
 void addSmsRoutes(SampleService &service);         // sms/... (verification codes)
 void addFeedbackRoutes(SampleService &service);    // feedback/...
+void addNoticeRoutes(SampleService &service);      // notice/... (system messages)
 void addStoreRoutes(SampleService &service);       // GET lookup?id= (the app store's lookup)
 void addMapRoutes(SampleService &service); // GET map-service/... (the outside map service, raw)
 

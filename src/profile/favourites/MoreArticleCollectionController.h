@@ -1,0 +1,16 @@
+#pragma once
+
+#include "profile/favourites/MoreCategoryCollectionController.h"
+
+// The favourite articles (slot 1, the categories the app shows).
+class MoreArticleCollectionController : public MoreCategoryCollectionController {
+    Q_OBJECT
+public:
+    using MoreCategoryCollectionController::MoreCategoryCollectionController;
+
+protected:
+    InformCategoryParam categoryParam() const override;
+    ui::PagedMenuBar::LayoutStyle menuLayoutStyle() const override;
+    ui::ViewController *listPage(ui::PagedMenuController *menu, int index) override;
+    void setPageCategory(ui::ViewController *page, const InformCategoryDM &category) override;
+};

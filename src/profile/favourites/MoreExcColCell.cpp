@@ -1,0 +1,80 @@
+#include "profile/favourites/MoreExcColCell.h"
+
+#include "kit/ui/UIKitFactory.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+constexpr int kCardInset = 15;
+constexpr int kIconSize = 95;
+constexpr int kIconInset = 15;
+constexpr int kTextGap = 15;
+constexpr int kButtonInset = 10;
+constexpr qreal kTimeFontSize = 12;
+constexpr int kNameLines = 3;
+const QColor kTimeColor(153, 153, 153);
+
+} // namespace
+
+MoreExcColCell::MoreExcColCell(QWidget *parent)
+    : MoreColCell(parent) {
+    createUI();
+}
+
+void MoreExcColCell::createUI() {
+    ui::View *content = contentView();
+    m_bgView = makeCard(Qt::white, content);
+    m_iconImg = makeIcon(QString(), content);
+    m_nameLabel = makeName(kNameLines, content);
+    const QFont timeFont = ui::Font::named(QStringLiteral("PingFangSC-Medium"), kTimeFontSize);
+    m_timeLabel = UIKitFactory::labelWithText(QString(), kTimeColor, timeFont, content);
+    m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
+    m_endLabel = UIKitFactory::labelWithText(QString(), kTimeColor, timeFont, content);
+    m_endLabel->setObjectName(QStringLiteral("endLabel"));
+    m_cancelBtn = makeCancelButton(content);
+    for (QWidget *v : std::initializer_list<QWidget *>{m_bgView, m_iconImg, m_nameLabel,
+                                                       m_timeLabel, m_endLabel, m_cancelBtn})
+        content->addSubview(v);
+
+    ui::AnchorLayout::make(m_bgView, [content](ui::ConstraintMaker &make) {
+        make.left().top().equalTo(content).offset(kCardInset);
+        make.right().equalTo(content).offset(-kCardInset);
+        make.bottom().equalTo(content);
+    });
+    ui::AnchorLayout::make(m_iconImg, [this](ui::ConstraintMaker &make) {
+        make.left().top().equalTo(m_bgView).offset(kIconInset);
+        make.width().height().equalTo(kIconSize);
+    });
+    ui::AnchorLayout::make(m_nameLabel, [this](ui::ConstraintMaker &make) {
+        make.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextGap);
+        make.top().equalTo(m_iconImg);
+        make.right().equalTo(m_bgView).offset(-kTextGap);
+    });
+    ui::AnchorLayout::make(m_timeLabel, [this](ui::ConstraintMaker &make) {
+        make.left().equalTo(m_nameLabel);
+        make.bottom().equalTo(m_iconImg);
+    });
+    ui::AnchorLayout::make(m_endLabel, [this](ui::ConstraintMaker &make) {
+        make.left().equalTo(ui::Anchor::right(m_timeLabel));
+        make.bottom().equalTo(m_iconImg);
+    });
+    ui::AnchorLayout::make(m_cancelBtn, [this](ui::ConstraintMaker &make) {
+        make.right().bottom().equalTo(m_bgView).offset(-kButtonInset);
+    });
+}
+
+void MoreExcColCell::showItem(const InformListDM &listDM) {
+    m_iconImg->setImageUrl(QUrl(listDM.img_url));
+    m_nameLabel->setText(listDM.title);
+    m_timeLabel->setText(listDM.start_time);
+    m_endLabel->setText(listDM.end_time.isEmpty() ? QString()
+                                                  : QStringLiteral("-%1").arg(listDM.end_time));
+}
+
+QString MoreExcColCell::cancelTitle() const {
+    return QStringLiteral("取消"); // shown as it stands in this row
+}

@@ -1,0 +1,74 @@
+#include "profile/favourites/MoreHailColCell.h"
+
+#include "kit/ui/UIKitFactory.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+constexpr int kCardInset = 15;
+constexpr int kIconSize = 95;
+constexpr int kIconInset = 15;
+constexpr int kTextGap = 15;
+constexpr int kNameTop = 24;
+constexpr int kNameRight = 30;    // from the row's right edge
+constexpr int kAddressRight = 75; // from the card's right edge
+constexpr int kButtonInset = 10;
+constexpr qreal kAddressFontSize = 12;
+const QColor kAddressColor(153, 153, 153);
+
+} // namespace
+
+MoreHailColCell::MoreHailColCell(QWidget *parent)
+    : MoreColCell(parent) {
+    createUI();
+}
+
+void MoreHailColCell::createUI() {
+    ui::View *content = contentView();
+    m_bgView = makeCard(Qt::white, content);
+    content->addSubview(m_bgView);
+    m_iconImg = makeIcon(QString(), m_bgView);
+    m_nameLabel = makeName(1, m_bgView);
+    m_addressLabel = UIKitFactory::labelWithText(
+        QString(), kAddressColor,
+        ui::Font::named(QStringLiteral("PingFangSC-Medium"), kAddressFontSize), m_bgView);
+    m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
+    m_addressLabel->setNumberOfLines(0);
+    for (QWidget *v : std::initializer_list<QWidget *>{m_iconImg, m_nameLabel, m_addressLabel})
+        m_bgView->addSubview(v);
+    m_cancelBtn = makeCancelButton(content);
+    content->addSubview(m_cancelBtn);
+
+    ui::AnchorLayout::make(m_bgView, [content](ui::ConstraintMaker &make) {
+        make.left().top().equalTo(content).offset(kCardInset);
+        make.right().equalTo(content).offset(-kCardInset);
+        make.bottom().equalTo(content);
+    });
+    ui::AnchorLayout::make(m_iconImg, [this](ui::ConstraintMaker &make) {
+        make.left().top().equalTo(m_bgView).offset(kIconInset);
+        make.width().height().equalTo(kIconSize);
+    });
+    ui::AnchorLayout::make(m_nameLabel, [this](ui::ConstraintMaker &make) {
+        make.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextGap);
+        make.top().equalTo(m_bgView).offset(kNameTop);
+        make.right().equalTo(m_bgView).offset(-(kNameRight - kCardInset));
+    });
+    ui::AnchorLayout::make(m_addressLabel, [this](ui::ConstraintMaker &make) {
+        make.left().equalTo(m_nameLabel);
+        make.top().equalTo(ui::Anchor::bottom(m_nameLabel)).offset(kTextGap);
+        make.right().equalTo(m_bgView).offset(-kAddressRight);
+    });
+    ui::AnchorLayout::make(m_cancelBtn, [this](ui::ConstraintMaker &make) {
+        make.right().bottom().equalTo(m_bgView).offset(-kButtonInset);
+    });
+}
+
+void MoreHailColCell::showItem(const InformListDM &listDM) {
+    m_iconImg->setImageUrl(QUrl(listDM.img_url));
+    m_nameLabel->setText(listDM.title);
+    m_addressLabel->setText(listDM.address);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/shell/BaseViewController.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
+#include "profile/messages/MessageDM.h"
+
+namespace ui {
+class TableView;
+}
+
+// The signed-in user's system messages, paged; a tap marks a message read and opens it by its
+// link type. Reloads its first page each time it comes back into sight.
+class MessageListVC : public BaseViewController,
+                      public ui::TableViewDataSource,
+                      public ui::TableViewDelegate {
+    Q_OBJECT
+public:
+    explicit MessageListVC(QObject *parent = nullptr);
+    ~MessageListVC() override;
+
+    void createUI() override;
+    // true: the first page replaces the rows; false: the next page is appended.
+    void loadListData(bool refresh);
+    void setLoadMore(bool loadMore);
+    void handleLoadCompleted();
+    void setListData(const QList<MessageDM> &listData);
+
+    ui::TableView *tableView() const { return m_tableView; }
+    const QList<MessageDM> &listData() const { return m_listData; }
+    // The index of the last page loaded.
+    qint64 pageIndex() const { return m_pageIndex; }
+
+    int numberOfRows(ui::TableView *table, int section) override;
+    ui::TableViewCell *cellForRow(ui::TableView *table, const ui::IndexPath &ip) override;
+    double heightForRow(ui::TableView *table, const ui::IndexPath &ip) override;
+    void didSelectRow(ui::TableView *table, const ui::IndexPath &ip) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void open(const MessageDM &message);
+
+    ui::TableView *m_tableView = nullptr;
+    QList<MessageDM> m_listData;
+    qint64 m_pageIndex = 0;
+    // Raised by each refresh: a page asked for before it no longer fits the rows.
+    quint64 m_generation = 0;
+};
