@@ -10,7 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "profile/MessageListVC.h"
+#include "profile/messages/MessageListVC.h"
 #include "profile/MorePersonalVC.h"
 
 #include <QUrl>

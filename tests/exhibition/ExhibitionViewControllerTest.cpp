@@ -186,8 +186,14 @@ TEST_F(ExhibitionViewControllerTest, ABannerOpensItsScreenAndAPushShowsTheBar) {
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->listDM().id, banner.param);
     EXPECT_EQ(detail->listDM().seat_id, banner.sed_id);
-    EXPECT_FALSE(nav->isNavigationBarHidden());
+    nav->popViewController(false);
+    waitForAnimations();
+    EXPECT_TRUE(nav->isNavigationBarHidden());
 
+    // A screen with a bar of its own shows it over the tab, which hides it again on return.
+    nav->pushViewController(new ui::ViewController, false);
+    waitForAnimations();
+    EXPECT_FALSE(nav->isNavigationBarHidden());
     nav->popViewController(false);
     waitForAnimations();
     EXPECT_TRUE(nav->isNavigationBarHidden());
