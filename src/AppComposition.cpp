@@ -1,6 +1,10 @@
 #include "AppComposition.h"
 
+#include "account/ForgetViewController.h"
+#include "account/LoginView.h"
 #include "account/LoginViewController.h"
+#include "account/LoginViewDelegate.h"
+#include "account/RegisterViewController.h"
 #include "account/SocialThirdController.h"
 #include "app/components/PhoneCall.h"
 #include "app/service/ServiceCenterController.h"
@@ -24,6 +28,8 @@
 #include "kit/web/QZWebViewVC.h"
 #include "platform/services/UrlOpener.h"
 #include "profile/MoreViewController.h"
+
+#include <QPointer>
 
 void composeApp() {
     AppRegistry &registry = AppRegistry::shared();
@@ -90,4 +96,17 @@ void composeApp() {
         [](const ui::ViewController *vc) {
             return vc && vc->metaObject() == &LoginViewController::staticMetaObject;
         });
+    // A completed registration hands its phone and password to the login form's delegate.
+    LoginView::setFlowScreens(
+        [](LoginView *form) {
+            auto *screen = new RegisterViewController;
+            QPointer<LoginView> login(form);
+            screen->blockRegister = [login](const QString &phone, const QString &,
+                                            const QString &password) {
+                if (login && login->delegate)
+                    login->delegate->onLoginEvent(phone, password);
+            };
+            return static_cast<ui::ViewController *>(screen);
+        },
+        [](LoginView *) { return static_cast<ui::ViewController *>(new ForgetViewController); });
 }

@@ -110,6 +110,7 @@ SampleService::SampleService(const QString &contentDir, QObject *parent)
 
     addStoreRoutes(*this);
     addMapRoutes(*this);
+    addContentRoutes(*this);
 }
 
 SampleService::~SampleService() = default;

@@ -20,5 +20,7 @@ void addSmsRoutes(SampleService &service);         // sms/... (verification code
 void addFeedbackRoutes(SampleService &service);    // feedback/...
 void addStoreRoutes(SampleService &service);       // GET lookup?id= (the app store's lookup)
 void addMapRoutes(SampleService &service); // GET map-service/... (the outside map service, raw)
+// content/content-api/view and GET content-pages/... (server-edited pages)
+void addContentRoutes(SampleService &service);
 
 } // namespace sample
