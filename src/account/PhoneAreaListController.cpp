@@ -36,7 +36,7 @@ const QString kCellId = QStringLiteral("PhoneAreaCell");
 } // namespace
 
 PhoneAreaListController::~PhoneAreaListController() {
-    qCDebug(lcAccount) << metaObject()->className() << "released";
+    qCDebug(lcAccount) << "country list released";
 }
 
 void PhoneAreaListController::viewDidLoad() {
