@@ -2,8 +2,8 @@
 
 #include "kit/net/BaseParam.h"
 
-// "usermember/user-api/update-data": the profile fields a screen changes. Texts without a
-// value are left out of the form; the integers are always sent.
+// "usermember/user-api/update-data": a profile change. Texts left unset are not sent, so each
+// editor sends only the fields it changes; the reply is a BaseResponse.
 struct MorePersonalEditParam : BaseParam {
     QString head_url;
     QString phone;
