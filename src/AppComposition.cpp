@@ -1,7 +1,11 @@
 #include "AppComposition.h"
 
 #include "account/BindPhoneViewController.h"
+#include "account/ForgetViewController.h"
+#include "account/LoginView.h"
 #include "account/LoginViewController.h"
+#include "account/LoginViewDelegate.h"
+#include "account/RegisterViewController.h"
 #include "account/SocialThirdController.h"
 #include "app/components/PhoneCall.h"
 #include "app/service/ServiceCenterController.h"
@@ -25,6 +29,8 @@
 #include "kit/web/QZWebViewVC.h"
 #include "platform/services/UrlOpener.h"
 #include "profile/MoreViewController.h"
+
+#include <QPointer>
 
 void composeApp() {
     AppRegistry &registry = AppRegistry::shared();
@@ -77,7 +83,6 @@ void composeApp() {
     ServiceCenterController::setDialer(
         [](const QString &number, QWidget *view) { PhoneCall::call(number, view); });
 
-
     registry.registerThird = &SocialThirdController::registerThird;
     registry.handleOpenURL = &SocialThirdController::handleOpenURL;
     LoginViewController::setBindPhoneScreen(
@@ -102,4 +107,17 @@ void composeApp() {
         [](const ui::ViewController *vc) {
             return vc && vc->metaObject() == &LoginViewController::staticMetaObject;
         });
+    // A completed registration hands its phone and password to the login form's delegate.
+    LoginView::setFlowScreens(
+        [](LoginView *form) {
+            auto *screen = new RegisterViewController;
+            QPointer<LoginView> login(form);
+            screen->blockRegister = [login](const QString &phone, const QString &,
+                                            const QString &password) {
+                if (login && login->delegate)
+                    login->delegate->onLoginEvent(phone, password);
+            };
+            return static_cast<ui::ViewController *>(screen);
+        },
+        [](LoginView *) { return static_cast<ui::ViewController *>(new ForgetViewController); });
 }

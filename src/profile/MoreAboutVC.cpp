@@ -1,7 +1,6 @@
 #include "profile/MoreAboutVC.h"
 
-#include "app/shell/LocalizedText.h"
+#include "account/ContentPage.h"
 
-void MoreAboutVC::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-}
+MoreAboutVC::MoreAboutVC(QObject *parent)
+    : MoreContentPageController(QStringLiteral("关于我们"), ContentPage::AboutUs, parent) {}

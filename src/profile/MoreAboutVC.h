@@ -1,12 +1,10 @@
 #pragma once
 
-#include "app/shell/BaseViewController.h"
+#include "profile/MoreContentPageController.h"
 
-class MoreAboutVC : public BaseViewController {
+// "关于我们": the about-us page of the settings.
+class MoreAboutVC : public MoreContentPageController {
     Q_OBJECT
 public:
-    using BaseViewController::BaseViewController;
-
-protected:
-    void viewDidLoad() override;
+    explicit MoreAboutVC(QObject *parent = nullptr);
 };

@@ -1,12 +1,24 @@
 #pragma once
 
-#include "app/shell/BaseViewController.h"
+#include "account/PhoneAreaListController.h"
 
-class MoreChangeAreaController : public BaseViewController {
+// The region chooser of the personal data screen: the country list; a tap saves the country's
+// name as the user's address and returns to the personal data screen, which refreshes itself.
+class MoreChangeAreaController : public PhoneAreaListController {
     Q_OBJECT
 public:
-    using BaseViewController::BaseViewController;
+    using PhoneAreaListController::PhoneAreaListController;
+
+    // The class the chooser returns to; screens derived from it count too.
+    static constexpr const char *kPersonalScreenClass = "MorePersonalVC";
+
+    const std::optional<PhoneAreaDM> &dmArea() const { return m_dmArea; }
+
+    void didSelectRow(ui::TableView *table, const ui::IndexPath &indexPath) override;
 
 protected:
-    void viewDidLoad() override;
+    void actionCancel() override;
+
+private:
+    std::optional<PhoneAreaDM> m_dmArea;
 };

@@ -1,7 +1,6 @@
 #include "profile/MoreUserAgreeementController.h"
 
-#include "app/shell/LocalizedText.h"
+#include "account/ContentPage.h"
 
-void MoreUserAgreeementController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-}
+MoreUserAgreeementController::MoreUserAgreeementController(QObject *parent)
+    : MoreContentPageController(QStringLiteral("用户协议"), ContentPage::UserAgreement, parent) {}

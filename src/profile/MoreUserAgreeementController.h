@@ -1,12 +1,10 @@
 #pragma once
 
-#include "app/shell/BaseViewController.h"
+#include "profile/MoreContentPageController.h"
 
-class MoreUserAgreeementController : public BaseViewController {
+// "用户协议": the user agreement page of the settings.
+class MoreUserAgreeementController : public MoreContentPageController {
     Q_OBJECT
 public:
-    using BaseViewController::BaseViewController;
-
-protected:
-    void viewDidLoad() override;
+    explicit MoreUserAgreeementController(QObject *parent = nullptr);
 };

@@ -30,6 +30,23 @@ QJsonObject AccountEdits::applied(const QJsonObject &account) const {
     return result;
 }
 
+QList<QJsonObject> AccountEdits::accounts(const QJsonArray &fileAccounts) const {
+    QList<QJsonObject> all;
+    for (const QJsonValue &value : fileAccounts)
+        all.append(applied(value.toObject()));
+    for (const QJsonObject &account : m_added)
+        all.append(applied(account));
+    return all;
+}
+
+QString AccountEdits::addAccount(QJsonObject account, const QString &passwordHash) {
+    const QString uid = QString::number(m_nextUid++);
+    account.insert(QStringLiteral("uid"), uid);
+    m_added.append(account);
+    m_passwordHashes.insert(uid, passwordHash);
+    return uid;
+}
+
 void AccountEdits::setField(const QString &uid, const QString &field, const QString &value) {
     m_fields[uid].insert(field, value);
 }

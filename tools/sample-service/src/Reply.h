@@ -31,5 +31,7 @@ inline constexpr int kCodeUnknownAccount = 20001;
 inline constexpr int kCodeWrongPassword = 20002;
 inline constexpr int kCodeUnsupportedLogin = 20003;
 inline constexpr int kCodeWrongCaptcha = 20004;
+inline constexpr int kCodeWrongSmsCode = 20005;
+inline constexpr int kCodeAccountExists = 20006;
 
 } // namespace sample

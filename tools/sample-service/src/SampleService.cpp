@@ -113,6 +113,7 @@ SampleService::SampleService(const QString &contentDir, QObject *parent)
     addStoreRoutes(*this);
     addMapRoutes(*this);
     addSocialRoutes(*this);
+    addContentRoutes(*this);
 }
 
 SampleService::~SampleService() = default;

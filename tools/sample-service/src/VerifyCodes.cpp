@@ -73,4 +73,24 @@ bool VerifyCodes::checkSmsCode(const QString &type, const QString &phoneCode, co
     return live && !code.isEmpty() && *live == code;
 }
 
+std::optional<QString> VerifyCodes::findSmsCode(const QString &type, const QString &phone,
+                                                const QString &code) const {
+    if (code.isEmpty() || phone.isEmpty())
+        return std::nullopt;
+    const QString prefix = type + u'|';
+    const QString suffix = u'|' + phone;
+    for (auto it = m_smsCodes.cbegin(); it != m_smsCodes.cend(); ++it) {
+        const QString &key = it.key();
+        if (!key.startsWith(prefix) || !key.endsWith(suffix) || it->code != code ||
+            it->expires < QDateTime::currentDateTime())
+            continue;
+        return key.mid(prefix.size(), key.size() - prefix.size() - suffix.size());
+    }
+    return std::nullopt;
+}
+
+void VerifyCodes::dropSmsCode(const QString &type, const QString &phoneCode, const QString &phone) {
+    m_smsCodes.remove(smsKey(type, phoneCode, phone));
+}
+
 } // namespace sample

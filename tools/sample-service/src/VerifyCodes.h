@@ -34,6 +34,12 @@ public:
                                    const QString &phone) const;
     bool checkSmsCode(const QString &type, const QString &phoneCode, const QString &phone,
                       const QString &code) const;
+    // The calling code under which `code` is the live code of `type` for the number, for
+    // requests that carry no calling code (registration, reset).
+    std::optional<QString> findSmsCode(const QString &type, const QString &phone,
+                                       const QString &code) const;
+    // A code that served its action is used up.
+    void dropSmsCode(const QString &type, const QString &phoneCode, const QString &phone);
 
 private:
     struct SmsCode {

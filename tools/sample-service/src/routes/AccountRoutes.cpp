@@ -17,8 +17,8 @@ std::optional<QJsonObject> findAccount(const AccountEdits &edits, const Call &ca
                                        const QString &key, const QString &name) {
     const Qt::CaseSensitivity sensitivity =
         key == u"email" ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    for (const QJsonValue &value : call.content->raw(QStringLiteral("accounts")).toArray()) {
-        const QJsonObject account = edits.applied(value.toObject());
+    for (const QJsonObject &account :
+         edits.accounts(call.content->raw(QStringLiteral("accounts")).toArray())) {
         const QString stored = account.value(key).toString();
         if (!stored.isEmpty() && stored.compare(name, sensitivity) == 0)
             return account;
@@ -73,8 +73,8 @@ Reply login(SampleService &service, const Call &call) {
 
 // The signed-in user's profile: the account's fields in the call's language, without the password.
 Reply view(const SampleService &service, const Call &call) {
-    for (const QJsonValue &value : call.load(QStringLiteral("accounts")).toArray()) {
-        QJsonObject account = service.accountEdits().applied(value.toObject());
+    for (QJsonObject account :
+         service.accountEdits().accounts(call.load(QStringLiteral("accounts")).toArray())) {
         if (account.value(u"uid").toString() != call.user->uid)
             continue;
         account.remove(QStringLiteral("password"));
@@ -90,15 +90,80 @@ Reply view(const SampleService &service, const Call &call) {
         call.text(QStringLiteral("账号不存在"), QStringLiteral("This account does not exist")));
 }
 
-// Registration of a WeChat identity with a phone number; other scenarios are not taken here.
-void registerWechatRoute(SampleService &service) {
-    service.addRoute(QStringLiteral("usermember/user-api/register"), [&service](const Call &call) {
-        if (call.field(QStringLiteral("scenario")) == u"register_wechat_phone")
-            return wechatPhoneRegister(service, call);
+Reply wrongSmsCode(const Call &call) {
+    return Reply::error(kCodeWrongSmsCode,
+                        call.text(QStringLiteral("短信验证码错误或已过期"),
+                                  QStringLiteral("The SMS code is wrong or has expired")));
+}
+
+// A new account for a phone number proved by a "register" SMS code, with an e-mail address
+// and a password hash. Signing in is left to the app.
+Reply registerAccount(SampleService &service, const Call &call) {
+    if (call.field(QStringLiteral("scenario")) != u"register_phone")
         return Reply::error(kCodeBadParameter,
                             call.text(QStringLiteral("不支持的注册方式"),
-                                      QStringLiteral("This way of registering is not supported")));
-    });
+                                      QStringLiteral("Unknown kind of sign-up")));
+    const QString phone = call.field(QStringLiteral("phone"));
+    const QString email = call.field(QStringLiteral("email"));
+    const QString hash = call.field(QStringLiteral("password"));
+    if (phone.isEmpty())
+        return Reply::error(kCodeBadParameter, call.text(QStringLiteral("请输入手机号码"),
+                                                         QStringLiteral("Enter a mobile number")));
+    if (email.isEmpty() || hash.isEmpty())
+        return Reply::error(kCodeBadParameter,
+                            call.text(QStringLiteral("请填写邮箱和密码"),
+                                      QStringLiteral("Enter an e-mail address and a password")));
+    const QString code = call.field(QStringLiteral("code"));
+    const std::optional<QString> phoneCode =
+        service.verifyCodes().findSmsCode(QStringLiteral("register"), phone, code);
+    if (!phoneCode)
+        return wrongSmsCode(call);
+    if (findAccount(service.accountEdits(), call, QStringLiteral("phone"), phone) ||
+        findAccount(service.accountEdits(), call, QStringLiteral("email"), email))
+        return Reply::error(kCodeAccountExists,
+                            call.text(QStringLiteral("该账号已注册"),
+                                      QStringLiteral("This account is already registered")));
+    service.verifyCodes().dropSmsCode(QStringLiteral("register"), *phoneCode, phone);
+    service.accountEdits().addAccount(
+        QJsonObject{{QStringLiteral("phone"), phone},
+                    {QStringLiteral("phone_code"), *phoneCode},
+                    {QStringLiteral("email"), email},
+                    {QStringLiteral("nickname"), QStringLiteral("")},
+                    {QStringLiteral("is_bindphone"), QStringLiteral("1")}},
+        hash);
+    return Reply::ok();
+}
+
+// A new password hash for the account of a phone number proved by a "reset" SMS code.
+Reply resetPassword(SampleService &service, const Call &call) {
+    const QString phone = call.field(QStringLiteral("phone"));
+    const QString hash = call.field(QStringLiteral("password"));
+    if (phone.isEmpty())
+        return Reply::error(kCodeBadParameter, call.text(QStringLiteral("请输入手机号码"),
+                                                         QStringLiteral("Enter a mobile number")));
+    if (hash.isEmpty())
+        return Reply::error(kCodeBadParameter, call.text(QStringLiteral("请输入密码"),
+                                                         QStringLiteral("Enter a password")));
+    const std::optional<QString> phoneCode = service.verifyCodes().findSmsCode(
+        QStringLiteral("reset"), phone, call.field(QStringLiteral("code")));
+    if (!phoneCode)
+        return wrongSmsCode(call);
+    const std::optional<QJsonObject> account =
+        findAccount(service.accountEdits(), call, QStringLiteral("phone"), phone);
+    if (!account)
+        return Reply::error(
+            kCodeUnknownAccount,
+            call.text(QStringLiteral("账号不存在"), QStringLiteral("This account does not exist")));
+    service.verifyCodes().dropSmsCode(QStringLiteral("reset"), *phoneCode, phone);
+    service.accountEdits().setPasswordHash(account->value(u"uid").toString(), hash);
+    return Reply::ok();
+}
+
+// Registration by phone number, or of a WeChat identity with a phone number.
+Reply registration(SampleService &service, const Call &call) {
+    if (call.field(QStringLiteral("scenario")) == u"register_wechat_phone")
+        return wechatPhoneRegister(service, call);
+    return registerAccount(service, call);
 }
 
 } // namespace
@@ -109,7 +174,10 @@ void addAccountRoutes(SampleService &service) {
         [&service](const Call &call) { return view(service, call); }, true);
     service.addRoute(QStringLiteral("usermember/user-api/login"),
                      [&service](const Call &call) { return login(service, call); });
-    registerWechatRoute(service);
+    service.addRoute(QStringLiteral("usermember/user-api/register"),
+                     [&service](const Call &call) { return registration(service, call); });
+    service.addRoute(QStringLiteral("usermember/user-api/reset-password"),
+                     [&service](const Call &call) { return resetPassword(service, call); });
 }
 
 } // namespace sample

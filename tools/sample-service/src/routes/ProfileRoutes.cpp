@@ -12,8 +12,8 @@ const QString kDefaultPhoneCode = QStringLiteral("86");
 
 // The signed-in user's account record, with the changes made so far.
 std::optional<QJsonObject> userAccount(const SampleService &service, const Call &call) {
-    for (const QJsonValue &value : call.content->raw(QStringLiteral("accounts")).toArray()) {
-        const QJsonObject account = service.accountEdits().applied(value.toObject());
+    for (const QJsonObject &account :
+         service.accountEdits().accounts(call.content->raw(QStringLiteral("accounts")).toArray())) {
         if (account.value(u"uid").toString() == call.user->uid)
             return account;
     }
@@ -50,8 +50,8 @@ Reply changePhone(SampleService &service, const Call &call) {
         return Reply::error(kCodeBadParameter,
                             call.text(QStringLiteral("短信验证码错误"),
                                       QStringLiteral("The SMS code is not correct")));
-    for (const QJsonValue &value : call.content->raw(QStringLiteral("accounts")).toArray()) {
-        const QJsonObject other = service.accountEdits().applied(value.toObject());
+    for (const QJsonObject &other :
+         service.accountEdits().accounts(call.content->raw(QStringLiteral("accounts")).toArray())) {
         if (other.value(u"phone").toString() == phone &&
             other.value(u"uid").toString() != call.user->uid)
             return Reply::error(kCodeBadParameter,

@@ -23,6 +23,8 @@ void addFeedbackRoutes(SampleService &service);    // feedback/...
 void addNoticeRoutes(SampleService &service);      // notice/... (system messages)
 void addStoreRoutes(SampleService &service);       // GET lookup?id= (the app store's lookup)
 void addMapRoutes(SampleService &service); // GET map-service/... (the outside map service, raw)
+// content/content-api/view and GET content-pages/... (server-edited pages)
+void addContentRoutes(SampleService &service);
 
 // GET sns/... (WeChat's open API) and 2/users/show.json (Weibo's), raw; with the service's
 // WeChat logins and phone bindings, which the "usermember/user-api/" routes hand on to.

@@ -172,9 +172,10 @@ QString boundUid(const SampleService &service, const QString &openid) {
 }
 
 QString uidOfPhone(const SampleService &service, const QString &phone) {
-    for (const QJsonValue &value : service.content().raw(QStringLiteral("accounts")).toArray()) {
-        if (value[u"phone"].toString() == phone)
-            return value[u"uid"].toString();
+    for (const QJsonObject &account : service.accountEdits().accounts(
+             service.content().raw(QStringLiteral("accounts")).toArray())) {
+        if (account.value(u"phone").toString() == phone)
+            return account.value(u"uid").toString();
     }
     return {};
 }

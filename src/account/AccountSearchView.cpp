@@ -1,0 +1,113 @@
+#include "account/AccountSearchView.h"
+
+#include "app/shell/LocalizedText.h"
+#include "kit/ui/UIKitFactory.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/TextField.h"
+
+#include <QEvent>
+#include <QLineEdit>
+
+namespace {
+
+constexpr qreal kCornerRadius = 4;
+constexpr int kIconLeft = 15;
+constexpr int kIconToField = 10;
+constexpr int kFieldToCancel = 15;
+constexpr int kCancelWidth = 44;
+constexpr qreal kTextFontSize = 14;
+const QColor kBackground = ui::Color::rgb(242, 242, 242);
+const QColor kTextColor = ui::Color::rgb(42, 42, 42);
+
+} // namespace
+
+AccountSearchView::AccountSearchView(const QRect &frame, QWidget *parent)
+    : ui::View(parent)
+    , m_size(frame.size()) {
+    setFrame(frame);
+    createUI();
+}
+
+void AccountSearchView::createUI() {
+    setBackgroundColor(kBackground);
+    setCornerRadius(kCornerRadius);
+    setClipsToBounds(true);
+
+    m_icon = UIKitFactory::imageViewWithNamed(QStringLiteral("com_search_icon"), this);
+    m_icon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_cancelBtn = UIKitFactory::buttonWithImage(
+        QStringLiteral("com_search_cancel"), QString(), this,
+        [this] {
+            if (shouldCancel)
+                shouldCancel(m_tfSearch);
+        },
+        this);
+    m_cancelBtn->setObjectName(QStringLiteral("searchCancelBtn"));
+    m_tfSearch = UIKitFactory::textFieldWithColor(
+        kTextColor, ui::Font::named(QStringLiteral("PingFangSC-Regular"), kTextFontSize), QString(),
+        this);
+    m_tfSearch->setObjectName(QStringLiteral("tfSearch"));
+    m_tfSearch->setReturnKeyType(ui::TextField::ReturnKey::Search);
+    setPlaceholder(LocalizedText(QStringLiteral("搜索")));
+
+    ui::AnchorLayout::make(m_icon, [this](ui::ConstraintMaker &make) {
+        make.left().equalTo(this).offset(kIconLeft);
+        make.centerY().equalTo(this);
+    });
+    ui::AnchorLayout::make(m_cancelBtn, [this](ui::ConstraintMaker &make) {
+        make.top().bottom().right().equalTo(this);
+        make.width().equalTo(kCancelWidth);
+    });
+    ui::AnchorLayout::make(m_tfSearch, [this](ui::ConstraintMaker &make) {
+        make.left().equalTo(ui::Anchor::right(m_icon)).offset(kIconToField);
+        make.right().equalTo(ui::Anchor::left(m_cancelBtn)).offset(-kFieldToCancel);
+        make.top().bottom().equalTo(this);
+    });
+
+    connect(m_tfSearch, &ui::TextField::editingChanged, this, [this] {
+        if (textChanged)
+            textChanged(m_tfSearch);
+    });
+    connect(m_tfSearch, &ui::TextField::returnPressed, this,
+            [this] { ask(shouldReturn, m_tfSearch); });
+    m_tfSearch->lineEdit()->installEventFilter(this);
+}
+
+void AccountSearchView::setPlaceholder(const QString &placeholder) {
+    m_placeholder = placeholder;
+    m_tfSearch->setPlaceholder(placeholder);
+    // The field draws its placeholder in its own font; only the colour differs.
+    m_tfSearch->setPlaceholderColor(Qt::black);
+}
+
+bool AccountSearchView::ask(const Question &block, ui::TextField *field) {
+    return block ? block(field) : true;
+}
+
+QSize AccountSearchView::intrinsicContentSize() const {
+    return m_size;
+}
+
+bool AccountSearchView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_tfSearch->lineEdit()) {
+        if (event->type() == QEvent::FocusIn && !ask(beginEditing, m_tfSearch)) {
+            m_tfSearch->lineEdit()->clearFocus();
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut && !ask(endEditing, m_tfSearch)) {
+            QPointer<QLineEdit> edit = m_tfSearch->lineEdit();
+            QMetaObject::invokeMethod(
+                this,
+                [edit] {
+                    if (edit)
+                        edit->setFocus();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return ui::View::eventFilter(watched, event);
+}

@@ -1,0 +1,317 @@
+#include "account/AccountView.h"
+
+#include "account/AccountCodeView.h"
+#include "account/AccountPasswordRule.h"
+#include "account/AccountViewDelegate.h"
+#include "account/CodeCountdown.h"
+#include "account/PhoneAreaCodeVC.h"
+#include "app/session/AccountManager.h"
+#include "app/shell/LocalizedText.h"
+#include "app/shell/TopScreenPush.h"
+#include "kit/ui/HUDProgress.h"
+#include "kit/ui/UIKitFactory.h"
+#include "kit/util/QZRegularExp.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TextField.h"
+
+namespace {
+
+constexpr int kInset = 15;
+constexpr int kPhoneLeft = 65;
+constexpr int kHeaderWidth = 55;
+constexpr int kHeaderImageSpace = 4;
+constexpr int kRowGap = 20;
+constexpr int kLineHeight = 1;
+constexpr int kHintTop = 15;
+constexpr int kHintGap = 10;
+constexpr int kButtonHeight = 44;
+constexpr qreal kButtonRadius = 4;
+// The register button's top: two thirds of the screen's height less 45.
+constexpr int kAffirmTop = ui::Screen::kHeight * 2 / 3 - 45;
+constexpr int kConsentLeft = 20;
+constexpr int kConsentTop = 15;
+constexpr int kPrivacyOwnLineTop = 30;
+
+const QColor kLineColor = ui::Color::rgb(242, 242, 242);
+const QColor kPlaceholderColor = ui::Color::rgb(119, 119, 119);
+const QColor kLinkColor = ui::Color::rgb(69, 109, 203);
+const QColor kDisabledColor = ui::Color::rgb(198, 189, 186);
+const QColor kAccent = ui::Color::rgb(77, 184, 158);
+const QColor kGrey = ui::Color::rgb(153, 153, 153);
+
+QFont regular(qreal size) {
+    return ui::Font::named(QStringLiteral("PingFangSC-Regular"), size);
+}
+
+} // namespace
+
+AccountView::AccountView(QWidget *parent)
+    : ui::View(parent) {
+    createUI();
+}
+
+ui::TextField *AccountView::placeholder(const QString &text, FieldType type) {
+    ui::TextField *field = UIKitFactory::textFieldWithColor(Qt::black, regular(14), text, this);
+    field->setPlaceholderColor(kPlaceholderColor);
+    switch (type) {
+    case Message:
+        m_tfMessage = field;
+        field->setObjectName(QStringLiteral("tfMessage"));
+        break;
+    case Phone:
+        m_tfPhone = field;
+        field->setObjectName(QStringLiteral("tfPhone"));
+        break;
+    case VerifyCode:
+        m_tfVerifyCode = field;
+        field->setObjectName(QStringLiteral("tfVerifyCode"));
+        break;
+    case Password:
+        m_tfPassword = field;
+        field->setObjectName(QStringLiteral("tfPassword"));
+        field->setSecureTextEntry(true);
+        break;
+    case PwdAgain:
+        m_tfPwdAgain = field;
+        field->setObjectName(QStringLiteral("tfPwdAgain"));
+        field->setSecureTextEntry(true);
+        break;
+    }
+    return field;
+}
+
+ui::View *AccountView::line() {
+    ui::View *line = UIKitFactory::viewWithColor(kLineColor, this);
+    ui::AnchorLayout::make(line, [this](ui::ConstraintMaker &make) {
+        make.left().right().equalTo(this);
+        make.height().equalTo(kLineHeight);
+    });
+    return line;
+}
+
+void AccountView::createUI() {
+    ui::ImageView *background =
+        UIKitFactory::imageViewWithNamed(QStringLiteral("login_bg_img"), this);
+    ui::AnchorLayout::make(background,
+                           [this](ui::ConstraintMaker &make) { make.edges().equalTo(this); });
+
+    auto fieldRow = [this](ui::TextField *field, const ui::Anchor &above) {
+        ui::AnchorLayout::make(field, [this, above](ui::ConstraintMaker &make) {
+            make.bottom().equalTo(above).offset(-kRowGap);
+            make.left().equalTo(this).offset(kInset);
+            make.right().equalTo(this).offset(-kInset);
+        });
+    };
+
+    placeholder(LocalizedText(QStringLiteral("再次输入")), PwdAgain);
+    ui::AnchorLayout::make(m_tfPwdAgain, [this](ui::ConstraintMaker &make) {
+        make.bottom().equalTo(ui::Anchor::centerY(this));
+        make.left().equalTo(this).offset(kInset);
+        make.right().equalTo(this).offset(-kInset);
+    });
+    ui::View *lineBelow = line();
+    ui::AnchorLayout::make(lineBelow, [this](ui::ConstraintMaker &make) {
+        make.top().equalTo(ui::Anchor::bottom(m_tfPwdAgain)).offset(kRowGap);
+    });
+    ui::View *lineAbove = line();
+    ui::AnchorLayout::make(lineAbove, [this](ui::ConstraintMaker &make) {
+        make.bottom().equalTo(ui::Anchor::top(m_tfPwdAgain)).offset(-kRowGap);
+    });
+
+    placeholder(LocalizedText(QStringLiteral("登录密码")), Password);
+    fieldRow(m_tfPassword, ui::Anchor::top(lineAbove));
+    ui::View *linePassword = line();
+    ui::AnchorLayout::make(linePassword, [this](ui::ConstraintMaker &make) {
+        make.bottom().equalTo(ui::Anchor::top(m_tfPassword)).offset(-kRowGap);
+    });
+
+    placeholder(LocalizedText(QStringLiteral("验证码")), VerifyCode);
+    fieldRow(m_tfVerifyCode, ui::Anchor::top(linePassword));
+    m_btnGetCode = UIKitFactory::buttonWithTitle(
+        LocalizedText(QStringLiteral("获取验证码")), kLinkColor, regular(14), this,
+        [this] { actionVerifyCode(); }, this);
+    m_btnGetCode->setObjectName(QStringLiteral("btnGetCode"));
+    m_btnGetCode->setTitleColor(kDisabledColor, ui::Button::Disabled);
+    ui::AnchorLayout::make(m_btnGetCode, [this](ui::ConstraintMaker &make) {
+        make.right().equalTo(this).offset(-kInset);
+        make.centerY().equalTo(m_tfVerifyCode);
+    });
+    m_countdown = new CodeCountdown(m_btnGetCode, CodeCountdown::localizedTitles(), this);
+    ui::View *lineCode = line();
+    ui::AnchorLayout::make(lineCode, [this](ui::ConstraintMaker &make) {
+        make.bottom().equalTo(ui::Anchor::top(m_tfVerifyCode)).offset(-kRowGap);
+    });
+
+    placeholder(LocalizedText(QStringLiteral("手机号")), Phone);
+    m_tfPhone->setKeyboardType(ui::TextField::KeyboardType::Number);
+    ui::AnchorLayout::make(m_tfPhone, [this, lineCode](ui::ConstraintMaker &make) {
+        make.bottom().equalTo(ui::Anchor::top(lineCode)).offset(-kRowGap);
+        make.left().equalTo(this).offset(kPhoneLeft);
+        make.right().equalTo(this).offset(-kInset);
+    });
+    m_headerBtn = UIKitFactory::buttonWithTitle(
+        QStringLiteral("+86"), kAccent, regular(16), this, [this] { actionDown(); }, this);
+    m_headerBtn->setObjectName(QStringLiteral("headerBtn"));
+    m_headerBtn->setImage(ui::Image::named(QStringLiteral("account_login_down")));
+    m_headerBtn->setImagePlacement(ui::Button::ImagePlacement::Right, kHeaderImageSpace);
+    ui::AnchorLayout::make(m_headerBtn, [this](ui::ConstraintMaker &make) {
+        make.left().equalTo(this).offset(kInset);
+        make.width().equalTo(kHeaderWidth);
+        make.bottom().equalTo(m_tfPhone);
+    });
+    ui::View *linePhone = line();
+    ui::AnchorLayout::make(linePhone, [this](ui::ConstraintMaker &make) {
+        make.bottom().equalTo(ui::Anchor::top(m_tfPhone)).offset(-kRowGap);
+    });
+
+    placeholder(LocalizedText(QStringLiteral("邮箱")), Message);
+    fieldRow(m_tfMessage, ui::Anchor::top(linePhone));
+
+    ui::Label *hintLength = UIKitFactory::labelWithText(
+        LocalizedText(QStringLiteral("- 密码长度为8-16位")), kGrey, regular(10), this);
+    ui::AnchorLayout::make(hintLength, [this, lineBelow](ui::ConstraintMaker &make) {
+        make.left().equalTo(m_tfPwdAgain);
+        make.top().equalTo(ui::Anchor::bottom(lineBelow)).offset(kHintTop);
+    });
+    ui::Label *hintKinds = UIKitFactory::labelWithText(
+        LocalizedText(QStringLiteral("- 密码必须包含字母、数字、符号中至少两种")), kGrey,
+        regular(10), this);
+    ui::AnchorLayout::make(hintKinds, [hintLength](ui::ConstraintMaker &make) {
+        make.left().equalTo(hintLength);
+        make.top().equalTo(ui::Anchor::bottom(hintLength)).offset(kHintGap);
+    });
+
+    m_btnAffirm = UIKitFactory::buttonWithTitle(
+        LocalizedText(QStringLiteral("注册")), Qt::white,
+        ui::Font::named(QStringLiteral("PingFangSC-Medium"), 16), this,
+        [this] { actionButtonEvent(); }, this);
+    m_btnAffirm->setObjectName(QStringLiteral("btnAffirm"));
+    m_btnAffirm->setBackgroundColor(kAccent);
+    m_btnAffirm->setCornerRadius(kButtonRadius);
+    ui::AnchorLayout::make(m_btnAffirm, [this](ui::ConstraintMaker &make) {
+        make.left().equalTo(this).offset(kInset);
+        make.right().equalTo(this).offset(-kInset);
+        make.height().equalTo(kButtonHeight);
+        make.top().equalTo(this).offset(kAffirmTop);
+    });
+
+    ui::Label *consent = UIKitFactory::labelWithText(
+        LocalizedText(QStringLiteral("注册即代表同意我们的")), kGrey, regular(12), this);
+    ui::AnchorLayout::make(consent, [this](ui::ConstraintMaker &make) {
+        make.left().equalTo(this).offset(kConsentLeft);
+        make.top().equalTo(ui::Anchor::bottom(m_btnAffirm)).offset(kConsentTop);
+    });
+    ui::Button *terms = UIKitFactory::buttonWithTitle(
+        LocalizedText(QStringLiteral("服务协议")), kLinkColor, regular(12), this,
+        [this] { actionClause(); }, this);
+    terms->setObjectName(QStringLiteral("btnClause"));
+    ui::AnchorLayout::make(terms, [consent](ui::ConstraintMaker &make) {
+        make.left().equalTo(ui::Anchor::right(consent));
+        make.centerY().equalTo(consent);
+    });
+    ui::Label *joining =
+        UIKitFactory::labelWithText(LocalizedText(QStringLiteral("和")), kGrey, regular(12), this);
+    ui::AnchorLayout::make(joining, [consent, terms](ui::ConstraintMaker &make) {
+        make.left().equalTo(ui::Anchor::right(terms));
+        make.centerY().equalTo(consent);
+    });
+    m_btnPrivacy = UIKitFactory::buttonWithTitle(
+        LocalizedText(QStringLiteral("隐私政策")), kLinkColor, regular(12), this,
+        [this] { actionPrivacye(); }, this);
+    m_btnPrivacy->setObjectName(QStringLiteral("btnPrivacy"));
+    const bool ownLine = AccountManager::shared().account().is_en == 1;
+    ui::AnchorLayout::make(
+        m_btnPrivacy, [this, ownLine, consent, joining](ui::ConstraintMaker &make) {
+            if (ownLine) {
+                make.left().equalTo(this).offset(kConsentLeft);
+                make.top().equalTo(ui::Anchor::bottom(m_btnAffirm)).offset(kPrivacyOwnLineTop);
+            } else {
+                make.left().equalTo(ui::Anchor::right(joining));
+                make.centerY().equalTo(consent);
+            }
+        });
+}
+
+void AccountView::setHeaderTitle(const QString &title) {
+    m_headerBtn->setTitle(title);
+}
+
+QString AccountView::firstFailure() const {
+    const QString password = m_tfPassword->text();
+    if (!QZRegularExp::validateEmail(m_tfMessage->text()))
+        return LocalizedText(QStringLiteral("请输入正确的邮箱"));
+    if (m_tfVerifyCode->text().isEmpty())
+        return LocalizedText(QStringLiteral("请输入验证码"));
+    if (password.isEmpty())
+        return LocalizedText(QStringLiteral("请输入密码"));
+    if (m_tfPwdAgain->text() != password)
+        return LocalizedText(QStringLiteral("两次密码输入不一致"));
+    return AccountPasswordRule::failure(password);
+}
+
+void AccountView::actionButtonEvent() {
+    const QString failure = firstFailure();
+    if (!failure.isNull())
+        HUDProgress::showToastText(this, failure);
+    else if (delegate)
+        delegate->onAffirmEvent();
+    // Every tap leaves the number in the account record (in memory; a later save keeps it).
+    AccountModel &account = AccountManager::shared().account();
+    account.phone_code = m_headerBtn->currentTitle();
+    account.phone = m_tfPhone->text();
+}
+
+std::optional<AccRegisterParam> AccountView::accountParam() const {
+    if (!firstFailure().isNull())
+        return std::nullopt;
+    AccRegisterParam param;
+    param.password = m_tfPassword->text();
+    param.code = m_tfVerifyCode->text();
+    param.phone = m_tfPhone->text();
+    param.email = m_tfMessage->text();
+    return param;
+}
+
+void AccountView::actionVerifyCode() {
+    if (m_tfPhone->text().isEmpty()) {
+        HUDProgress::showToastText(this, LocalizedText(QStringLiteral("请输入手机号")));
+        return;
+    }
+    if (m_codeView)
+        m_codeView->deleteLater();
+    m_codeView = new AccountCodeView;
+    m_codeView->delegate = this;
+    m_codeView->showIn(this);
+    m_codeView->setPhoneStr(m_tfPhone->text());
+    m_codeView->setCType(3);
+    m_codeView->setPhone_code(m_phoneCode);
+}
+
+void AccountView::actionDown() {
+    TopScreenPush::push(new PhoneAreaCodeVC);
+}
+
+void AccountView::actionClause() {
+    if (delegate)
+        delegate->onAgreementEvent();
+}
+
+void AccountView::actionPrivacye() {
+    if (delegate)
+        delegate->onPrivacyeEvent();
+}
+
+void AccountView::accountCodeTime() {
+    m_countdown->handleTimer();
+}
+
+AccountCodeView *AccountView::codeView() const {
+    return m_codeView;
+}

@@ -1,0 +1,53 @@
+#include "account/PhoneAreaCell.h"
+
+#include "kit/ui/UIKitFactory.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+constexpr int kNameLeft = 15;
+constexpr int kCodeRight = 10;
+constexpr int kLineHeight = 1;
+constexpr qreal kFontSize = 14;
+const QColor kNameColor = ui::Color::rgb(85, 85, 85);
+const QColor kCodeColor = ui::Color::rgb(153, 130, 85);
+const QColor kLineColor = ui::Color::rgb(242, 242, 242);
+
+} // namespace
+
+PhoneAreaCell::PhoneAreaCell(QWidget *parent)
+    : ui::TableViewCell(parent) {
+    createUI();
+}
+
+void PhoneAreaCell::createUI() {
+    ui::View *content = contentView();
+    const QFont font = ui::Font::named(QStringLiteral("PingFangSC-Semibold"), kFontSize);
+    m_labName = UIKitFactory::labelWithText(QStringLiteral("America"), kNameColor, font, content);
+    m_labName->setObjectName(QStringLiteral("labName"));
+    m_labCode = UIKitFactory::labelWithText(QStringLiteral("+86"), kCodeColor, font, content);
+    m_labCode->setObjectName(QStringLiteral("labCode"));
+    m_line = UIKitFactory::viewWithColor(kLineColor, this);
+
+    ui::AnchorLayout::make(m_labName, [content](ui::ConstraintMaker &make) {
+        make.left().equalTo(content).offset(kNameLeft);
+        make.centerY().equalTo(content);
+    });
+    ui::AnchorLayout::make(m_labCode, [content](ui::ConstraintMaker &make) {
+        make.right().equalTo(content).offset(-kCodeRight);
+        make.centerY().equalTo(content);
+    });
+    ui::AnchorLayout::make(m_line, [this](ui::ConstraintMaker &make) {
+        make.left().right().bottom().equalTo(this);
+        make.height().equalTo(kLineHeight);
+    });
+}
+
+void PhoneAreaCell::setDmArea(const PhoneAreaDM &dmArea) {
+    m_dmArea = dmArea;
+    m_labName->setText(dmArea.countryName);
+    m_labCode->setText(QStringLiteral("+") + dmArea.phoneCode);
+}

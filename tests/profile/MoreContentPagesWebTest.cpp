@@ -1,0 +1,133 @@
+#include "app/components/PhoneCall.h"
+#include "app/session/AccountManager.h"
+#include "app/shell/CustomNavigationController.h"
+#include "kit/net/QZNetworkConfig.h"
+#include "kit/net/QZSessionBridge.h"
+#include "kit/ui/HUDToastSink.h"
+#include "kit/web/QZWebViewVC.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Hud.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/Window.h"
+#include "profile/MoreAboutVC.h"
+#include "profile/MoreUserAgreeementController.h"
+#include "profile/MoreUserHelpController.h"
+#include "support/WebTestSupport.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr int kLoadMs = 30000;
+const QString kContentPath = QStringLiteral("content/content-api/view");
+const QString kIntelPath = QStringLiteral("base/intel-api/info");
+
+class MoreContentPagesWebTest : public WebScreenTest {
+protected:
+    void SetUp() override {
+        WebScreenTest::SetUp();
+        platform::UserDefaults::setValue(QStringLiteral("appLanguage"), QStringLiteral("zh-Hans"));
+        AccountManager::shared().discardLoadedAccount();
+        QZSessionBridge::install(&AccountManager::shared());
+        QZNetworkConfig::sharedConfig().baseUrl = service.baseUrl();
+        QZToastSink::install(&m_toasts);
+    }
+    void TearDown() override {
+        WebScreenTest::TearDown();
+        QZToastSink::install(nullptr);
+        QZSessionBridge::install(nullptr);
+        QZNetworkConfig::sharedConfig() = QZNetworkConfig{};
+        AccountManager::shared().discardLoadedAccount();
+    }
+    // Every page is answered as HTML that carries a title of its own.
+    void answerHtml(const QString &html) {
+        const QJsonObject envelope{{"errcode", 0},
+                                   {"data", QJsonObject{{"link_type", 3}, {"content", html}}}};
+        const QByteArray body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+        service.setOverride(
+            kContentPath, [body](const sample::RecordedRequest &) -> std::optional<sample::Answer> {
+                return sample::Answer{200, body, "application/json"};
+            });
+    }
+    void show(ui::ViewController *screen) {
+        window->setRootViewController(new CustomNavigationController(screen));
+        waitForAnimations();
+    }
+    static bool pageShows(QZWebViewVC *web, const QString &text) {
+        return waitUntil(
+            [&] {
+                return evaluateScript(web->webView(),
+                                      "document.body ? document.body.innerText : ''", 2000)
+                    .toString()
+                    .contains(text);
+            },
+            kLoadMs);
+    }
+
+private:
+    HUDToastSink m_toasts;
+};
+
+TEST_F(MoreContentPagesWebTest, EachScreenShowsItsPageUnderItsOwnTitle) {
+    answerHtml(QStringLiteral("<title>Page title</title><p>page body</p>"));
+    struct Case {
+        std::function<MoreContentPageController *()> make;
+        QString type, title;
+    } cases[] = {
+        {[] { return new MoreAboutVC; }, "2", "关于我们"},
+        {[] { return new MoreUserAgreeementController; }, "1", "用户协议"},
+        {[] { return new MoreUserHelpController; }, "3", "帮助中心"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        service.clearRequests();
+        MoreContentPageController *screen = c.make();
+        show(screen);
+        ASSERT_TRUE(waitUntil([&] { return !service.requests(kContentPath).isEmpty(); }));
+        const auto sent = service.requests(kContentPath).first();
+        EXPECT_EQ(sent.field("type"), c.type);
+        EXPECT_EQ(sent.field("action_id"), "0");
+        ASSERT_TRUE(pageShows(screen->vcWeb(), "page body"));
+        EXPECT_TRUE(waitUntil([&] { return screen->vcWeb()->webView()->title() == "Page title"; }));
+        EXPECT_EQ(screen->navigationItem()->title(), c.title);
+    }
+}
+
+TEST_F(MoreContentPagesWebTest, TheHelpPageFetchesThePhoneAtOnceAndOffersItInTheContactSheet) {
+    auto *help = new MoreUserHelpController;
+    show(help);
+    // Both requests leave without waiting for each other.
+    ASSERT_TRUE(waitUntil([&] { return !service.requests(kIntelPath).isEmpty(); }));
+    EXPECT_EQ(service.requests(kContentPath).size(), 1);
+    EXPECT_EQ(service.requests(kIntelPath).first().field("type"), "3");
+    ASSERT_TRUE(waitUntil([&] { return help->str() == "400-820-8820"; }));
+    ASSERT_TRUE(pageShows(help->vcWeb(), "帮助中心"));
+
+    tap(help->contactBtn());
+    waitForAnimations();
+    auto *sheet = qobject_cast<ui::AlertController *>(window->topLevelViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->style(), ui::AlertController::Style::ActionSheet);
+    const auto actions = sheet->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0].title, "关闭");
+    EXPECT_EQ(actions[0].style, ui::AlertAction::Style::Cancel);
+    EXPECT_EQ(actions[1].title, "在线客服");
+    EXPECT_EQ(actions[1].style, ui::AlertAction::Style::Destructive);
+    EXPECT_EQ(actions[2].title, "电话客服");
+    EXPECT_EQ(actions[2].style, ui::AlertAction::Style::Destructive);
+
+    // The hotline goes to the dialler, which asks first with the number.
+    tap(sheet->buttonForAction(2));
+    waitForAnimations();
+    auto *ask = qobject_cast<ui::AlertController *>(window->topLevelViewController());
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->title(), PhoneCall::dialString("400-820-8820"));
+}
+
+} // namespace
