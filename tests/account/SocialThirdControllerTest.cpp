@@ -206,10 +206,10 @@ TEST_F(SocialThirdControllerTest, WechatFailuresReachTheFailureWithTheirText) {
                                          std::pair{kUserPath, c.userPathOverride}}) {
             if (body.isEmpty())
                 continue;
-            service.setOverride(path, [body](const sample::RecordedRequest &) {
-                if (body == u"500")
+            service.setOverride(path, [reply = body](const sample::RecordedRequest &) {
+                if (reply == u"500")
                     return std::optional(jsonAnswer("{}", 500));
-                return std::optional(jsonAnswer(body.toUtf8()));
+                return std::optional(jsonAnswer(reply.toUtf8()));
             });
         }
         const Outcome outcome = wechat();
