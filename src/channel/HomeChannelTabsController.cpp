@@ -11,7 +11,6 @@
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/NavigationItem.h"
-#include "platform/ui/PagedMenuController.h"
 #include "platform/ui/Screen.h"
 
 #include <QPointer>
@@ -56,6 +55,7 @@ void HomeChannelTabsController::createUI() {
     m_magicController->setDataSource(this);
     m_magicController->setDelegate(this);
     ChannelMenu::styleBar(m_magicController, kBarHeight);
+    m_magicController->setSwitchStyle(menuSwitchStyle());
     addChildViewController(m_magicController);
     ui::View *root = view();
     QWidget *menu = m_magicController->view();

@@ -2,15 +2,13 @@
 
 #include "app/content/InformCategoryDM.h"
 #include "app/shell/BaseViewController.h"
+#include "platform/ui/PagedMenuController.h"
 #include "platform/ui/PagedMenuDataSource.h"
 
 #include <optional>
 
 class ComSearchView;
 class HomeChannelListPage;
-namespace ui {
-class PagedMenuController;
-}
 
 // The hotel and shopping channels: a search field in the navigation bar that opens the global
 // search, and the channel's sub-categories (asked for once) as a paged menu with one list page
@@ -48,6 +46,11 @@ protected:
     // The page class's name, which is also its reuse identifier, and a new page of it.
     virtual QString pageIdentifier() const = 0;
     virtual HomeChannelListPage *newPage() const = 0;
+    // How the bar shows a swipe between pages; the bar waits for the page to settle unless a
+    // channel says otherwise.
+    virtual ui::PagedMenuController::SwitchStyle menuSwitchStyle() const {
+        return ui::PagedMenuController::SwitchStyle::OnSettle;
+    }
 
 private:
     InformCategoryDM m_categoryDM;

@@ -2,7 +2,8 @@
 
 #include "channel/HomeChannelTabsController.h"
 
-// The hotel channel: its sub-categories as HomeHotelConController pages.
+// The hotel channel: its sub-categories as HomeHotelConController pages, under a bar whose
+// slider and title colours follow a swipe between pages.
 class HomeHotelController : public HomeChannelTabsController {
     Q_OBJECT
 public:
@@ -11,4 +12,5 @@ public:
 protected:
     QString pageIdentifier() const override;
     HomeChannelListPage *newPage() const override;
+    ui::PagedMenuController::SwitchStyle menuSwitchStyle() const override;
 };

@@ -8,6 +8,8 @@
 #include "kit/ui/QZTableView.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/services/SystemMaps.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -18,7 +20,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QUrlQuery>
 
@@ -164,7 +165,7 @@ QUrl HomeOfferDetailsHeaderView::amapUrl(const InformDetailsDM &item) {
     const auto add = [&query](const QString &key, const QString &value) {
         query.addQueryItem(key, QString::fromLatin1(QUrl::toPercentEncoding(value)));
     };
-    add(QStringLiteral("sourceApplication"), QCoreApplication::applicationName());
+    add(QStringLiteral("sourceApplication"), platform::Bundle::bundleName());
     add(QStringLiteral("backScheme"), QStringLiteral("myapp"));
     add(QStringLiteral("poiname"), item.address);
     add(QStringLiteral("poiid"), QStringLiteral("BGVIS"));
@@ -177,31 +178,24 @@ QUrl HomeOfferDetailsHeaderView::amapUrl(const InformDetailsDM &item) {
     return url;
 }
 
-QUrl HomeOfferDetailsHeaderView::systemMapUrl(const InformDetailsDM &item) {
-    // From the current location, walking, without traffic.
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("saddr"), QStringLiteral("Current Location"));
-    query.addQueryItem(QStringLiteral("daddr"),
-                       QString::asprintf("%f,%f", item.latitude, item.longitude));
-    query.addQueryItem(QStringLiteral("q"), item.address);
-    query.addQueryItem(QStringLiteral("dirflg"), QStringLiteral("w"));
-    query.addQueryItem(QStringLiteral("t"), QStringLiteral("m"));
-    QUrl url(QStringLiteral("https://maps.apple.com/"));
-    url.setQuery(query);
-    return url;
-}
-
 void HomeOfferDetailsHeaderView::actionStartNav() {
     if (!m_detailDM) {
         qCInfo(lcChannel) << "no place to navigate to before the item has loaded";
         return;
     }
-    if (platform::UrlOpener::openUrl(amapUrl(*m_detailDM))) {
+    if (platform::UrlOpener::canOpenUrl(QUrl(QStringLiteral("iosamap://")))) {
         qCDebug(lcChannel) << "设备已安装高德地图";
+        platform::UrlOpener::openUrl(amapUrl(*m_detailDM));
         return;
     }
     qCDebug(lcChannel) << "设备未安装高德地图";
-    platform::UrlOpener::openUrl(systemMapUrl(*m_detailDM));
+    platform::SystemMaps::Directions directions;
+    directions.destinationName = m_detailDM->address;
+    directions.latitude = m_detailDM->latitude;
+    directions.longitude = m_detailDM->longitude;
+    directions.mode = platform::SystemMaps::Mode::Walking;
+    directions.showsTraffic = false;
+    platform::SystemMaps::openDirections(directions);
 }
 
 void HomeOfferDetailsHeaderView::actionReturn() {

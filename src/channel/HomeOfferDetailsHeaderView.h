@@ -29,16 +29,15 @@ public:
     QString collectId() const { return m_collectId; }
 
     void actionCollect();
-    // The AMap navigation app when it opens the address; otherwise the system map app with
-    // walking directions from the current location.
+    // The AMap navigation app when it is installed; otherwise the system map app with walking
+    // directions from the current location, traffic off.
     void actionStartNav();
     static void actionReturn();
     // The image cache's disk size as "x.xx KB" (up to 1 MB) or "x.xx MB".
     static QString getCacheSize(qint64 bytes);
 
-    // The addresses the address row opens for an item, in the order tried.
+    // The address that hands the item's place to the AMap app.
     static QUrl amapUrl(const InformDetailsDM &item);
-    static QUrl systemMapUrl(const InformDetailsDM &item);
 
     ui::ImageView *imgView() const { return m_imgView; }
     ui::Label *nameLabel() const { return m_nameLabel; }

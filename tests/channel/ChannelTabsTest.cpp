@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PagedMenuController.h"
 #include "platform/ui/RefreshHeader.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 
@@ -115,6 +116,59 @@ TEST_F(ChannelTabsTest, ChannelsShowTheirSubCategoriesAsPages) {
         ASSERT_TRUE(cell);
         EXPECT_EQ(QString::fromLatin1(cell->metaObject()->className()), c.firstCellClass);
         EXPECT_EQ(service.requests(kCategories).size(), 1);
+        nav->popViewController(false);
+        waitForAnimations();
+    }
+}
+
+// Half a swipe between pages: the hotel bar's slider and title colours follow it and return
+// with it; the shopping bar stays as it is.
+TEST_F(ChannelTabsTest, HotelBarFollowsASwipeAndShoppingBarWaitsForThePage) {
+    const QColor normal(79, 79, 79), selected(27, 37, 45);
+    const auto expectColor = [](const QColor &shown, const QColor &wanted) {
+        EXPECT_NEAR(shown.red(), wanted.red(), 1);
+        EXPECT_NEAR(shown.green(), wanted.green(), 1);
+        EXPECT_NEAR(shown.blue(), wanted.blue(), 1);
+    };
+    const auto blend = [](const QColor &a, const QColor &b, qreal t) {
+        return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
+                                a.greenF() + (b.greenF() - a.greenF()) * t,
+                                a.blueF() + (b.blueF() - a.blueF()) * t);
+    };
+    for (bool hotel : {true, false}) {
+        SCOPED_TRACE(hotel ? "hotel" : "shopping");
+        HomeChannelTabsController *channel =
+            hotel ? static_cast<HomeChannelTabsController *>(
+                        open<HomeHotelController>(QStringLiteral("102")))
+                  : open<HomeCrazyShoppingController>(QStringLiteral("103"));
+        ui::PagedMenuController *menu = channel->magicController();
+        ASSERT_TRUE(waitUntil([&] { return menu->pageCount() > 1; }));
+        ui::PagedMenuBar *bar = menu->menuBar();
+        const auto sliderX = [bar] {
+            return QRectF(bar->slider()->geometry())
+                .translated(bar->slider()->parentWidget()->mapTo(bar, QPoint(0, 0)))
+                .center()
+                .x();
+        };
+        const auto itemX = [bar](int i) { return QRectF(bar->itemAt(i)->geometry()).center().x(); };
+        EXPECT_NEAR(sliderX(), itemX(0), 1);
+
+        ui::ScrollView *pages = menu->contentScrollView();
+        const qreal width = pages->width();
+        pages->beginDragging(QPointF(300, 300));
+        pages->dragTo(QPointF(300 - width * 0.4, 300));
+        const qreal shown = hotel ? 0.4 : 0;
+        EXPECT_NEAR(sliderX(), itemX(0) + (itemX(1) - itemX(0)) * shown, 1);
+        expectColor(bar->itemAt(0)->currentTitleColor(), blend(selected, normal, shown));
+        expectColor(bar->itemAt(1)->currentTitleColor(), blend(normal, selected, shown));
+        EXPECT_EQ(bar->selectedIndex(), 0);
+
+        pages->endDragging(QPointF());
+        ASSERT_TRUE(waitForAnimations());
+        EXPECT_EQ(menu->currentPage(), 0);
+        EXPECT_NEAR(sliderX(), itemX(0), 1);
+        expectColor(bar->itemAt(0)->currentTitleColor(), selected);
+        expectColor(bar->itemAt(1)->currentTitleColor(), normal);
         nav->popViewController(false);
         waitForAnimations();
     }

@@ -4,6 +4,8 @@
 
 #include "app/components/CollectButton.h"
 #include "kit/net/QZNetworkConfig.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/services/SystemMaps.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/Label.h"
 #include "support/UiTestSupport.h"
@@ -60,37 +62,62 @@ TEST(OfferHeader, MapAddressesCarryThePlaceEncoded) {
     const QUrlQuery query(amap);
     EXPECT_EQ(query.queryItemValue(QStringLiteral("poiname"), QUrl::FullyDecoded),
               QStringLiteral("琶洲 B区&lat=0 #1"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("sourceApplication"), QUrl::FullyDecoded),
+              platform::Bundle::bundleName());
     EXPECT_EQ(query.allQueryItemValues(QStringLiteral("lat")), QStringList{"31.000000"});
     EXPECT_EQ(query.queryItemValue(QStringLiteral("lon")), QStringLiteral("113.367000"));
     EXPECT_FALSE(amap.toEncoded().contains(' '));
     EXPECT_TRUE(amap.fragment().isEmpty());
-
-    const QUrlQuery system(HomeOfferDetailsHeaderView::systemMapUrl(item(0, {})));
-    EXPECT_EQ(system.queryItemValue(QStringLiteral("dirflg")), QStringLiteral("w"));
-    EXPECT_EQ(system.queryItemValue(QStringLiteral("daddr")),
-              QStringLiteral("31.000000,113.367000"));
 }
 
-TEST(OfferHeader, AddressRowOpensAMapElseTheSystemMap) {
+// The row asks whether AMap is installed before handing it the place; without it the system
+// map app gets walking directions, and no AMap address is opened at all.
+TEST(OfferHeader, AddressRowOpensAMapWhenInstalledElseTheSystemMap) {
+    struct Restore {
+        ~Restore() {
+            platform::UrlOpener::setOpenableSchemes(std::nullopt);
+            platform::UrlOpener::setTestOutcome(std::nullopt);
+            platform::UrlOpener::clearRecords();
+            platform::SystemMaps::clearRecords();
+        }
+    } restore;
     const struct {
-        bool amapOpens;
-        QStringList schemes;
-    } cases[] = {{true, {"iosamap"}}, {false, {"iosamap", "https"}}};
+        QStringList installed;
+        bool amap;
+    } cases[] = {
+        {{"iosamap"}, true},
+        {{"baidumap", "https"}, false},
+        {{}, false},
+    };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.installed.join(u',').toStdString());
+        platform::UrlOpener::setOpenableSchemes(c.installed);
+        platform::UrlOpener::setTestOutcome(true);
         platform::UrlOpener::clearRecords();
-        platform::UrlOpener::setTestOutcome(c.amapOpens);
+        platform::SystemMaps::clearRecords();
         HomeOfferDetailsHeaderView header;
         header.actionStartNav(); // no item yet: nothing opens
         EXPECT_TRUE(platform::UrlOpener::requests().isEmpty());
-        header.setDetailDM(item(0, {}));
+        EXPECT_TRUE(platform::SystemMaps::requests().isEmpty());
+
+        const InformDetailsDM dm = item(0, {});
+        header.setDetailDM(dm);
         header.actionStartNav();
-        QStringList schemes;
-        for (const QUrl &url : platform::UrlOpener::requests())
-            schemes << url.scheme();
-        EXPECT_EQ(schemes, c.schemes);
+        const QList<QUrl> opened = platform::UrlOpener::requests();
+        const QList<platform::SystemMaps::Directions> directions = platform::SystemMaps::requests();
+        if (c.amap) {
+            EXPECT_EQ(opened, QList<QUrl>{HomeOfferDetailsHeaderView::amapUrl(dm)});
+            EXPECT_TRUE(directions.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(opened.isEmpty());
+        ASSERT_EQ(directions.size(), 1);
+        EXPECT_EQ(directions[0].destinationName, dm.address);
+        EXPECT_DOUBLE_EQ(directions[0].latitude, 31);
+        EXPECT_DOUBLE_EQ(directions[0].longitude, 113.367);
+        EXPECT_EQ(directions[0].mode, platform::SystemMaps::Mode::Walking);
+        EXPECT_FALSE(directions[0].showsTraffic);
     }
-    platform::UrlOpener::setTestOutcome(std::nullopt);
-    platform::UrlOpener::clearRecords();
 }
 
 TEST(OfferHeader, CacheSizeTextAndFollowAddresses) {

@@ -14,6 +14,27 @@ const QColor kSeparatorColor(230, 230, 230);
 const QColor kSliderColor(255, 192, 66);
 constexpr char kReuseProperty[] = "ui.menuItemIdentifier";
 constexpr char kCustomProperty[] = "ui.menuItemCustom";
+
+// The colour the item's title shows in the given selection state, whoever styled it.
+QColor shownTitleColor(Button *item, bool selected) {
+    const bool was = item->isSelected();
+    if (was == selected)
+        return item->currentTitleColor();
+    item->setSelected(selected);
+    const QColor color = item->currentTitleColor();
+    item->setSelected(was);
+    return color;
+}
+
+QColor blend(const QColor &from, const QColor &to, qreal t) {
+    if (t <= 0)
+        return from;
+    if (t >= 1)
+        return to;
+    const auto mix = [t](float a, float b) { return a + (b - a) * float(t); };
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                            mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF()));
+}
 } // namespace
 
 PagedMenuBar::PagedMenuBar(QWidget *parent)
@@ -56,6 +77,9 @@ Button *PagedMenuBar::itemAt(int index) const {
 }
 
 void PagedMenuBar::reloadData() {
+    // Makers restyle reused items: their own colours must be back first.
+    m_position.reset();
+    clearTints();
     for (const QPointer<Button> &item : std::as_const(m_items)) {
         if (!item)
             continue;
@@ -100,6 +124,8 @@ void PagedMenuBar::styleItem(Button *item, bool selected) const {
 void PagedMenuBar::selectItem(int index, bool) {
     if (index < 0 || index >= m_items.size())
         return;
+    m_position.reset();
+    clearTints();
     m_selected = index;
     for (int i = 0; i < m_items.size(); ++i) {
         if (m_items[i])
@@ -113,7 +139,55 @@ void PagedMenuBar::selectItem(int index, bool) {
     m_scroll->setContentOffset(QPointF(x, 0));
 }
 
+void PagedMenuBar::setSelectionPosition(qreal position) {
+    if (m_items.isEmpty())
+        return;
+    m_position = qBound<qreal>(0, position, m_items.size() - 1);
+    applyPositionColors();
+    placeSlider();
+}
+
+void PagedMenuBar::clearTints() {
+    for (const Tint &tint : std::as_const(m_tints)) {
+        if (tint.item)
+            tint.item->setTitleColor(tint.natural, Button::State(tint.state));
+    }
+    m_tints.clear();
+}
+
+void PagedMenuBar::applyPositionColors() {
+    clearTints();
+    if (!m_position)
+        return;
+    const qreal at = *m_position;
+    const int low = int(std::floor(at));
+    const int high = int(std::ceil(at));
+    // The two items around the position take the selected colour by nearness; the selected item,
+    // when it is neither, shows the normal one.
+    QList<int> involved{low};
+    if (high != low)
+        involved.append(high);
+    if (!involved.contains(m_selected))
+        involved.append(m_selected);
+    for (int i : std::as_const(involved)) {
+        Button *item = m_items.value(i);
+        if (!item)
+            continue;
+        const QColor normal = shownTitleColor(item, false);
+        const QColor selected = shownTitleColor(item, true);
+        const qreal weight = qMax<qreal>(0, 1 - qAbs(at - i));
+        const QColor wanted = blend(normal, selected, weight);
+        const QColor natural = item->isSelected() ? selected : normal;
+        if (wanted == natural)
+            continue;
+        const int state = item->isSelected() ? Button::Selected : Button::Normal;
+        m_tints.append({item, state, natural});
+        item->setTitleColor(wanted, Button::State(state));
+    }
+}
+
 void PagedMenuBar::layoutSubviews() {
+    clearTints();
     m_scroll->setGeometry(rect());
     m_separator->setGeometry(0, height() - 1, width(), 1);
     m_separator->raise();
@@ -137,7 +211,17 @@ void PagedMenuBar::layoutSubviews() {
         if (m_items[i])
             styleItem(m_items[i], i == m_selected);
     }
+    applyPositionColors();
     placeSlider();
+}
+
+qreal PagedMenuBar::sliderWidth(int index) const {
+    if (m_sliderWidth > 0)
+        return m_sliderWidth;
+    qreal w = QFontMetricsF(m_selectedFont).horizontalAdvance(m_titles.value(index));
+    if (m_style == LayoutStyle::EqualWidth)
+        w = qMin(w, m_frames.value(index).width());
+    return w;
 }
 
 void PagedMenuBar::placeSlider() {
@@ -146,13 +230,17 @@ void PagedMenuBar::placeSlider() {
         m_slider->hide();
         return;
     }
-    qreal w = m_sliderWidth;
-    if (w <= 0) {
-        w = QFontMetricsF(m_selectedFont).horizontalAdvance(m_titles.value(m_selected));
-        if (m_style == LayoutStyle::EqualWidth)
-            w = qMin(w, f.width());
+    qreal centre = f.center().x();
+    qreal w = sliderWidth(m_selected);
+    if (m_position) {
+        const int low = int(std::floor(*m_position));
+        const int high = qMin(low + 1, int(m_frames.size()) - 1);
+        const qreal t = *m_position - low;
+        const qreal lowCentre = m_frames.value(low).center().x();
+        centre = lowCentre + (m_frames.value(high).center().x() - lowCentre) * t;
+        w = sliderWidth(low) + (sliderWidth(high) - sliderWidth(low)) * t;
     }
-    const QRectF slider(f.center().x() - w / 2, height() - m_sliderHeight + m_sliderOffset, w,
+    const QRectF slider(centre - w / 2, height() - m_sliderHeight + m_sliderOffset, w,
                         m_sliderHeight);
     m_scroll->addContentSubview(m_slider, slider);
     m_slider->setVisible(!m_sliderHidden);

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 namespace ui {
 
@@ -39,6 +40,11 @@ public:
     int selectedIndex() const { return m_selected; }
     // Moves the selection and the slider (no selection handler call).
     void selectItem(int index, bool animated);
+    // Shows the bar part of the way between two items while its owner follows a drag: the
+    // slider between them and their title colours blended in step. position is a fractional
+    // item index (1.25: a quarter of the way from item 1 to item 2); the selection itself does
+    // not move. selectItem and reloadData end it.
+    void setSelectionPosition(qreal position);
     // A tap on an item: selects it and calls the handler with its index.
     void setSelectionHandler(std::function<void(int)> handler) { m_onSelect = std::move(handler); }
 
@@ -67,8 +73,18 @@ protected:
     void layoutSubviews() override;
 
 private:
+    // A title colour overridden while a position is shown, with the colour to restore.
+    struct Tint {
+        QPointer<Button> item;
+        int state;
+        QColor natural;
+    };
+
     void styleItem(Button *item, bool selected) const;
     void placeSlider();
+    qreal sliderWidth(int index) const;
+    void applyPositionColors();
+    void clearTints();
 
     ScrollView *m_scroll;
     View *m_slider;
@@ -90,6 +106,8 @@ private:
     qreal m_sliderWidth = 0;
     qreal m_sliderOffset = 0;
     bool m_sliderHidden = false;
+    std::optional<qreal> m_position;
+    QList<Tint> m_tints;
 };
 
 } // namespace ui

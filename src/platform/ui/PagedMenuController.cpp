@@ -39,6 +39,8 @@ void PagedMenuController::loadView() {
         const qreal at = m_content->contentOffset().x() / w;
         loadPage(int(std::floor(at)));
         loadPage(int(std::ceil(at)));
+        if (m_switchStyle == SwitchStyle::FollowsDrag)
+            m_bar->setSelectionPosition(at);
     });
     connect(m_content, &ScrollView::didEndDecelerating, this, &PagedMenuController::pageSettled);
     connect(m_content, &ScrollView::didEndDragging, this, [this](bool decelerate) {
@@ -61,6 +63,13 @@ void PagedMenuController::setMenuBarHeight(qreal height) {
 
 void PagedMenuController::setMenuBarColor(const QColor &color) {
     menuBar()->setBackgroundColor(color);
+}
+
+void PagedMenuController::setSwitchStyle(SwitchStyle style) {
+    m_switchStyle = style;
+    // A position shown mid-swipe gives way to the selection.
+    if (style == SwitchStyle::OnSettle && m_bar)
+        m_bar->selectItem(m_bar->selectedIndex(), false);
 }
 
 void PagedMenuController::setSwitchEnabled(bool enabled) {

@@ -19,6 +19,11 @@ class ScrollView;
 class PagedMenuController : public ViewController {
     Q_OBJECT
 public:
+    // How the bar shows a swipe between pages. OnSettle: nothing on the bar changes until the
+    // new page has come fully into view. FollowsDrag: the slider slides towards the next title
+    // and the two titles' colours blend, in step with the drag (and back with it).
+    enum class SwitchStyle { OnSettle, FollowsDrag };
+
     explicit PagedMenuController(QObject *parent = nullptr);
     ~PagedMenuController() override;
 
@@ -37,6 +42,8 @@ public:
     // On: the neighbours of the current page are built with it, not when a swipe shows them.
     void setPreloadingEnabled(bool enabled) { m_preload = enabled; }
     bool isPreloadingEnabled() const { return m_preload; }
+    SwitchStyle switchStyle() const { return m_switchStyle; }
+    void setSwitchStyle(SwitchStyle style);
 
     // Asks for the titles again, keeps the current page when it still exists (else the first),
     // and hands the pages back for reuse.
@@ -79,6 +86,7 @@ private:
     qreal m_barHeight = 44;
     bool m_swipe = true;
     bool m_preload = false;
+    SwitchStyle m_switchStyle = SwitchStyle::OnSettle;
 };
 
 } // namespace ui

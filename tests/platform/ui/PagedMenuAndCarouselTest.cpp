@@ -48,9 +48,20 @@ public:
     QStringList titles{QStringLiteral("美食"), QStringLiteral("酒店"), QStringLiteral("景点"),
                        QStringLiteral("购物"), QStringLiteral("交通")};
     int otherAt = -1;
+    // Items styled by the data source in these colours (normal, selected) instead of the bar.
+    std::optional<std::pair<QColor, QColor>> itemColors;
     QList<int> picked, appeared;
     QList<ui::ViewController *> handedOut;
     QStringList menuTitles(ui::PagedMenuController *) override { return titles; }
+    ui::Button *menuItem(ui::PagedMenuController *menu, int index) override {
+        if (!itemColors)
+            return nullptr;
+        ui::Button *item = menu->menuBar()->dequeueReusableItem(QStringLiteral("item"));
+        item->setTitle(titles.value(index));
+        item->setTitleColor(itemColors->first);
+        item->setTitleColor(itemColors->second, ui::Button::Selected);
+        return item;
+    }
     ui::ViewController *pageAt(ui::PagedMenuController *menu, int index) override {
         ui::ViewController *vc;
         if (index == otherAt) {
@@ -147,6 +158,112 @@ TEST_F(PagedMenuTest, BarTapsAndSwipesSwitchPages) {
     menu->reloadData();
     EXPECT_EQ(menu->currentPage(), 1) << "clamped to the titles now given";
     EXPECT_EQ(bar->count(), 2);
+}
+
+QPointF sliderCentre(ui::PagedMenuBar *bar) {
+    return QRectF(bar->slider()->geometry())
+        .translated(bar->slider()->parentWidget()->mapTo(bar, QPoint(0, 0)))
+        .center();
+}
+
+qreal itemCentre(ui::PagedMenuBar *bar, int index) {
+    return QRectF(bar->itemAt(index)->geometry()).center().x();
+}
+
+QColor mid(const QColor &a, const QColor &b, qreal t) {
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
+                            a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t);
+}
+
+void expectColor(const QColor &shown, const QColor &wanted, const char *what) {
+    EXPECT_NEAR(shown.red(), wanted.red(), 1) << what;
+    EXPECT_NEAR(shown.green(), wanted.green(), 1) << what;
+    EXPECT_NEAR(shown.blue(), wanted.blue(), 1) << what;
+}
+
+// While pages are dragged, the drag-following bar moves its slider and blends the two titles'
+// colours in step, whoever styled the items; the settling bar shows nothing until the page
+// has settled. Either way the selection moves only then.
+TEST_F(PagedMenuTest, SwitchStylesShowADragOnTheBar) {
+    const QColor barNormal(153, 153, 153), barSelected(51, 51, 51);
+    const struct {
+        ui::PagedMenuController::SwitchStyle style;
+        bool customItems;
+    } cases[] = {
+        {ui::PagedMenuController::SwitchStyle::OnSettle, false},
+        {ui::PagedMenuController::SwitchStyle::FollowsDrag, false},
+        {ui::PagedMenuController::SwitchStyle::FollowsDrag, true},
+    };
+    for (const auto &c : cases) {
+        const bool follows = c.style == ui::PagedMenuController::SwitchStyle::FollowsDrag;
+        SCOPED_TRACE(testing::Message() << "follows " << follows << " custom " << c.customItems);
+        if (c.customItems)
+            data.itemColors = std::pair{QColor(200, 0, 0), QColor(0, 0, 200)};
+        const QColor normal = c.customItems ? data.itemColors->first : barNormal;
+        const QColor selected = c.customItems ? data.itemColors->second : barSelected;
+        auto *menu = makeMenu();
+        EXPECT_EQ(menu->switchStyle(), ui::PagedMenuController::SwitchStyle::OnSettle);
+        menu->setSwitchStyle(c.style);
+        ui::PagedMenuBar *bar = menu->menuBar();
+        ui::ScrollView *pages = menu->contentScrollView();
+        const qreal first = itemCentre(bar, 0), second = itemCentre(bar, 1);
+
+        pages->beginDragging(QPointF(300, 400));
+        for (qreal t : {0.25, 0.5, 0.75}) {
+            SCOPED_TRACE(t);
+            pages->dragTo(QPointF(300 - 375 * t, 400));
+            const qreal shown = follows ? t : 0;
+            EXPECT_NEAR(sliderCentre(bar).x(), first + (second - first) * shown, 1);
+            expectColor(bar->itemAt(0)->currentTitleColor(), mid(selected, normal, shown), "0");
+            expectColor(bar->itemAt(1)->currentTitleColor(), mid(normal, selected, shown), "1");
+            expectColor(bar->itemAt(2)->currentTitleColor(), normal, "2");
+            EXPECT_EQ(bar->selectedIndex(), 0);
+        }
+        // Back again and let go short of halfway: the bar returns with the drag.
+        pages->dragTo(QPointF(300 - 375 * 0.3, 400));
+        pages->endDragging(QPointF());
+        ASSERT_TRUE(waitForAnimations());
+        EXPECT_EQ(menu->currentPage(), 0);
+        EXPECT_NEAR(sliderCentre(bar).x(), first, 1);
+        expectColor(bar->itemAt(0)->currentTitleColor(), selected, "back: 0");
+        expectColor(bar->itemAt(1)->currentTitleColor(), normal, "back: 1");
+
+        // Past halfway the page settles on the next one, which then holds the selection.
+        pages->beginDragging(QPointF(300, 400));
+        pages->dragTo(QPointF(300 - 375 * 0.6, 400));
+        pages->endDragging(QPointF());
+        ASSERT_TRUE(waitForAnimations());
+        EXPECT_EQ(menu->currentPage(), 1);
+        EXPECT_EQ(bar->selectedIndex(), 1);
+        EXPECT_NEAR(sliderCentre(bar).x(), second, 1);
+        expectColor(bar->itemAt(0)->currentTitleColor(), normal, "settled: 0");
+        expectColor(bar->itemAt(1)->currentTitleColor(), selected, "settled: 1");
+
+        // Titles reloaded mid-drag keep the colours their maker gives them now.
+        pages->beginDragging(QPointF(300, 400));
+        pages->dragTo(QPointF(300 - 375 * 0.5, 400));
+        if (c.customItems)
+            data.itemColors = std::pair{QColor(0, 150, 0), QColor(0, 0, 0)};
+        const QColor newNormal = c.customItems ? data.itemColors->first : normal;
+        const QColor newSelected = c.customItems ? data.itemColors->second : selected;
+        menu->reloadData();
+        pages->endDragging(QPointF());
+        ASSERT_TRUE(waitForAnimations());
+        for (int i = 0; i < bar->count(); ++i) {
+            SCOPED_TRACE(i);
+            ui::Button *item = bar->itemAt(i);
+            const bool isSelected = item->isSelected();
+            EXPECT_EQ(isSelected, i == bar->selectedIndex());
+            for (bool selectedState : {false, true}) {
+                item->setSelected(selectedState);
+                expectColor(item->currentTitleColor(), selectedState ? newSelected : newNormal,
+                            "reloaded");
+            }
+            item->setSelected(isSelected);
+        }
+        data.itemColors.reset();
+    }
 }
 
 TEST_F(PagedMenuTest, ScreenshotShowsChineseTitles) {
