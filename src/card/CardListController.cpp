@@ -68,13 +68,13 @@ void CardListController::createUI() {
 void CardListController::loadData(bool) {
     InformExpendParam param;
     param.cate_id = m_dmCategory.id;
-    const QString categoryId = m_dmCategory.id;
+    const LatestLoad::Ticket ticket = m_load.next();
     SessionRequest::postWithParam<InformExpendResponse>(
         param, kCardsPath,
-        [this, categoryId](const std::optional<QZError> &error,
-                           const std::optional<InformExpendResponse> &response) {
+        [this, ticket](const std::optional<QZError> &error,
+                       const std::optional<InformExpendResponse> &response) {
             // The cards of a category the page no longer shows would land under another title.
-            if (categoryId != m_dmCategory.id)
+            if (!m_load.settle(ticket))
                 return;
             if (ResponseToast::handle(view(), error, response))
                 setListData(response->data.list);

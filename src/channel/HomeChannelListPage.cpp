@@ -31,7 +31,7 @@ void HomeChannelListPage::setCategoryDM(const InformCategoryDM &categoryDM) {
     const bool other = categoryDM.id != m_categoryDM.id;
     m_categoryDM = categoryDM;
     if (other)
-        ++m_generation;
+        m_load.invalidate();
     if (other && isViewLoaded())
         beginLoad();
 }
@@ -74,13 +74,13 @@ void HomeChannelListPage::requestList(bool refreshing) {
     InformListParam param;
     param.seat_id = m_categoryDM.seatIdValue();
     param.cate_id = m_categoryDM.id;
-    const quint64 generation = m_generation;
+    const LatestLoad::Ticket ticket = m_load.next();
     SessionRequest::postWithParam<InformListResponse>(
         param, kListPath,
-        [this, generation, refreshing](const std::optional<QZError> &error,
-                                       const std::optional<InformListResponse> &response) {
-            if (generation != m_generation) {
-                qCDebug(lcChannel) << "list of an earlier category dropped";
+        [this, ticket, refreshing](const std::optional<QZError> &error,
+                                   const std::optional<InformListResponse> &response) {
+            if (!m_load.settle(ticket)) {
+                qCDebug(lcChannel) << "answer of an earlier list request dropped";
                 return;
             }
             if (ResponseToast::handle(view(), error, response))

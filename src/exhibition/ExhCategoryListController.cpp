@@ -78,14 +78,14 @@ void ExhCategoryListController::loadData(bool) {
     param.seat_id = kExhibitionSeat;
     param.collect = 0;
     param.cate_id = m_categoryDM.id;
-    const quint64 generation = ++m_generation;
+    const LatestLoad::Ticket ticket = m_load.next();
     // The answer is not tied to the page's lifetime: a page closed meanwhile just drops it.
     QPointer<ExhCategoryListController> self(this);
     SessionRequest::postWithParam<InformListResponse>(
         param, kListPath,
-        [self, generation](const std::optional<QZError> &error,
-                           const std::optional<InformListResponse> &response) {
-            if (!self || generation != self->m_generation)
+        [self, ticket](const std::optional<QZError> &error,
+                       const std::optional<InformListResponse> &response) {
+            if (!self || !self->m_load.settle(ticket))
                 return;
             if (ResponseToast::handle(self->view(), error, response))
                 self->setListDM(response->data);

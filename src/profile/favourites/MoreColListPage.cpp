@@ -58,16 +58,14 @@ void MoreColListPage::loadData() {
     param.collect = 1;
     if (listsByCategory())
         param.cate_id = m_categoryDM.id;
-    const QString sentCategory = param.cate_id;
+    const LatestLoad::Ticket ticket = m_load.next();
     QPointer<MoreColListPage> self(this);
     SessionRequest::postWithParam<InformListResponse>(
         param, kListPath,
-        [self, sentCategory](const std::optional<QZError> &error,
-                             const std::optional<InformListResponse> &response) {
-            if (!self)
-                return;
-            // A page handed another category meanwhile keeps to the new one.
-            if (self->listsByCategory() && sentCategory != self->m_categoryDM.id)
+        [self, ticket](const std::optional<QZError> &error,
+                       const std::optional<InformListResponse> &response) {
+            // A page handed another category, or reloaded, meanwhile keeps to the newer load.
+            if (!self || !self->m_load.settle(ticket))
                 return;
             if (ResponseToast::handle(self->view(), error, response))
                 self->setListDM(response->data);
