@@ -1,5 +1,6 @@
 #include "card/CardListController.h"
 
+#include "app/components/ListReload.h"
 #include "app/content/InformExpendParam.h"
 #include "app/shell/LocalizedRefreshHeader.h"
 #include "card/CardDetailController.h"
@@ -32,11 +33,7 @@ void CardListController::setDmCategory(const InformCategoryDM &dmCategory) {
     if (!changed || !m_tableView)
         return;
     setListData({});
-    ui::RefreshHeader *header = m_tableView->refreshHeader();
-    if (header->isRefreshing())
-        loadData(); // the earlier category's answer is dropped when it comes
-    else
-        header->beginRefreshing();
+    ListReload::restart(m_tableView->refreshHeader(), [this] { loadData(); });
 }
 
 void CardListController::viewDidLoad() {

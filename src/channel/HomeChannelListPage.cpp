@@ -1,5 +1,6 @@
 #include "channel/HomeChannelListPage.h"
 
+#include "app/components/ListReload.h"
 #include "app/content/InformListParam.h"
 #include "app/shell/LocalizedRefreshHeader.h"
 #include "app/shell/TopScreenPush.h"
@@ -59,15 +60,10 @@ void HomeChannelListPage::createUI() {
 }
 
 void HomeChannelListPage::beginLoad() {
-    if (m_style.refreshes && m_tableView && m_tableView->refreshHeader()) {
-        ui::RefreshHeader *header = m_tableView->refreshHeader();
-        if (header->isRefreshing())
-            requestList(true); // the running refresh's answer is for the earlier category
-        else
-            header->beginRefreshing();
-        return;
-    }
-    requestList(false);
+    if (m_style.refreshes && m_tableView && m_tableView->refreshHeader())
+        ListReload::restart(m_tableView->refreshHeader(), [this] { requestList(true); });
+    else
+        requestList(false);
 }
 
 void HomeChannelListPage::requestList(bool refreshing) {

@@ -1,5 +1,6 @@
 #include "exhibition/ExhCategoryListController.h"
 
+#include "app/components/ListReload.h"
 #include "app/content/InformListParam.h"
 #include "app/shell/LocalizedRefreshHeader.h"
 #include "app/shell/TopScreenPush.h"
@@ -60,11 +61,7 @@ void ExhCategoryListController::setCategoryDM(const InformCategoryDM &categoryDM
     if (!changed || !m_tableView)
         return;
     setListDM(InformListResult{});
-    ui::RefreshHeader *header = m_tableView->refreshHeader();
-    if (header && !header->isRefreshing())
-        header->beginRefreshing();
-    else
-        loadData();
+    ListReload::restart(m_tableView->refreshHeader(), [this] { loadData(); });
 }
 
 void ExhCategoryListController::setListDM(const InformListResult &listDM) {

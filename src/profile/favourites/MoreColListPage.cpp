@@ -1,5 +1,6 @@
 #include "profile/favourites/MoreColListPage.h"
 
+#include "app/components/ListReload.h"
 #include "app/content/InformListParam.h"
 #include "app/shell/LocalizedRefreshHeader.h"
 #include "app/shell/TopScreenPush.h"
@@ -86,14 +87,8 @@ void MoreColListPage::handleLoadCompleted() {
 }
 
 void MoreColListPage::reloadAfterRemoval() {
-    if (!m_recentView)
-        return;
-    ui::RefreshHeader *header = m_recentView->refreshHeader();
-    if (header && !header->isRefreshing()) {
-        header->beginRefreshing(); // sends the request
-        return;
-    }
-    loadData();
+    if (m_recentView)
+        ListReload::restart(m_recentView->refreshHeader(), [this] { loadData(); });
 }
 
 void MoreColListPage::setCategory(const InformCategoryDM &categoryDM) {
@@ -104,11 +99,7 @@ void MoreColListPage::setCategory(const InformCategoryDM &categoryDM) {
     // The former category's rows go at once; the new ones come with the reply.
     m_listDM.reset();
     m_recentView->reloadData();
-    ui::RefreshHeader *header = m_recentView->refreshHeader();
-    if (header && !header->isRefreshing())
-        header->beginRefreshing();
-    else
-        loadData();
+    ListReload::restart(m_recentView->refreshHeader(), [this] { loadData(); });
 }
 
 QColor MoreColListPage::rowBackground() const {
