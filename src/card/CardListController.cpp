@@ -1,5 +1,6 @@
 #include "card/CardListController.h"
 
+#include "app/components/ListReload.h"
 #include "app/content/InformExpendParam.h"
 #include "app/shell/LocalizedRefreshHeader.h"
 #include "card/CardDetailController.h"
@@ -32,11 +33,7 @@ void CardListController::setDmCategory(const InformCategoryDM &dmCategory) {
     if (!changed || !m_tableView)
         return;
     setListData({});
-    ui::RefreshHeader *header = m_tableView->refreshHeader();
-    if (header->isRefreshing())
-        loadData(); // the earlier category's answer is dropped when it comes
-    else
-        header->beginRefreshing();
+    ListReload::restart(m_tableView->refreshHeader(), [this] { loadData(); });
 }
 
 void CardListController::viewDidLoad() {
@@ -68,13 +65,13 @@ void CardListController::createUI() {
 void CardListController::loadData(bool) {
     InformExpendParam param;
     param.cate_id = m_dmCategory.id;
-    const QString categoryId = m_dmCategory.id;
+    const LatestLoad::Ticket ticket = m_load.next();
     SessionRequest::postWithParam<InformExpendResponse>(
         param, kCardsPath,
-        [this, categoryId](const std::optional<QZError> &error,
-                           const std::optional<InformExpendResponse> &response) {
+        [this, ticket](const std::optional<QZError> &error,
+                       const std::optional<InformExpendResponse> &response) {
             // The cards of a category the page no longer shows would land under another title.
-            if (categoryId != m_dmCategory.id)
+            if (!m_load.settle(ticket))
                 return;
             if (ResponseToast::handle(view(), error, response))
                 setListData(response->data.list);

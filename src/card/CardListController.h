@@ -3,6 +3,7 @@
 #include "app/content/InformCategoryDM.h"
 #include "app/content/InformExpendDM.h"
 #include "app/shell/BaseViewController.h"
+#include "kit/util/LatestLoad.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 
@@ -49,4 +50,5 @@ private:
     InformCategoryDM m_dmCategory;
     QList<InformExpendDM> m_listData;
     ui::TableView *m_tableView = nullptr;
+    LatestLoad m_load;
 };

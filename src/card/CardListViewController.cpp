@@ -56,13 +56,13 @@ void CardListViewController::loadData(bool) {
     param.cate_id = m_dmCategory.id;
     param.is_over = 0;
     param.pages = kPageSize;
-    const QString categoryId = m_dmCategory.id;
+    const LatestLoad::Ticket ticket = m_load.next();
     SessionRequest::postWithParam<InformExpendResponse>(
         param, kCardsPath,
-        [this, categoryId](const std::optional<QZError> &error,
-                           const std::optional<InformExpendResponse> &response) {
+        [this, ticket](const std::optional<QZError> &error,
+                       const std::optional<InformExpendResponse> &response) {
             // A reused page may have been handed another category since.
-            if (categoryId != m_dmCategory.id)
+            if (!m_load.settle(ticket))
                 return;
             if (!ResponseToast::handle(isViewLoaded() ? view() : nullptr, error, response))
                 return;

@@ -3,6 +3,7 @@
 #include "app/content/InformCategoryDM.h"
 #include "app/content/InformExpendDM.h"
 #include "app/shell/BaseViewController.h"
+#include "kit/util/LatestLoad.h"
 #include "platform/ui/CollectionViewDataSource.h"
 #include "platform/ui/CollectionViewDelegate.h"
 
@@ -41,4 +42,5 @@ private:
     InformCategoryDM m_dmCategory;
     QList<InformExpendDM> m_listData;
     ui::CollectionView *m_vCollection = nullptr;
+    LatestLoad m_load;
 };

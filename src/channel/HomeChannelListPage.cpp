@@ -1,5 +1,6 @@
 #include "channel/HomeChannelListPage.h"
 
+#include "app/components/ListReload.h"
 #include "app/content/InformListParam.h"
 #include "app/shell/LocalizedRefreshHeader.h"
 #include "app/shell/TopScreenPush.h"
@@ -31,7 +32,7 @@ void HomeChannelListPage::setCategoryDM(const InformCategoryDM &categoryDM) {
     const bool other = categoryDM.id != m_categoryDM.id;
     m_categoryDM = categoryDM;
     if (other)
-        ++m_generation;
+        m_load.invalidate();
     if (other && isViewLoaded())
         beginLoad();
 }
@@ -59,28 +60,23 @@ void HomeChannelListPage::createUI() {
 }
 
 void HomeChannelListPage::beginLoad() {
-    if (m_style.refreshes && m_tableView && m_tableView->refreshHeader()) {
-        ui::RefreshHeader *header = m_tableView->refreshHeader();
-        if (header->isRefreshing())
-            requestList(true); // the running refresh's answer is for the earlier category
-        else
-            header->beginRefreshing();
-        return;
-    }
-    requestList(false);
+    if (m_style.refreshes && m_tableView && m_tableView->refreshHeader())
+        ListReload::restart(m_tableView->refreshHeader(), [this] { requestList(true); });
+    else
+        requestList(false);
 }
 
 void HomeChannelListPage::requestList(bool refreshing) {
     InformListParam param;
     param.seat_id = m_categoryDM.seatIdValue();
     param.cate_id = m_categoryDM.id;
-    const quint64 generation = m_generation;
+    const LatestLoad::Ticket ticket = m_load.next();
     SessionRequest::postWithParam<InformListResponse>(
         param, kListPath,
-        [this, generation, refreshing](const std::optional<QZError> &error,
-                                       const std::optional<InformListResponse> &response) {
-            if (generation != m_generation) {
-                qCDebug(lcChannel) << "list of an earlier category dropped";
+        [this, ticket, refreshing](const std::optional<QZError> &error,
+                                   const std::optional<InformListResponse> &response) {
+            if (!m_load.settle(ticket)) {
+                qCDebug(lcChannel) << "answer of an earlier list request dropped";
                 return;
             }
             if (ResponseToast::handle(view(), error, response))

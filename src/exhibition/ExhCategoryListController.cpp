@@ -1,5 +1,6 @@
 #include "exhibition/ExhCategoryListController.h"
 
+#include "app/components/ListReload.h"
 #include "app/content/InformListParam.h"
 #include "app/shell/LocalizedRefreshHeader.h"
 #include "app/shell/TopScreenPush.h"
@@ -60,11 +61,7 @@ void ExhCategoryListController::setCategoryDM(const InformCategoryDM &categoryDM
     if (!changed || !m_tableView)
         return;
     setListDM(InformListResult{});
-    ui::RefreshHeader *header = m_tableView->refreshHeader();
-    if (header && !header->isRefreshing())
-        header->beginRefreshing();
-    else
-        loadData();
+    ListReload::restart(m_tableView->refreshHeader(), [this] { loadData(); });
 }
 
 void ExhCategoryListController::setListDM(const InformListResult &listDM) {
@@ -78,14 +75,14 @@ void ExhCategoryListController::loadData(bool) {
     param.seat_id = kExhibitionSeat;
     param.collect = 0;
     param.cate_id = m_categoryDM.id;
-    const quint64 generation = ++m_generation;
+    const LatestLoad::Ticket ticket = m_load.next();
     // The answer is not tied to the page's lifetime: a page closed meanwhile just drops it.
     QPointer<ExhCategoryListController> self(this);
     SessionRequest::postWithParam<InformListResponse>(
         param, kListPath,
-        [self, generation](const std::optional<QZError> &error,
-                           const std::optional<InformListResponse> &response) {
-            if (!self || generation != self->m_generation)
+        [self, ticket](const std::optional<QZError> &error,
+                       const std::optional<InformListResponse> &response) {
+            if (!self || !self->m_load.settle(ticket))
                 return;
             if (ResponseToast::handle(self->view(), error, response))
                 self->setListDM(response->data);

@@ -3,6 +3,7 @@
 #include "app/content/InformCategoryDM.h"
 #include "app/content/InformListDM.h"
 #include "app/shell/BaseViewController.h"
+#include "kit/util/LatestLoad.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 
@@ -56,5 +57,5 @@ private:
     InformCategoryDM m_categoryDM;
     InformListResult m_listDM;
     ui::TableView *m_tableView = nullptr;
-    quint64 m_generation = 0;
+    LatestLoad m_load;
 };

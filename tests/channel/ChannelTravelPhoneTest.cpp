@@ -117,6 +117,45 @@ TEST_F(ChannelTravelPhoneTest, TravelPagesUntilTotalAndARefreshStartsOver) {
     EXPECT_EQ(table->loadMoreFooter()->state(), ui::LoadMoreFooter::State::Idle);
 }
 
+// Both paged lists: a load-more while a refresh is out asks for nothing, since its page would
+// follow rows about to be replaced; the refresh's rows then stand and paging goes on from them.
+TEST_F(ChannelTravelPhoneTest, ALoadMoreWaitsWhileARefreshIsOut) {
+    for (bool phone : {false, true}) {
+        SCOPED_TRACE(phone);
+        service.clearRequests();
+        pagedList(45);
+        ChannelPagedListPage *page = nullptr;
+        if (phone) {
+            auto *card = new HomePhoneCardController;
+            InformCategoryDM dm;
+            dm.id = QStringLiteral("701");
+            card->setDmCategory(dm);
+            page = push(card);
+        } else {
+            page = openTravel();
+        }
+        ui::TableView *table = page->tableView();
+        ASSERT_TRUE(waitUntil([&] {
+            return page->listData().size() == 20 && !table->refreshHeader()->isRefreshing();
+        }));
+        ASSERT_TRUE(table->loadMoreFooter());
+
+        pagedList(45, 400);
+        const qsizetype before = service.requests(kList).size();
+        table->refreshHeader()->beginRefreshing();
+        table->loadMoreFooter()->beginRefreshing();
+        ASSERT_TRUE(waitUntil([&] { return !table->refreshHeader()->isRefreshing(); }));
+        const QStringList pages = sent(kList, "start_page").mid(before);
+        EXPECT_EQ(pages, QStringList{"0"});
+        EXPECT_EQ(page->listData().size(), 20);
+        EXPECT_EQ(page->nextPage(), 1);
+        ASSERT_TRUE(table->loadMoreFooter());
+        EXPECT_EQ(table->loadMoreFooter()->state(), ui::LoadMoreFooter::State::Idle);
+        nav->popViewController(false);
+        waitForAnimations();
+    }
+}
+
 TEST_F(ChannelTravelPhoneTest, TravelBannerFailureToastsAndKeepsTheCarouselHeight) {
     failPath(kBanners, QStringLiteral("暂无广告"));
     auto *travel = openTravel();

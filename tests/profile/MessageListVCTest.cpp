@@ -152,6 +152,30 @@ TEST_F(MessageListVCTest, APageAskedForBeforeARefreshIsDropped) {
     EXPECT_EQ(list->pageIndex(), 0);
 }
 
+// A reload on return that answers after a later pull must not put its rows back over the
+// pull's.
+TEST_F(MessageListVCTest, AnEarlierRefreshAnsweringLastIsDropped) {
+    signIn();
+    serve(messages(2), 2);
+    MessageListVC *list = open(2);
+    int asked = 0;
+    service.setOverride(kNotices, [&asked](const sample::RecordedRequest &) {
+        const bool earlier = ++asked == 1;
+        QJsonArray page;
+        for (int i = 0; i < (earlier ? 1 : 3); ++i)
+            page.append(message(earlier ? 100 + i : 200 + i));
+        return std::optional(answer(QJsonObject{{"total_pages", page.size()}, {"list", page}}, 0,
+                                    QStringLiteral("ok"), earlier ? 600 : 0));
+    });
+    list->loadListData(true);
+    list->tableView()->refreshHeader()->beginRefreshing();
+    ASSERT_TRUE(waitUntil([&] { return list->listData().size() == 3; }));
+    pump(900);
+    EXPECT_TRUE(idle(list));
+    ASSERT_EQ(list->listData().size(), 3);
+    EXPECT_EQ(list->listData().first().notice_id, u"200");
+}
+
 TEST_F(MessageListVCTest, RowsMarkUnreadMessages) {
     signIn();
     serve(QJsonArray{message(1, 1, false), message(2, 1, true)}, 2);

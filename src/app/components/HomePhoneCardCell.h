@@ -1,17 +1,11 @@
 #pragma once
 
+#include "app/components/InformRowCell.h"
 #include "app/content/InformListDM.h"
-#include "platform/ui/TableViewCell.h"
-
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-} // namespace ui
 
 // The information row: picture, title, summary and the save count, read count and date. The
 // row opens nothing itself; its list decides what a selected row opens.
-class HomePhoneCardCell : public ui::TableViewCell {
+class HomePhoneCardCell : public InformRowCell {
     Q_OBJECT
 public:
     explicit HomePhoneCardCell(QWidget *parent = nullptr);
@@ -22,11 +16,7 @@ public:
     void setListDM(const InformListDM &listDM);
 
     ui::ImageView *iconImg();
-    ui::Label *titleLabel();
     ui::Label *contentLabel();
-    ui::Button *collectBtn();
-    ui::Button *lookBtn();
-    ui::Button *timeBtn();
 
 protected:
     struct RowTexts {
@@ -38,14 +28,8 @@ protected:
 
 private:
     void createUI();
-    ui::Button *iconButton(const QString &image, const QString &name);
-    void actionTime() {}
 
     InformListDM m_listDM;
     ui::ImageView *m_iconImg = nullptr;
-    ui::Label *m_titleLabel = nullptr;
     ui::Label *m_contentLabel = nullptr;
-    ui::Button *m_collectBtn = nullptr;
-    ui::Button *m_lookBtn = nullptr;
-    ui::Button *m_timeBtn = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "profile/favourites/MoreColListPage.h"
 
+#include "app/components/ListReload.h"
 #include "app/content/InformListParam.h"
 #include "app/shell/LocalizedRefreshHeader.h"
 #include "app/shell/TopScreenPush.h"
@@ -58,16 +59,14 @@ void MoreColListPage::loadData() {
     param.collect = 1;
     if (listsByCategory())
         param.cate_id = m_categoryDM.id;
-    const QString sentCategory = param.cate_id;
+    const LatestLoad::Ticket ticket = m_load.next();
     QPointer<MoreColListPage> self(this);
     SessionRequest::postWithParam<InformListResponse>(
         param, kListPath,
-        [self, sentCategory](const std::optional<QZError> &error,
-                             const std::optional<InformListResponse> &response) {
-            if (!self)
-                return;
-            // A page handed another category meanwhile keeps to the new one.
-            if (self->listsByCategory() && sentCategory != self->m_categoryDM.id)
+        [self, ticket](const std::optional<QZError> &error,
+                       const std::optional<InformListResponse> &response) {
+            // A page handed another category, or reloaded, meanwhile keeps to the newer load.
+            if (!self || !self->m_load.settle(ticket))
                 return;
             if (ResponseToast::handle(self->view(), error, response))
                 self->setListDM(response->data);
@@ -88,14 +87,8 @@ void MoreColListPage::handleLoadCompleted() {
 }
 
 void MoreColListPage::reloadAfterRemoval() {
-    if (!m_recentView)
-        return;
-    ui::RefreshHeader *header = m_recentView->refreshHeader();
-    if (header && !header->isRefreshing()) {
-        header->beginRefreshing(); // sends the request
-        return;
-    }
-    loadData();
+    if (m_recentView)
+        ListReload::restart(m_recentView->refreshHeader(), [this] { loadData(); });
 }
 
 void MoreColListPage::setCategory(const InformCategoryDM &categoryDM) {
@@ -106,11 +99,7 @@ void MoreColListPage::setCategory(const InformCategoryDM &categoryDM) {
     // The former category's rows go at once; the new ones come with the reply.
     m_listDM.reset();
     m_recentView->reloadData();
-    ui::RefreshHeader *header = m_recentView->refreshHeader();
-    if (header && !header->isRefreshing())
-        header->beginRefreshing();
-    else
-        loadData();
+    ListReload::restart(m_recentView->refreshHeader(), [this] { loadData(); });
 }
 
 QColor MoreColListPage::rowBackground() const {

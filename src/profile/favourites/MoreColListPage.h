@@ -3,6 +3,7 @@
 #include "app/content/InformCategoryDM.h"
 #include "app/content/InformListDM.h"
 #include "app/shell/BaseViewController.h"
+#include "kit/util/LatestLoad.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 
@@ -60,4 +61,5 @@ private:
     InformCategoryDM m_categoryDM;
     std::optional<InformListResult> m_listDM;
     ui::TableView *m_recentView = nullptr;
+    LatestLoad m_load;
 };

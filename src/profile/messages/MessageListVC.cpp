@@ -84,24 +84,24 @@ void MessageListVC::viewWillAppear(bool animated) {
 }
 
 void MessageListVC::loadListData(bool refresh) {
-    if (refresh)
-        ++m_generation;
+    const LatestLoad::Ticket ticket = refresh ? m_load.next() : m_load.current();
     MessageListParam param;
     param.start_page = refresh ? 0 : m_pageIndex + 1;
     param.pages = kPageSize;
     param.type_arr = {kSystemMessages};
     const qint64 sentPage = param.start_page;
-    const quint64 generation = m_generation;
     QPointer<MessageListVC> self(this);
     SessionRequest::postWithParam<MessageResp>(
         param, kListPath,
-        [self, refresh, sentPage, generation](const std::optional<QZError> &error,
-                                              const std::optional<MessageResp> &response) {
+        [self, refresh, sentPage, ticket](const std::optional<QZError> &error,
+                                          const std::optional<MessageResp> &response) {
             if (!self)
                 return;
-            // A next page asked for before the latest refresh would follow the wrong rows.
-            if (!refresh && generation != self->m_generation) {
-                self->handleLoadCompleted();
+            // A page of an earlier list would follow the wrong rows, an earlier refresh would
+            // replace newer ones; a dropped page still stops the footer's spinner.
+            if (!self->m_load.isLatest(ticket)) {
+                if (!refresh)
+                    self->endLoadingMore();
                 return;
             }
             if (ResponseToast::handle(self->view(), error, response)) {
@@ -130,6 +130,10 @@ void MessageListVC::setLoadMore(bool loadMore) {
 void MessageListVC::handleLoadCompleted() {
     if (ui::RefreshHeader *header = m_tableView->refreshHeader())
         header->endRefreshing();
+    endLoadingMore();
+}
+
+void MessageListVC::endLoadingMore() {
     if (ui::LoadMoreFooter *footer = m_tableView->loadMoreFooter())
         footer->endRefreshing();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/BaseViewController.h"
+#include "kit/util/LatestLoad.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "profile/messages/MessageDM.h"
@@ -42,10 +43,11 @@ protected:
 
 private:
     void open(const MessageDM &message);
+    void endLoadingMore();
 
     ui::TableView *m_tableView = nullptr;
     QList<MessageDM> m_listData;
     qint64 m_pageIndex = 0;
-    // Raised by each refresh: a page asked for before it no longer fits the rows.
-    quint64 m_generation = 0;
+    // Each refresh starts a new load: answers of earlier ones no longer fit the rows.
+    LatestLoad m_load;
 };

@@ -1,0 +1,10 @@
+#include "app/components/ListReload.h"
+
+#include "platform/ui/RefreshHeader.h"
+
+void ListReload::restart(ui::RefreshHeader *header, const std::function<void()> &load) {
+    if (header && !header->isRefreshing())
+        header->beginRefreshing(); // runs the load
+    else
+        load();
+}
