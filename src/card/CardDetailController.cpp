@@ -76,6 +76,7 @@ void CardDetailController::createUI() {
     options.headerHeight = kHeaderHeight;
     options.followList = false;
     options.returnButton = WebDetailPage::ReturnButton::InHeader;
+    options.userZoom = false; // the card's page is fitted to the width and not zoomed
     m_page = new WebDetailPage(options, root);
     root->addSubview(m_page);
     ui::AnchorLayout::make(m_page, [root](ui::ConstraintMaker &m) { m.edges().equalTo(root); });

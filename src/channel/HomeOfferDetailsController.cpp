@@ -70,6 +70,7 @@ void HomeOfferDetailsController::createUI() {
     WebDetailPage::Options options;
     options.headerHeight = HomeOfferDetailsHeaderView::kHeight;
     options.returnButton = WebDetailPage::ReturnButton::OnScreen;
+    options.userZoom = true; // the offer's page keeps the web view's own zoom
     m_page = new OfferDetailPage(options, root);
     m_page->setObjectName(QStringLiteral("detailPage"));
     root->addSubview(m_page);

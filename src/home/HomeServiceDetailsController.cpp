@@ -9,8 +9,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/WebView.h"
 
-#include <QChildEvent>
-#include <QWheelEvent>
+#include <QEvent>
 
 namespace {
 constexpr int kHeaderHeight = HomeServiceHeaderView::kHeight;
@@ -45,7 +44,8 @@ ui::WebView *HomeServiceDetailsController::webView() {
         m_webView->setObjectName(QStringLiteral("webView"));
         m_webView->setBackgroundColor(Qt::white);
         m_webView->setPageBackgroundColor(Qt::white);
-        watchZoom(m_webView->contentView());
+        m_webView->setScalesPageToFit(true);
+        m_webView->setUserZoomEnabled(false);
         connect(m_webView, &ui::WebView::contentHeightChanged, this,
                 &HomeServiceDetailsController::placePage);
         area->addContentSubview(m_webView, {});
@@ -133,40 +133,8 @@ void HomeServiceDetailsController::viewWillDisappear(bool animated) {
         navigation->setNavigationBarHidden(false, true);
 }
 
-void HomeServiceDetailsController::watchZoom(QObject *target) {
-    if (!target)
-        return;
-    target->installEventFilter(this);
-    for (QObject *child : target->children())
-        if (child->isWidgetType())
-            watchZoom(child);
-}
-
 bool HomeServiceDetailsController::eventFilter(QObject *watched, QEvent *event) {
-    switch (event->type()) {
-    case QEvent::Resize:
-        if (watched == m_scrollView)
-            placePage();
-        break;
-    case QEvent::ChildAdded: {
-        // The engine makes its render widget late; pinches on it are stopped too.
-        QObject *child = static_cast<QChildEvent *>(event)->child();
-        if (watched != m_scrollView && child->isWidgetType())
-            watchZoom(child);
-        break;
-    }
-    case QEvent::NativeGesture:
-    case QEvent::Gesture:
-        if (watched != m_scrollView)
-            return true; // no pinch zoom
-        break;
-    case QEvent::Wheel:
-        if (watched != m_scrollView &&
-            static_cast<QWheelEvent *>(event)->modifiers().testFlag(Qt::ControlModifier))
-            return true; // no zoom by wheel either
-        break;
-    default:
-        break;
-    }
+    if (watched == m_scrollView && event->type() == QEvent::Resize)
+        placePage();
     return BaseViewController::eventFilter(watched, event);
 }

@@ -43,7 +43,6 @@ protected:
 
 private:
     void placePage();
-    void watchZoom(QObject *target);
 
     InformCategoryDM m_detailDM;
     QPointer<HomeServiceHeaderView> m_detailView;

@@ -194,24 +194,17 @@ void MorePersonalVC::handleLoadCompleted() {
         header->endRefreshing();
 }
 
-QImage MorePersonalVC::circularCrop(const QImage &picked) {
-    if (picked.isNull())
-        return picked;
-    const int side = qMin(picked.width(), picked.height());
-    const QImage square =
-        picked.copy((picked.width() - side) / 2, (picked.height() - side) / 2, side, side);
-    const int diameter = 2 * kCropRadius;
-    return side > diameter
-               ? square.scaled(diameter, diameter, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-               : square;
-}
-
 void MorePersonalVC::imagePickerController() {
+    ui::PhotoPicker::Options options;
+    options.maxCount = 1;
+    options.circleCropRadius = kCropRadius;
+    options.locale = appLanguage() == u"en" ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                            : QLocale(QLocale::Chinese, QLocale::China);
     QPointer<MorePersonalVC> self(this);
-    ui::PhotoPicker::present(view(), 1, [self](const QList<QImage> &images) {
+    ui::PhotoPicker::present(view(), options, [self](const QList<QImage> &images) {
         if (!self || images.isEmpty())
             return;
-        self->m_imgTemp = circularCrop(images.first());
+        self->m_imgTemp = images.first();
         self->m_imgvHead->setImageUrl(QUrl(), self->m_imgTemp);
     });
 }

@@ -34,9 +34,6 @@ public:
     void updateUserInfo();
     void handleLoadCompleted();
 
-    // The picture the avatar picker keeps: the centre square, as large as the circular crop.
-    static QImage circularCrop(const QImage &picked);
-
 protected:
     void viewDidLoad() override;
 

@@ -19,6 +19,8 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/WebView.h"
 
+#include <QApplication>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace testsupport;
@@ -86,6 +88,31 @@ TEST_F(CardDetailControllerTest, BrowsingShowsTheHeaderAndPageAndOffersOnlyClaim
     waitForAnimations();
     EXPECT_EQ(nav->viewControllers().size(), 1);
     EXPECT_FALSE(nav->isNavigationBarHidden());
+}
+
+TEST_F(CardDetailControllerTest, AWidePageIsFittedToTheWidthAndCannotBeZoomed) {
+    serveDetail(0);
+    service.setOverride(QStringLiteral("pages/card/3"), [](const sample::RecordedRequest &) {
+        return std::optional<sample::Answer>(sample::Answer{
+            200, "<body style='margin:0'><div style='width:750px;height:2000px'></div></body>",
+            "text/html; charset=utf-8"});
+    });
+    CardDetailController *detail = open(QStringLiteral("3"), 10);
+    ASSERT_TRUE(loaded(detail));
+    ui::WebView *web = detail->page()->webView();
+    const qreal fitted = 375.0 / 750.0;
+    ASSERT_TRUE(waitUntil([&] { return qAbs(web->zoomFactor() - fitted) < 0.01; }, 30000))
+        << web->zoomFactor();
+
+    QWidget *surface = web->contentView()->focusProxy();
+    if (!surface)
+        surface = web->contentView();
+    const QPointF at(20, 20);
+    QWheelEvent wheel(at, surface->mapToGlobal(at), QPoint(), QPoint(0, 360), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(surface, &wheel);
+    pump(300);
+    EXPECT_NEAR(web->zoomFactor(), fitted, 0.01);
 }
 
 TEST_F(CardDetailControllerTest, TheClaimButtonFollowsTheHeldState) {

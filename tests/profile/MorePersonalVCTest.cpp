@@ -2,9 +2,12 @@
 
 #include "kit/net/QZAliOSSManager.h"
 #include "kit/ui/QZTableTextFieldItem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/PhotoPicker.h"
+#include "platform/ui/PhotoPickerCropController.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
 #include "profile/MoreChangeNameController.h"
 #include "profile/MorePersonalVC.h"
 
@@ -106,6 +109,15 @@ TEST_F(MorePersonalVCTest, APickedPhotoIsUploadedOnSaveAndItsAddressSent) {
     });
     MorePersonalVC *screen = openLoaded();
     tapRow(screen->tableView(), 0);
+    waitForAnimations();
+    // The picture waits under the circle until the user chooses it.
+    auto *crop = qobject_cast<ui::PhotoPickerCropController *>(window()->topLevelViewController());
+    ASSERT_TRUE(crop);
+    EXPECT_EQ(crop->circleRect().size(), QSizeF(240, 240));
+    EXPECT_EQ(crop->chooseButton()->title(), "完成");
+    EXPECT_TRUE(screen->imgTemp().isNull());
+    tap(crop->chooseButton());
+    waitForAnimations();
     ASSERT_FALSE(screen->imgTemp().isNull());
     EXPECT_EQ(screen->imgTemp().size(), QSize(240, 240));
 

@@ -40,6 +40,8 @@ WebDetailPage::WebDetailPage(const Options &options, QWidget *parent)
     m_webView = new ui::WebView(m_pageView);
     m_webView->setObjectName(QStringLiteral("webView"));
     m_webView->setPageBackgroundColor(Qt::white);
+    m_webView->setScalesPageToFit(true);
+    m_webView->setUserZoomEnabled(m_options.userZoom);
     connect(m_webView, &ui::WebView::contentHeightChanged, this, [this](int height) {
         m_webHeight = height;
         placePage();

@@ -23,8 +23,9 @@ class WebView;
 // The layout of a detail screen that shows a page under a native header: one scroll area holds
 // the header (in a band of headerHeight above the page), the page at its content height and,
 // right under the page, the item's follow-up links; a bottom bar and a return button may stand
-// over it. The screen builds one over its whole view, hands it the header, the bar and the row
-// class, and feeds it the page and the links as they arrive, in either order.
+// over it. Pages are scaled down to fit the width. The screen builds one over its whole view, hands
+// it the header, the bar and the row class, and feeds it the page and the links as they arrive, in
+// either order.
 class WebDetailPage : public ui::View,
                       public ui::TableViewDataSource,
                       public ui::TableViewDelegate {
@@ -39,6 +40,7 @@ public:
         int headerHeight = 0;
         bool followList = true;
         ReturnButton returnButton = ReturnButton::OnScreen; // InHeader: the header holds its own
+        bool userZoom = false; // whether pinch and ctrl+wheel zoom the page
     };
 
     WebDetailPage(const Options &options, QWidget *parent);

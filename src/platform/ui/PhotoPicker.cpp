@@ -1,10 +1,13 @@
 #include "platform/ui/PhotoPicker.h"
 
+#include "platform/ui/PhotoPickerCropController.h"
 #include "platform/ui/UiLog.h"
+#include "platform/ui/Window.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPointer>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -31,11 +34,49 @@ QImage readPicture(const QString &path) {
     return image;
 }
 
+Window *windowOf(QWidget *view) {
+    for (QWidget *w = view; w; w = w->parentWidget()) {
+        if (auto *window = qobject_cast<Window *>(w))
+            return window;
+    }
+    return Window::keyWindow();
+}
+
+// The crop screen over everything the window shows; `done` gets the one cropped picture.
+void presentCrop(QWidget *over, const QImage &picture, const PhotoPicker::Options &options,
+                 const PhotoPicker::Done &done) {
+    Window *window = windowOf(over);
+    ViewController *top = window ? window->topLevelViewController() : nullptr;
+    auto *crop = new PhotoPickerCropController(picture, options.circleCropRadius, options.locale,
+                                               [done](const QImage &cropped) {
+                                                   if (done)
+                                                       done({cropped});
+                                               });
+    if (!top || !top->presentViewController(crop, true)) {
+        qCWarning(lcUi) << "photo picker: no screen to show the crop on";
+        delete crop;
+    }
+}
+
 } // namespace
 
 void PhotoPicker::present(QWidget *over, int maxCount, Done done) {
+    Options options;
+    options.maxCount = maxCount;
+    present(over, options, std::move(done));
+}
+
+void PhotoPicker::present(QWidget *over, const Options &options, Done done) {
+    const int maxCount = options.maxCount;
     if (maxCount < 1)
         return;
+    if (options.circleCropRadius > 0 && maxCount == 1) {
+        QPointer<QWidget> guard(over);
+        done = [guard, options, done = std::move(done)](const QList<QImage> &images) {
+            if (guard && !images.isEmpty())
+                presentCrop(guard, images.first(), options, done);
+        };
+    }
     if (responder()) {
         responder()(maxCount, done);
         return;

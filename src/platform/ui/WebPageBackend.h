@@ -51,6 +51,9 @@ public:
     virtual void setJavaScriptEnabled(bool enabled) = 0;
     virtual bool isJavaScriptEnabled() const = 0;
     virtual qreal zoomFactor() const = 0;
+    virtual void setZoomFactor(qreal factor) = 0;
+    // Off: pinches, ctrl+wheel and touches of more than one finger never reach the page.
+    virtual void setUserZoomEnabled(bool enabled) = 0;
 };
 
 struct Settings {

@@ -14,6 +14,8 @@ namespace ui {
 namespace {
 
 constexpr double kStartProgress = 0.1;
+constexpr qreal kMinFitZoom = 0.25; // the engine's smallest zoom factor
+constexpr qreal kZoomTolerance = 0.002;
 constexpr int kNetAborted = -3;
 constexpr qsizetype kHtmlLimit = 2 * 1024 * 1024;
 constexpr auto kStubScriptName = "brevan-bridge-stubs";
@@ -95,6 +97,9 @@ WebView::WebView(QWidget *parent)
         switch (status) {
         case webengine::LoadStatus::Started:
             m_loading = true;
+            // Each document is measured at full size first.
+            if (m_scalesToFit && m_page && !qFuzzyCompare(m_page->zoomFactor(), 1.0))
+                m_page->setZoomFactor(1.0);
             setProgress(kStartProgress);
             Q_EMIT loadStarted();
             break;
@@ -126,6 +131,8 @@ WebView::WebView(QWidget *parent)
     events.titleChanged = [this] { refreshTitle(); };
     events.urlChanged = [this](const QUrl &url) { Q_EMIT urlChanged(url); };
     events.contentsSizeChanged = [this](const QSizeF &size) {
+        m_contentWidth = size.width();
+        fitPage();
         const int height = qCeil(size.height());
         if (height == m_contentHeight)
             return;
@@ -143,8 +150,13 @@ WebView::WebView(QWidget *parent)
 WebView::~WebView() = default;
 
 void WebView::layoutSubviews() {
-    if (m_page)
-        m_page->widget()->setGeometry(rect());
+    if (!m_page)
+        return;
+    const int oldWidth = m_page->widget()->width();
+    m_page->widget()->setGeometry(rect());
+    // A new width is measured again at full size; the engine reports the new content size.
+    if (m_scalesToFit && oldWidth != width() && !qFuzzyCompare(m_page->zoomFactor(), 1.0))
+        m_page->setZoomFactor(1.0);
 }
 
 QSize WebView::intrinsicContentSize() const {
@@ -271,6 +283,35 @@ QWidget *WebView::contentView() const {
 
 qreal WebView::zoomFactor() const {
     return m_page ? m_page->zoomFactor() : 1.0;
+}
+
+void WebView::setUserZoomEnabled(bool enabled) {
+    m_userZoom = enabled;
+    if (m_page)
+        m_page->setUserZoomEnabled(enabled);
+}
+
+void WebView::setScalesPageToFit(bool scales) {
+    if (scales == m_scalesToFit)
+        return;
+    m_scalesToFit = scales;
+    if (!m_page)
+        return;
+    if (scales)
+        fitPage();
+    else
+        m_page->setZoomFactor(1.0);
+}
+
+// Content reported wider than the view scales the page down, once measured at full size or
+// when it grows at the reduced size; it never scales up again but with a new load or width.
+void WebView::fitPage() {
+    if (!m_scalesToFit || !m_page || width() <= 0 || m_contentWidth <= width() + 0.5)
+        return;
+    const qreal zoom = m_page->zoomFactor();
+    const qreal fit = qMax(kMinFitZoom, zoom * width() / m_contentWidth);
+    if (fit < zoom - kZoomTolerance)
+        m_page->setZoomFactor(fit);
 }
 
 void WebView::setProgress(double progress) {

@@ -67,6 +67,14 @@ public:
     QWidget *contentView() const;
     qreal zoomFactor() const;
 
+    // Pinches, ctrl+wheel and two-finger touches zoom the page (on by default).
+    void setUserZoomEnabled(bool enabled);
+    bool isUserZoomEnabled() const { return m_userZoom; }
+    // On, a page wider than the view is scaled down until its width fits (never below a
+    // quarter); one laid out to the view's width stays at 1. Off by default.
+    void setScalesPageToFit(bool scales);
+    bool scalesPageToFit() const { return m_scalesToFit; }
+
 Q_SIGNALS:
     void loadStarted();
     void loadFinished();
@@ -86,6 +94,7 @@ private:
     void installBridgeScripts();
     void setProgress(double progress);
     void refreshTitle();
+    void fitPage();
 
     NavigationDecider m_decider;
     QStringList m_handlerNames;
@@ -96,6 +105,9 @@ private:
     bool m_loading = false;
     bool m_hasDocument = false;
     int m_contentHeight = 0;
+    bool m_userZoom = true;
+    bool m_scalesToFit = false;
+    qreal m_contentWidth = 0; // as last reported, in points of the view
     // Last: it goes first, before the state its events touch.
     std::unique_ptr<webengine::Page> m_page;
 };

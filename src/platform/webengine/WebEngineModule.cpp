@@ -1,9 +1,11 @@
 #include "platform/ui/WebPageBackend.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QStringList>
+#include <QTouchEvent>
 #include <QWebEngineCookieStore>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -12,6 +14,7 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <QWheelEvent>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcWebEngine, "brevan.ui")
@@ -98,6 +101,49 @@ protected:
 
 private:
     const PageEvents &m_events;
+};
+
+// Keeps the user's zoom gestures from a page's widgets, the render widget made late included.
+class ZoomGuard : public QObject {
+public:
+    explicit ZoomGuard(QWidget *view)
+        : QObject(view) {
+        watch(view);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::ChildAdded: {
+            QObject *child = static_cast<QChildEvent *>(event)->child();
+            if (child->isWidgetType())
+                watch(child);
+            break;
+        }
+        case QEvent::NativeGesture:
+        case QEvent::Gesture:
+            return true;
+        case QEvent::Wheel:
+            return static_cast<QWheelEvent *>(event)->modifiers().testFlag(Qt::ControlModifier);
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            // Two fingers pinch: the page sees only touches of one.
+            return static_cast<QTouchEvent *>(event)->pointCount() > 1;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void watch(QObject *target) {
+        target->installEventFilter(this);
+        for (QObject *child : target->children()) {
+            if (child->isWidgetType())
+                watch(child);
+        }
+    }
 };
 
 LoadStatus statusOf(QWebEngineLoadingInfo::LoadStatus status) {
@@ -189,6 +235,16 @@ public:
         return m_page->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled);
     }
     qreal zoomFactor() const override { return m_view->zoomFactor(); }
+    void setZoomFactor(qreal factor) override { m_view->setZoomFactor(factor); }
+    void setUserZoomEnabled(bool enabled) override {
+        if (enabled == !m_zoomGuard)
+            return;
+        if (enabled) {
+            delete m_zoomGuard.data();
+            return;
+        }
+        m_zoomGuard = new ZoomGuard(m_view);
+    }
 
 private:
     static quint32 worldOf(bool isolated) {
@@ -198,6 +254,7 @@ private:
     PageEvents m_events;
     QPointer<QWebEngineView> m_view;
     QWebEnginePage *m_page = nullptr;
+    QPointer<ZoomGuard> m_zoomGuard;
 };
 
 class WebEngineImpl : public Engine {

@@ -8,6 +8,9 @@
 #include "platform/ui/Window.h"
 #include "support/WebTestSupport.h"
 
+#include <QApplication>
+#include <QWheelEvent>
+
 using namespace testsupport;
 
 namespace {
@@ -112,6 +115,36 @@ TEST(WebDetailPageAddress, ThePageOfAnItemLiesUnderTheBaseAddress) {
     EXPECT_EQ(WebDetailPage::pageUrl(QStringLiteral("pages/zh/info/4001.html")),
               QUrl(QStringLiteral("https://svc.example.com/pages/zh/info/4001.html")));
     QZNetworkConfig::sharedConfig() = QZNetworkConfig{};
+}
+
+// Pages are fitted to the width; only a page that asks for it lets the user zoom.
+TEST_F(WebDetailPageTest, PagesFitTheWidthAndZoomOnlyWhenAsked) {
+    for (const bool userZoom : {false, true}) {
+        SCOPED_TRACE(userZoom);
+        WebDetailPage::Options options;
+        options.followList = false;
+        options.userZoom = userZoom;
+        WebDetailPage *page = build(options);
+        ui::WebView *web = page->webView();
+        page->loadHTMLString(QStringLiteral(
+            "<body style='margin:0'><div style='width:750px;height:2000px'></div></body>"));
+        ASSERT_TRUE(waitUntil([&] { return qAbs(web->zoomFactor() - 0.5) < 0.01; }, kLoadMs))
+            << web->zoomFactor();
+        QWidget *surface = web->contentView()->focusProxy();
+        if (!surface)
+            surface = web->contentView();
+        const QPointF at(20, 20);
+        QWheelEvent wheel(at, surface->mapToGlobal(at), QPoint(), QPoint(0, 360), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(surface, &wheel);
+        if (userZoom) {
+            EXPECT_TRUE(waitUntil([&] { return web->zoomFactor() > 0.51; }, 3000));
+        } else {
+            pump(300);
+            EXPECT_NEAR(web->zoomFactor(), 0.5, 0.01);
+        }
+        delete page;
+    }
 }
 
 } // namespace

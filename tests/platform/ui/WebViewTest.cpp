@@ -6,10 +6,12 @@
 #include "support/UiTestSupport.h"
 #include "support/WebTestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QWheelEvent>
 #include <unistd.h>
 
 using namespace testsupport;
@@ -252,6 +254,76 @@ TEST_F(WebViewTest, ClearingTheDataStoreRemovesCookies) {
                    evaluateScript(web, QStringLiteral("document.cookie")).toString().isEmpty();
         },
         kLoadMs));
+}
+
+// Ctrl+wheel and a pinch, as the user makes them on the page's render widget.
+void zoomGestures(ui::WebView *web) {
+    QWidget *surface = web->contentView()->focusProxy();
+    if (!surface)
+        surface = web->contentView();
+    const QPointF at(20, 20);
+    QWheelEvent wheel(at, surface->mapToGlobal(at), QPoint(), QPoint(0, 360), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(surface, &wheel);
+    QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2,
+                              at, at, surface->mapToGlobal(at), 0.5, QPointF(), 0);
+    QApplication::sendEvent(surface, &pinch);
+}
+
+TEST_F(WebViewTest, UserZoomCanBeTurnedOff) {
+    pages.add(QStringLiteral("zoom"), "<p>zoom me</p>");
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled);
+        auto *web = makeWebView();
+        web->setUserZoomEnabled(enabled);
+        EXPECT_EQ(web->isUserZoomEnabled(), enabled);
+        ASSERT_TRUE(loadAndWait(web, pages.url(QStringLiteral("zoom"))));
+        zoomGestures(web);
+        if (enabled) {
+            EXPECT_TRUE(waitUntil([&] { return web->zoomFactor() > 1.0; }, 3000))
+                << web->zoomFactor();
+        } else {
+            pump(300);
+            EXPECT_DOUBLE_EQ(web->zoomFactor(), 1.0);
+        }
+        delete web;
+    }
+}
+
+TEST_F(WebViewTest, WidePagesAreScaledDownToTheViewsWidth) {
+    const QString wide = QStringLiteral("<body style='margin:0'>"
+                                        "<div style='width:980px;height:3000px'></div></body>");
+    const QString narrow = QStringLiteral("<body style='margin:0'>"
+                                          "<div style='height:3000px'>fits</div></body>");
+    const qreal fitted = 375.0 / 980.0;
+    const struct {
+        QString html;
+        bool scales;
+        qreal zoom;
+    } cases[] = {{wide, true, fitted}, {narrow, true, 1.0}, {wide, false, 1.0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.html.toStdString() + (c.scales ? " scaled" : " unscaled"));
+        auto *web = makeWebView();
+        web->setScalesPageToFit(c.scales);
+        web->loadHTMLString(c.html);
+        ASSERT_TRUE(waitUntil([&] { return web->contentHeight() > 1; }, kLoadMs));
+        EXPECT_TRUE(waitUntil([&] { return qAbs(web->zoomFactor() - c.zoom) < 0.01; }, 3000))
+            << web->zoomFactor();
+        // The height the page takes in the view follows the scale.
+        EXPECT_TRUE(
+            waitUntil([&] { return qAbs(web->contentHeight() - 3000 * c.zoom) <= 2; }, 3000))
+            << web->contentHeight();
+        delete web;
+    }
+
+    // A new width is fitted again.
+    auto *web = makeWebView();
+    web->setScalesPageToFit(true);
+    web->loadHTMLString(wide);
+    ASSERT_TRUE(waitUntil([&] { return qAbs(web->zoomFactor() - fitted) < 0.01; }, kLoadMs));
+    web->resize(490, 600);
+    EXPECT_TRUE(waitUntil([&] { return qAbs(web->zoomFactor() - 0.5) < 0.01; }, 3000))
+        << web->zoomFactor();
 }
 
 } // namespace
