@@ -3,6 +3,7 @@
 #include "app/components/ComCarouselImageView.h"
 #include "app/search/CommonSearchVC.h"
 #include "app/session/AccountManager.h"
+#include "app/shell/AfterFirstPaint.h"
 #include "app/shell/BannerRouter.h"
 #include "app/shell/LocalizedText.h"
 #include "app/shell/TopScreenPush.h"
@@ -49,8 +50,12 @@ HomeHeaderCell::HomeHeaderCell(QWidget *parent)
     : HomeSectionCell(parent) {
     setSelectionStyle(SelectionStyle::None);
     createUI();
-    address();
-    loadWeather(kDefaultCity);
+    // The district and the weather are not part of the first frame: the position source and
+    // the weather request start right after the cell is first drawn.
+    AfterFirstPaint::run(this, [this] {
+        address();
+        loadWeather(kDefaultCity);
+    });
 }
 
 HomeHeaderCell::~HomeHeaderCell() = default;
@@ -162,7 +167,7 @@ void HomeHeaderCell::didSelectItemAtIndex(ComCarouselView *, qint64 index) {
     BannerRouter::didSelectItemAtIndex(m_banners, index);
 }
 
-// Once, at creation: the first fix gives the district and the city's weather. A refused or
+// Once per cell: the first fix gives the district and the city's weather. A refused or
 // missing location service leaves the address empty and the default city's weather.
 void HomeHeaderCell::address() {
     m_locationManager = platform::LocationServices::createSource(this);

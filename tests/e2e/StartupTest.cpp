@@ -4,6 +4,7 @@
 #include "app/shell/LocalizedText.h"
 #include "card/CardMainController.h"
 #include "home/HomeViewController.h"
+#include "platform/foundation/AppPaths.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/SocialShare.h"
 #include "platform/services/UsageStatistics.h"
@@ -17,6 +18,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <QSettings>
 
 using testsupport::waitUntil;
 
@@ -106,6 +109,19 @@ TEST(StartupLanguage, FirstLaunchChoosesByTheFirstPreferredLanguage) {
     for (const Case &c : cases)
         EXPECT_EQ(AppDelegate::defaultLanguage(c.preferred), c.language)
             << c.preferred.join(",").toStdString();
+}
+
+TEST_F(StartupTest, FirstLaunchLanguageShowsAtOnceAndIsStoredAfterTheFirstFrame) {
+    ASSERT_FALSE(platform::UserDefaults::contains("appLanguage"));
+    CustomTabBarController *root = launch();
+    ASSERT_TRUE(root);
+    const QString chosen = AppDelegate::defaultLanguage(QLocale::system().uiLanguages());
+    EXPECT_EQ(appLanguage(), chosen);
+    EXPECT_EQ(tabTitles(root).value(1) == u"会展服务", chosen == u"zh-Hans");
+    const QString file = platform::AppPaths::dataDir() + "/UserDefaults.ini";
+    ASSERT_TRUE(waitUntil([&] {
+        return QSettings(file, QSettings::IniFormat).value("appLanguage").toString() == chosen;
+    }));
 }
 
 TEST_F(StartupTest, SecondLaunchKeepsTheStoredLanguage) {

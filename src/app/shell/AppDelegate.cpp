@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "app/session/AccountManager.h"
+#include "app/shell/AfterFirstPaint.h"
 #include "app/shell/AppRegistry.h"
 #include "app/shell/CustomTabBarController.h"
 #include "app/shell/PushServerManager.h"
@@ -60,6 +61,7 @@ AppDelegate::~AppDelegate() {
     if (g_delegate == this)
         g_delegate = nullptr;
     delete m_window;
+    platform::UserDefaults::writeDeferred();
 }
 
 AppDelegate *AppDelegate::shared() {
@@ -78,9 +80,11 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions
         m_window->setRootViewController(new ViewController);
     }
     platform::UsageStatistics::start(QString::fromUtf8(build::kStatsAppKey), true);
-    if (!platform::UserDefaults::contains(QStringLiteral("appLanguage")))
-        platform::UserDefaults::setValue(QStringLiteral("appLanguage"),
-                                         defaultLanguage(QLocale::system().uiLanguages()));
+    // The first launch's choice counts at once; its synced file write follows the first frame.
+    const bool chooseLanguage = !platform::UserDefaults::contains(QStringLiteral("appLanguage"));
+    if (chooseLanguage)
+        platform::UserDefaults::setValueDeferred(QStringLiteral("appLanguage"),
+                                                 defaultLanguage(QLocale::system().uiLanguages()));
     QZSessionBridge::install(&AccountManager::shared());
     initNetworkRequest();
     initRootViewController();
@@ -90,6 +94,8 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions
     platform::MapService::setApiKey(QString::fromUtf8(build::kMapKey));
     platform::MapService::setServiceUrl(mapServiceUrl());
     platform::UrlCache::install(kUrlCacheMemoryBytes, kUrlCacheDiskBytes);
+    if (chooseLanguage)
+        AfterFirstPaint::run(m_window, &platform::UserDefaults::writeDeferred);
     return true;
 }
 

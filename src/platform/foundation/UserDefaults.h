@@ -13,6 +13,11 @@ public:
     static void setValue(const QString &key, const QVariant &value);
     static void remove(const QString &key);
     static bool contains(const QString &key);
+
+    // Sets the value for every reader of this process at once and leaves the file (a locked,
+    // synced write) to writeDeferred(), which the next setValue or remove also does.
+    static void setValueDeferred(const QString &key, const QVariant &value);
+    static void writeDeferred();
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QSettings>
 
 using platform::UserDefaults;
 
@@ -43,4 +44,34 @@ TEST_F(UserDefaultsTest, LivesInTheIniFileOfTheCurrentDataFolder) {
     }
     EXPECT_EQ(UserDefaults::value(QStringLiteral("appLanguage")).toString(),
               QStringLiteral("zh-Hans"));
+}
+
+TEST_F(UserDefaultsTest, DeferredValueCountsAtOnceAndReachesTheFileWithTheNextWrite) {
+    const QString file = platform::AppPaths::dataDir() + QStringLiteral("/UserDefaults.ini");
+    const auto onDisk = [&file](const char *key) {
+        return QSettings(file, QSettings::IniFormat).value(QLatin1String(key));
+    };
+    UserDefaults::setValueDeferred(QStringLiteral("appLanguage"), QStringLiteral("en"));
+    EXPECT_TRUE(UserDefaults::contains(QStringLiteral("appLanguage")));
+    EXPECT_EQ(UserDefaults::value(QStringLiteral("appLanguage")).toString(), QStringLiteral("en"));
+    EXPECT_FALSE(onDisk("appLanguage").isValid());
+    {
+        // Another data folder does not see it.
+        testsupport::TempHome other;
+        EXPECT_FALSE(UserDefaults::contains(QStringLiteral("appLanguage")));
+    }
+    // Any write takes the deferred value along.
+    UserDefaults::setValue(QStringLiteral("launches"), 1);
+    EXPECT_EQ(onDisk("appLanguage").toString(), QStringLiteral("en"));
+
+    // A value set later wins over a deferred one.
+    UserDefaults::setValueDeferred(QStringLiteral("appLanguage"), QStringLiteral("zh-Hans"));
+    UserDefaults::setValue(QStringLiteral("appLanguage"), QStringLiteral("en"));
+    UserDefaults::writeDeferred();
+    EXPECT_EQ(onDisk("appLanguage").toString(), QStringLiteral("en"));
+    EXPECT_EQ(UserDefaults::value(QStringLiteral("appLanguage")).toString(), QStringLiteral("en"));
+
+    UserDefaults::setValueDeferred(QStringLiteral("pushEnabled"), true);
+    UserDefaults::writeDeferred();
+    EXPECT_TRUE(onDisk("pushEnabled").toBool());
 }
