@@ -12,10 +12,9 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
-#include "platform/ui/RefreshHeader.h"
 #include "profile/MoreFormKit.h"
 #include "profile/MorePersonalEditParam.h"
-#include "profile/MorePersonalVC.h"
+#include "profile/MorePersonalReturn.h"
 
 #include <QPointer>
 
@@ -83,30 +82,15 @@ void MoreChangeNameController::actionSave() {
     param.countries = kCountries;
 
     ui::NavigationController *nav = navigationController();
-    QPointer<MorePersonalVC> personal;
-    if (nav) {
-        for (ui::ViewController *vc : nav->viewControllers()) {
-            if (auto *screen = qobject_cast<MorePersonalVC *>(vc))
-                personal = screen;
-        }
-    }
+    const QList<ui::ViewController *> screens = MorePersonalReturn::personalScreens(nav);
+    QPointer<ui::ViewController> personal = screens.isEmpty() ? nullptr : screens.last();
     // The answer is shown on the personal data screen, which outlives this editor.
     SessionRequest::postWithParam<BaseResponse>(
         param, kUpdatePath,
         [personal](const std::optional<QZError> &error, const std::optional<BaseResponse> &reply) {
-            if (!personal)
-                return;
-            if (ResponseToast::handle(personal->view(), error, reply))
-                HUDProgress::showToastText(personal->view(),
-                                           LocalizedText(QStringLiteral("修改成功")));
+            MorePersonalReturn::showUpdateReply(personal, error, reply);
         },
         personal ? static_cast<QObject *>(personal.data()) : nav);
-    if (!personal)
-        return;
-    if (ui::RefreshHeader *header = personal->tableView()->refreshHeader())
-        header->beginRefreshing();
-    const int keep = int(nav->viewControllers().indexOf(personal)) + 1;
-    while (nav->viewControllers().size() > keep + 1)
-        nav->popViewController(false);
-    nav->popViewController(true);
+    if (personal)
+        MorePersonalReturn::refreshAndReturn(nav, personal);
 }
