@@ -1,6 +1,7 @@
 #include "profile/MorePhoneChangeVC.h"
 
 #include "account/AccountCodeView.h"
+#include "account/AccountFormKit.h"
 #include "account/CodeCountdown.h"
 #include "app/session/AccountManager.h"
 #include "app/shell/LocalizedText.h"
@@ -9,7 +10,6 @@
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/QZTableTextFieldItem.h"
 #include "kit/ui/QZTableView.h"
-#include "kit/ui/UIKitFactory.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -20,8 +20,6 @@
 
 namespace {
 
-const QColor kBarItemColor = ui::Color::rgb(69, 109, 203);
-const QColor kDisabledTitle = ui::Color::rgb(198, 189, 186);
 const QSize kGetCodeSize(75, 50);
 const MoreFormKit::RowLook kRowLook{ui::Color::rgb(219, 219, 219), 50};
 constexpr qint64 kPhoneChangeCode = 4;
@@ -42,12 +40,8 @@ void MorePhoneChangeVC::createUI() {
                              [this] { actionSave(); });
 
     ui::View *root = view();
-    m_btnGetCode = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("获取验证码")), kBarItemColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14), this,
-        [this] { actionVerifyCode(); }, root);
-    m_btnGetCode->setObjectName(QStringLiteral("btnGetCode"));
-    m_btnGetCode->setTitleColor(kDisabledTitle, ui::Button::Disabled);
+    m_btnGetCode = AccountFormKit::getCodeButton(
+        this, [this] { actionVerifyCode(); }, root);
     m_btnGetCode->resize(kGetCodeSize);
     m_countdown = new CodeCountdown(m_btnGetCode, CodeCountdown::localizedTitles(), this);
 
