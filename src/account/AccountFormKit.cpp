@@ -1,5 +1,6 @@
 #include "account/AccountFormKit.h"
 
+#include "account/AccountCodeView.h"
 #include "app/shell/CustomNavigationController.h"
 #include "app/shell/LocalizedText.h"
 #include "kit/net/QZApiRequest.h"
@@ -107,6 +108,23 @@ ui::Label *passwordHints(ui::View *parent, QWidget *field, QWidget *below) {
         make.top().equalTo(ui::Anchor::bottom(hintLength)).offset(kHintGap);
     });
     return hintKinds;
+}
+
+AccountCodeView *openCodeDialog(ui::View *host, QPointer<AccountCodeView> &current,
+                                AccountCodeViewDelegate *delegate, const QString &phone,
+                                qint64 cType) {
+    if (phone.isEmpty()) {
+        HUDProgress::showToastText(host, LocalizedText(QStringLiteral("请输入手机号")));
+        return nullptr;
+    }
+    if (current)
+        current->deleteLater();
+    current = new AccountCodeView;
+    current->delegate = delegate;
+    current->showIn(host);
+    current->setPhoneStr(phone);
+    current->setCType(cType);
+    return current;
 }
 
 void presentWithBackItem(ui::ViewController *page, QObject *context, std::function<void()> back) {

@@ -3,9 +3,12 @@
 #include "account/AccRegisterParam.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
+class AccountCodeView;
+class AccountCodeViewDelegate;
 class QObject;
 class QWidget;
 namespace ui {
@@ -35,6 +38,11 @@ ui::Button *mainButton(const QString &title, const QString &objectName, QObject 
                        std::function<void()> action, QWidget *parent);
 // The two password rules under `below`, aligned with `field`; answers the lower one.
 ui::Label *passwordHints(ui::View *parent, QWidget *field, QWidget *below);
+// Opens a new captcha dialog over `host` for `phone` and the code type, replacing `current`;
+// without a number only the notice shows and none opens.
+AccountCodeView *openCodeDialog(ui::View *host, QPointer<AccountCodeView> &current,
+                                AccountCodeViewDelegate *delegate, const QString &phone,
+                                qint64 cType);
 // Presents `page` in a flow of its own with the "all_return" back item running `back`.
 void presentWithBackItem(ui::ViewController *page, QObject *context, std::function<void()> back);
 

@@ -247,18 +247,10 @@ std::optional<AccRegisterParam> AccountView::accountParam() const {
 }
 
 void AccountView::actionVerifyCode() {
-    if (m_tfPhone->text().isEmpty()) {
-        HUDProgress::showToastText(this, LocalizedText(QStringLiteral("请输入手机号")));
-        return;
-    }
-    if (m_codeView)
-        m_codeView->deleteLater();
-    m_codeView = new AccountCodeView;
-    m_codeView->delegate = this;
-    m_codeView->showIn(this);
-    m_codeView->setPhoneStr(m_tfPhone->text());
-    m_codeView->setCType(3);
-    m_codeView->setPhone_code(m_phoneCode);
+    // The registration's code type; the dialog also needs the chosen calling code.
+    if (AccountCodeView *dialog =
+            AccountFormKit::openCodeDialog(this, m_codeView, this, m_tfPhone->text(), 3))
+        dialog->setPhone_code(m_phoneCode);
 }
 
 void AccountView::actionDown() {

@@ -72,17 +72,7 @@ void ForgetCodeView::createUI() {
 }
 
 void ForgetCodeView::actionVerifyCode() {
-    if (m_tfPhone->text().isEmpty()) {
-        HUDProgress::showToastText(this, LocalizedText(QStringLiteral("请输入手机号")));
-        return;
-    }
-    if (m_codeView)
-        m_codeView->deleteLater();
-    m_codeView = new AccountCodeView;
-    m_codeView->delegate = this;
-    m_codeView->showIn(this);
-    m_codeView->setPhoneStr(m_tfPhone->text());
-    m_codeView->setCType(kResetCode);
+    AccountFormKit::openCodeDialog(this, m_codeView, this, m_tfPhone->text(), kResetCode);
 }
 
 void ForgetCodeView::actionNext() {
