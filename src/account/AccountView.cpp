@@ -1,6 +1,7 @@
 #include "account/AccountView.h"
 
 #include "account/AccountCodeView.h"
+#include "account/AccountFormKit.h"
 #include "account/AccountPasswordRule.h"
 #include "account/AccountViewDelegate.h"
 #include "account/CodeCountdown.h"
@@ -28,21 +29,14 @@ constexpr int kPhoneLeft = 65;
 constexpr int kHeaderWidth = 55;
 constexpr int kHeaderImageSpace = 4;
 constexpr int kRowGap = 20;
-constexpr int kLineHeight = 1;
-constexpr int kHintTop = 15;
-constexpr int kHintGap = 10;
 constexpr int kButtonHeight = 44;
-constexpr qreal kButtonRadius = 4;
 // The register button's top: two thirds of the screen's height less 45.
 constexpr int kAffirmTop = ui::Screen::kHeight * 2 / 3 - 45;
 constexpr int kConsentLeft = 20;
 constexpr int kConsentTop = 15;
 constexpr int kPrivacyOwnLineTop = 30;
 
-const QColor kLineColor = ui::Color::rgb(242, 242, 242);
-const QColor kPlaceholderColor = ui::Color::rgb(119, 119, 119);
 const QColor kLinkColor = ui::Color::rgb(69, 109, 203);
-const QColor kDisabledColor = ui::Color::rgb(198, 189, 186);
 const QColor kAccent = ui::Color::rgb(77, 184, 158);
 const QColor kGrey = ui::Color::rgb(153, 153, 153);
 
@@ -58,29 +52,26 @@ AccountView::AccountView(QWidget *parent)
 }
 
 ui::TextField *AccountView::placeholder(const QString &text, FieldType type) {
-    ui::TextField *field = UIKitFactory::textFieldWithColor(Qt::black, regular(14), text, this);
-    field->setPlaceholderColor(kPlaceholderColor);
+    static const char *const kNames[] = {"tfMessage", "tfPhone", "tfVerifyCode", "tfPassword",
+                                         "tfPwdAgain"};
+    ui::TextField *field =
+        AccountFormKit::field(Qt::black, text, QString::fromLatin1(kNames[type]), this);
     switch (type) {
     case Message:
         m_tfMessage = field;
-        field->setObjectName(QStringLiteral("tfMessage"));
         break;
     case Phone:
         m_tfPhone = field;
-        field->setObjectName(QStringLiteral("tfPhone"));
         break;
     case VerifyCode:
         m_tfVerifyCode = field;
-        field->setObjectName(QStringLiteral("tfVerifyCode"));
         break;
     case Password:
         m_tfPassword = field;
-        field->setObjectName(QStringLiteral("tfPassword"));
         field->setSecureTextEntry(true);
         break;
     case PwdAgain:
         m_tfPwdAgain = field;
-        field->setObjectName(QStringLiteral("tfPwdAgain"));
         field->setSecureTextEntry(true);
         break;
     }
@@ -88,12 +79,7 @@ ui::TextField *AccountView::placeholder(const QString &text, FieldType type) {
 }
 
 ui::View *AccountView::line() {
-    ui::View *line = UIKitFactory::viewWithColor(kLineColor, this);
-    ui::AnchorLayout::make(line, [this](ui::ConstraintMaker &make) {
-        make.left().right().equalTo(this);
-        make.height().equalTo(kLineHeight);
-    });
-    return line;
+    return AccountFormKit::separator(this);
 }
 
 void AccountView::createUI() {
@@ -134,11 +120,8 @@ void AccountView::createUI() {
 
     placeholder(LocalizedText(QStringLiteral("验证码")), VerifyCode);
     fieldRow(m_tfVerifyCode, ui::Anchor::top(linePassword));
-    m_btnGetCode = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("获取验证码")), kLinkColor, regular(14), this,
-        [this] { actionVerifyCode(); }, this);
-    m_btnGetCode->setObjectName(QStringLiteral("btnGetCode"));
-    m_btnGetCode->setTitleColor(kDisabledColor, ui::Button::Disabled);
+    m_btnGetCode = AccountFormKit::getCodeButton(
+        this, [this] { actionVerifyCode(); }, this);
     ui::AnchorLayout::make(m_btnGetCode, [this](ui::ConstraintMaker &make) {
         make.right().equalTo(this).offset(-kInset);
         make.centerY().equalTo(m_tfVerifyCode);
@@ -174,27 +157,11 @@ void AccountView::createUI() {
     placeholder(LocalizedText(QStringLiteral("邮箱")), Message);
     fieldRow(m_tfMessage, ui::Anchor::top(linePhone));
 
-    ui::Label *hintLength = UIKitFactory::labelWithText(
-        LocalizedText(QStringLiteral("- 密码长度为8-16位")), kGrey, regular(10), this);
-    ui::AnchorLayout::make(hintLength, [this, lineBelow](ui::ConstraintMaker &make) {
-        make.left().equalTo(m_tfPwdAgain);
-        make.top().equalTo(ui::Anchor::bottom(lineBelow)).offset(kHintTop);
-    });
-    ui::Label *hintKinds = UIKitFactory::labelWithText(
-        LocalizedText(QStringLiteral("- 密码必须包含字母、数字、符号中至少两种")), kGrey,
-        regular(10), this);
-    ui::AnchorLayout::make(hintKinds, [hintLength](ui::ConstraintMaker &make) {
-        make.left().equalTo(hintLength);
-        make.top().equalTo(ui::Anchor::bottom(hintLength)).offset(kHintGap);
-    });
+    AccountFormKit::passwordHints(this, m_tfPwdAgain, lineBelow);
 
-    m_btnAffirm = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("注册")), Qt::white,
-        ui::Font::named(QStringLiteral("PingFangSC-Medium"), 16), this,
+    m_btnAffirm = AccountFormKit::mainButton(
+        LocalizedText(QStringLiteral("注册")), QStringLiteral("btnAffirm"), this,
         [this] { actionButtonEvent(); }, this);
-    m_btnAffirm->setObjectName(QStringLiteral("btnAffirm"));
-    m_btnAffirm->setBackgroundColor(kAccent);
-    m_btnAffirm->setCornerRadius(kButtonRadius);
     ui::AnchorLayout::make(m_btnAffirm, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(this).offset(kInset);
         make.right().equalTo(this).offset(-kInset);
@@ -280,18 +247,10 @@ std::optional<AccRegisterParam> AccountView::accountParam() const {
 }
 
 void AccountView::actionVerifyCode() {
-    if (m_tfPhone->text().isEmpty()) {
-        HUDProgress::showToastText(this, LocalizedText(QStringLiteral("请输入手机号")));
-        return;
-    }
-    if (m_codeView)
-        m_codeView->deleteLater();
-    m_codeView = new AccountCodeView;
-    m_codeView->delegate = this;
-    m_codeView->showIn(this);
-    m_codeView->setPhoneStr(m_tfPhone->text());
-    m_codeView->setCType(3);
-    m_codeView->setPhone_code(m_phoneCode);
+    // The registration's code type; the dialog also needs the chosen calling code.
+    if (AccountCodeView *dialog =
+            AccountFormKit::openCodeDialog(this, m_codeView, this, m_tfPhone->text(), 3))
+        dialog->setPhone_code(m_phoneCode);
 }
 
 void AccountView::actionDown() {

@@ -1,7 +1,6 @@
 #include "account/PhoneAreaCodeVC.h"
 
 #include "account/RegisterViewController.h"
-#include "kit/util/ArrayGuard.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 
@@ -10,11 +9,7 @@ void PhoneAreaCodeVC::didSelectRow(ui::TableView *table, const ui::IndexPath &in
     ui::NavigationController *nav = navigationController();
     if (!nav)
         return;
-    std::optional<PhoneAreaDM> area;
-    if (const QList<PhoneAreaDM> *group = groupAt(indexPath.section)) {
-        if (const PhoneAreaDM *found = ArrayGuard::objectAtIndex(*group, indexPath.row))
-            area = *found;
-    }
+    const std::optional<PhoneAreaDM> area = areaAt(indexPath);
     RegisterViewController *target = nullptr;
     for (ui::ViewController *vc : nav->viewControllers()) {
         if (auto *form = qobject_cast<RegisterViewController *>(vc)) {

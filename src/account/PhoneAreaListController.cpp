@@ -149,6 +149,14 @@ const QList<PhoneAreaDM> *PhoneAreaListController::groupAt(int section) const {
     return ArrayGuard::objectAtIndex(m_arrSort, section);
 }
 
+std::optional<PhoneAreaDM> PhoneAreaListController::areaAt(const ui::IndexPath &indexPath) const {
+    if (const QList<PhoneAreaDM> *group = groupAt(indexPath.section)) {
+        if (const PhoneAreaDM *area = ArrayGuard::objectAtIndex(*group, indexPath.row))
+            return *area;
+    }
+    return std::nullopt;
+}
+
 int PhoneAreaListController::numberOfSections(ui::TableView *) {
     return int(m_arrSort.size());
 }
@@ -161,10 +169,8 @@ int PhoneAreaListController::numberOfRows(ui::TableView *, int section) {
 ui::TableViewCell *PhoneAreaListController::cellForRow(ui::TableView *table,
                                                        const ui::IndexPath &indexPath) {
     auto *cell = static_cast<PhoneAreaCell *>(table->dequeueReusableCell(kCellId));
-    if (const QList<PhoneAreaDM> *group = groupAt(indexPath.section)) {
-        if (const PhoneAreaDM *area = ArrayGuard::objectAtIndex(*group, indexPath.row))
-            cell->setDmArea(*area);
-    }
+    if (const std::optional<PhoneAreaDM> area = areaAt(indexPath))
+        cell->setDmArea(*area);
     return cell;
 }
 

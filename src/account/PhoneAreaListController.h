@@ -69,6 +69,8 @@ protected:
     virtual void actionCancel() = 0;
     // The group of `section` with guarded lookups; none (logged) outside the lists.
     const QList<PhoneAreaDM> *groupAt(int section) const;
+    // The entry at the row of its group, with the same guards; none outside the lists.
+    std::optional<PhoneAreaDM> areaAt(const ui::IndexPath &indexPath) const;
 
 private:
     void showLists(quint64 run, Lists lists);

@@ -17,9 +17,10 @@ const QString kFollowPath = QStringLiteral("information/information-follow-api/i
 
 } // namespace
 
-ExhDetailsController::ExhDetailsController(const WebDetailPage::Options &options, QObject *parent)
-    : BaseViewController(parent)
-    , m_options(options) {}
+ExhDetailsController::ExhDetailsController(int headerHeight, QObject *parent)
+    : BaseViewController(parent) {
+    m_options.headerHeight = headerHeight;
+}
 
 void ExhDetailsController::viewDidLoad() {
     BaseViewController::viewDidLoad();

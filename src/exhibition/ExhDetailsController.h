@@ -34,7 +34,7 @@ public:
     void actionReturn() { WebDetailPage::actionReturn(); }
 
 protected:
-    ExhDetailsController(const WebDetailPage::Options &options, QObject *parent);
+    ExhDetailsController(int headerHeight, QObject *parent);
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -43,6 +43,14 @@ protected:
     virtual void createUI();
     // The header shows the first item of the info reply.
     virtual void fillHeader(const InformDetailsDM &detail) = 0;
+    // Puts a new white header of the page's header height on the page.
+    template <class Header> Header *addHeader() {
+        auto *header = new Header(m_page);
+        header->setObjectName(QStringLiteral("detailView"));
+        header->setBackgroundColor(Qt::white);
+        m_page->setHeader(header);
+        return header;
+    }
 
 private:
     WebDetailPage::Options m_options;

@@ -15,23 +15,14 @@ namespace {
 constexpr qreal kContactFontSize = 16;
 const QColor kContactColor(77, 184, 158);
 
-WebDetailPage::Options pageOptions() {
-    WebDetailPage::Options options;
-    options.headerHeight = ExhListDetailHeaderView::kHeight;
-    return options;
-}
-
 } // namespace
 
 ExhListDetailsController::ExhListDetailsController(QObject *parent)
-    : ExhDetailsController(pageOptions(), parent) {}
+    : ExhDetailsController(ExhListDetailHeaderView::kHeight, parent) {}
 
 void ExhListDetailsController::createUI() {
     ExhDetailsController::createUI();
-    m_detailView = new ExhListDetailHeaderView(page());
-    m_detailView->setObjectName(QStringLiteral("detailView"));
-    m_detailView->setBackgroundColor(Qt::white);
-    page()->setHeader(m_detailView);
+    m_detailView = addHeader<ExhListDetailHeaderView>();
 
     m_contactBtn = UIKitFactory::buttonWithTitle(
         LocalizedText(QStringLiteral("联系展馆")), Qt::white,

@@ -3,25 +3,12 @@
 #include "app/components/CollectButton.h"
 #include "exhibition/ExhRegDetailHeaderView.h"
 
-namespace {
-
-WebDetailPage::Options pageOptions() {
-    WebDetailPage::Options options;
-    options.headerHeight = ExhRegDetailHeaderView::kHeight;
-    return options;
-}
-
-} // namespace
-
 ExhRegDetailsController::ExhRegDetailsController(QObject *parent)
-    : ExhDetailsController(pageOptions(), parent) {}
+    : ExhDetailsController(ExhRegDetailHeaderView::kHeight, parent) {}
 
 void ExhRegDetailsController::createUI() {
     ExhDetailsController::createUI();
-    m_detailView = new ExhRegDetailHeaderView(page());
-    m_detailView->setObjectName(QStringLiteral("detailView"));
-    m_detailView->setBackgroundColor(Qt::white);
-    page()->setHeader(m_detailView);
+    m_detailView = addHeader<ExhRegDetailHeaderView>();
 
     m_collectBtn = new CollectButton(CollectButton::Look::Bar, page());
     m_collectBtn->setToastView(view());

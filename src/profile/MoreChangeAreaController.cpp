@@ -1,31 +1,17 @@
 #include "profile/MoreChangeAreaController.h"
 
-#include "app/shell/LocalizedText.h"
-#include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
-#include "kit/ui/HUDProgress.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
 #include "profile/MorePersonalEditParam.h"
+#include "profile/MorePersonalReturn.h"
 
 #include <QPointer>
 
 namespace {
 
 const QString kUpdatePath = QStringLiteral("usermember/user-api/update-data");
-
-// Whether the screen is of the named class or derived from it (namespaces aside).
-bool isKindOf(const ui::ViewController *vc, const char *className) {
-    for (const QMetaObject *meta = vc->metaObject(); meta; meta = meta->superClass()) {
-        const QByteArray name(meta->className());
-        const qsizetype scope = name.lastIndexOf("::");
-        if ((scope < 0 ? name : name.mid(scope + 2)) == className)
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -34,9 +20,7 @@ void MoreChangeAreaController::didSelectRow(ui::TableView *table, const ui::Inde
     ui::NavigationController *nav = navigationController();
     if (!nav)
         return;
-    for (ui::ViewController *vc : nav->viewControllers()) {
-        if (!isKindOf(vc, kPersonalScreenClass))
-            continue;
+    for (ui::ViewController *vc : MorePersonalReturn::personalScreens(nav)) {
         bool found = false;
         if (const QList<PhoneAreaDM> *group = groupAt(indexPath.section)) {
             if (const PhoneAreaDM *area = ArrayGuard::objectAtIndex(*group, indexPath.row)) {
@@ -57,20 +41,11 @@ void MoreChangeAreaController::didSelectRow(ui::TableView *table, const ui::Inde
                 param, kUpdatePath,
                 [personal](const std::optional<QZError> &error,
                            const std::optional<BaseResponse> &reply) {
-                    if (!personal)
-                        return;
-                    if (ResponseToast::handle(personal->view(), error, reply))
-                        HUDProgress::showToastText(personal->view(),
-                                                   LocalizedText(QStringLiteral("修改成功")));
+                    MorePersonalReturn::showUpdateReply(personal, error, reply);
                 },
                 nullptr);
         }
-        if (auto *refresh = vc->view()->findChild<ui::RefreshHeader *>())
-            refresh->beginRefreshing();
-        while (nav->viewControllers().size() > 1 && nav->topViewController() != vc) {
-            const bool last = nav->viewControllers().at(nav->viewControllers().size() - 2) == vc;
-            nav->popViewController(last);
-        }
+        MorePersonalReturn::refreshAndReturn(nav, vc);
     }
 }
 

@@ -9,9 +9,6 @@ class MoreChangeAreaController : public PhoneAreaListController {
 public:
     using PhoneAreaListController::PhoneAreaListController;
 
-    // The class the chooser returns to; screens derived from it count too.
-    static constexpr const char *kPersonalScreenClass = "MorePersonalVC";
-
     const std::optional<PhoneAreaDM> &dmArea() const { return m_dmArea; }
 
     void didSelectRow(ui::TableView *table, const ui::IndexPath &indexPath) override;

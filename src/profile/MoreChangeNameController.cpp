@@ -8,30 +8,19 @@
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/QZTableTextFieldItem.h"
 #include "kit/ui/QZTableView.h"
-#include "kit/ui/UIKitFactory.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
-#include "platform/ui/RefreshHeader.h"
+#include "profile/MoreFormKit.h"
 #include "profile/MorePersonalEditParam.h"
-#include "profile/MorePersonalVC.h"
+#include "profile/MorePersonalReturn.h"
 
 #include <QPointer>
 
 namespace {
 
-const QColor kBarItemColor = ui::Color::rgb(69, 109, 203);
-const QColor kTableBackground = ui::Color::rgb(244, 244, 244);
-constexpr qreal kHeaderHeight = 10;
-constexpr qreal kFooterHeight = 100;
-constexpr qreal kSeparatorLeft = 15;
-constexpr qreal kSeparatorHeight = 1;
-const QColor kPlaceholderColor = ui::Color::rgb(219, 219, 219);
-const QColor kTextColor = ui::Color::rgb(51, 51, 51);
-constexpr qreal kRowHeight = 50;
+const MoreFormKit::RowLook kRowLook{ui::Color::rgb(219, 219, 219), 50};
 
 const QString kViewPath = QStringLiteral("usermember/user-api/view");
 const QString kUpdatePath = QStringLiteral("usermember/user-api/update-data");
@@ -48,35 +37,18 @@ void MoreChangeNameController::viewDidLoad() {
 
 void MoreChangeNameController::createUI() {
     navigationItem()->setTitle(LocalizedText(QStringLiteral("修改用户名")));
-    navigationItem()->setRightBarButtonItem(UIKitFactory::itemWithTitle(
-        LocalizedText(QStringLiteral("保存")), kBarItemColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 15), this, [this] { actionSave(); }));
-    ui::View *root = view();
-    m_tableView = new QZTableView(root);
-    m_tableView->setObjectName(QStringLiteral("nameTable"));
-    m_tableView->setBackgroundColor(kTableBackground);
-    ui::AnchorLayout::make(m_tableView,
-                           [root](ui::ConstraintMaker &make) { make.edges().equalTo(root); });
+    MoreFormKit::setSaveItem(this, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 15),
+                             [this] { actionSave(); });
+    m_tableView = MoreFormKit::createTable(view(), QStringLiteral("nameTable"));
 }
 
 std::shared_ptr<QZTableTextFieldItem>
 MoreChangeNameController::itemTextField(const QString &text, const QString &placeholder) {
-    auto item = QZTableTextFieldItem::tableItemWithTitle(QString());
-    item->cfgSeparator.edgeInsets = QMarginsF(kSeparatorLeft, 0, 0, 0);
-    item->cfgSeparator.height = kSeparatorHeight;
-    item->cfgPlaceholder.text = placeholder;
-    item->cfgPlaceholder.color = kPlaceholderColor;
-    item->cfgTextField.text = text;
-    item->cfgTextField.color = kTextColor;
-    item->cfgTextField.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14);
-    item->cellHeight = kRowHeight;
-    return item;
+    return MoreFormKit::textFieldRow(text, placeholder, kRowLook);
 }
 
 void MoreChangeNameController::setupData() {
-    auto section = std::make_shared<QZTableSection>();
-    section->headerHeight = kHeaderHeight;
-    section->footerHeight = kFooterHeight;
+    auto section = MoreFormKit::section();
     // The field starts empty; an edit typed before the profile arrives stays in view.
     auto row = itemTextField(m_strPhone, LocalizedText(QStringLiteral("不超过16个字符")));
     QPointer<MoreChangeNameController> self(this);
@@ -110,30 +82,15 @@ void MoreChangeNameController::actionSave() {
     param.countries = kCountries;
 
     ui::NavigationController *nav = navigationController();
-    QPointer<MorePersonalVC> personal;
-    if (nav) {
-        for (ui::ViewController *vc : nav->viewControllers()) {
-            if (auto *screen = qobject_cast<MorePersonalVC *>(vc))
-                personal = screen;
-        }
-    }
+    const QList<ui::ViewController *> screens = MorePersonalReturn::personalScreens(nav);
+    QPointer<ui::ViewController> personal = screens.isEmpty() ? nullptr : screens.last();
     // The answer is shown on the personal data screen, which outlives this editor.
     SessionRequest::postWithParam<BaseResponse>(
         param, kUpdatePath,
         [personal](const std::optional<QZError> &error, const std::optional<BaseResponse> &reply) {
-            if (!personal)
-                return;
-            if (ResponseToast::handle(personal->view(), error, reply))
-                HUDProgress::showToastText(personal->view(),
-                                           LocalizedText(QStringLiteral("修改成功")));
+            MorePersonalReturn::showUpdateReply(personal, error, reply);
         },
         personal ? static_cast<QObject *>(personal.data()) : nav);
-    if (!personal)
-        return;
-    if (ui::RefreshHeader *header = personal->tableView()->refreshHeader())
-        header->beginRefreshing();
-    const int keep = int(nav->viewControllers().indexOf(personal)) + 1;
-    while (nav->viewControllers().size() > keep + 1)
-        nav->popViewController(false);
-    nav->popViewController(true);
+    if (personal)
+        MorePersonalReturn::refreshAndReturn(nav, personal);
 }

@@ -13,13 +13,13 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/View.h"
+#include "profile/MoreFormKit.h"
 
 namespace {
 
 const QColor kBackground = ui::Color::rgb(244, 244, 244);
 const QColor kPlaceholderColor = ui::Color::rgb(119, 119, 119);
 const QColor kTextColor = ui::Color::rgb(51, 51, 51);
-const QColor kAccent = ui::Color::rgb(77, 184, 158);
 constexpr qreal kPhonePanelTop = 10;
 constexpr qreal kPhonePanelHeight = 60;
 constexpr qreal kInset = 15;
@@ -29,7 +29,6 @@ constexpr qreal kTextHeight = 90;
 // The grid's tiles start 28 in from the panel's left edge, below the text.
 constexpr qreal kPhotosLeft = 13;
 constexpr qreal kPhotosHeight = 70;
-constexpr qreal kSubmitHeight = 49;
 
 } // namespace
 
@@ -92,16 +91,9 @@ void MoreFeedBackVC::createUI() {
         make.height().equalTo(kPhotosHeight);
     });
 
-    m_btnSubmit = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("提交")), Qt::white,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 16), this,
+    m_btnSubmit = MoreFormKit::bottomButton(
+        LocalizedText(QStringLiteral("提交")), QStringLiteral("btnSubmit"), this,
         [this] { actionConfirm(); }, root);
-    m_btnSubmit->setObjectName(QStringLiteral("btnSubmit"));
-    m_btnSubmit->setBackgroundColor(kAccent);
-    ui::AnchorLayout::make(m_btnSubmit, [root](ui::ConstraintMaker &make) {
-        make.left().right().bottom().equalTo(root);
-        make.height().equalTo(kSubmitHeight);
-    });
 }
 
 void MoreFeedBackVC::textViewDidChange(const QString &text) {

@@ -5,7 +5,6 @@
 #include "app/shell/LocalizedText.h"
 #include "kit/ui/QZTableArrowItem.h"
 #include "kit/ui/QZTableView.h"
-#include "kit/ui/UIKitFactory.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -14,14 +13,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationItem.h"
 #include "profile/LanguageChangeNotice.h"
+#include "profile/MoreFormKit.h"
 
 #include <QPointer>
 
 namespace {
 
 const QColor kBackground = ui::Color::rgb(242, 242, 242);
-const QColor kAccent = ui::Color::rgb(77, 184, 158);
-constexpr qreal kSaveHeight = 49;
 constexpr qreal kTableTop = 10;
 const QMarginsF kSeparatorInsets(15, 0, 15, 0);
 const QColor kSeparatorColor = ui::Color::rgb(242, 242, 242);
@@ -48,16 +46,9 @@ void MoreLanguageController::createUI() {
     ui::View *root = view();
     root->setBackgroundColor(kBackground);
 
-    m_saveBtn = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("保存")), Qt::white,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 16), this, [this] { actionSave(); },
-        root);
-    m_saveBtn->setObjectName(QStringLiteral("saveBtn"));
-    m_saveBtn->setBackgroundColor(kAccent);
-    ui::AnchorLayout::make(m_saveBtn, [root](ui::ConstraintMaker &make) {
-        make.left().right().bottom().equalTo(root);
-        make.height().equalTo(kSaveHeight);
-    });
+    m_saveBtn = MoreFormKit::bottomButton(
+        LocalizedText(QStringLiteral("保存")), QStringLiteral("saveBtn"), this,
+        [this] { actionSave(); }, root);
 
     m_tableView = new QZTableView(root);
     m_tableView->setObjectName(QStringLiteral("languageTable"));

@@ -8,29 +8,20 @@
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/QZTableTextFieldItem.h"
 #include "kit/ui/QZTableView.h"
-#include "kit/ui/UIKitFactory.h"
 #include "kit/util/QZRegularExp.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Window.h"
+#include "profile/MoreFormKit.h"
 
 #include <QPointer>
 
 namespace {
 
-const QColor kBarItemColor = ui::Color::rgb(69, 109, 203);
-const QColor kTableBackground = ui::Color::rgb(244, 244, 244);
-constexpr qreal kHeaderHeight = 10;
-constexpr qreal kFooterHeight = 100;
-constexpr qreal kSeparatorLeft = 15;
-constexpr qreal kSeparatorHeight = 1;
-const QColor kPlaceholderColor = ui::Color::rgb(119, 119, 119);
-const QColor kTextColor = ui::Color::rgb(51, 51, 51);
-constexpr qreal kRowHeight = 60;
+// Taller rows with darker placeholders than the other profile forms.
+const MoreFormKit::RowLook kRowLook{ui::Color::rgb(119, 119, 119), 60};
 constexpr int kMinLength = 8;
 constexpr int kMaxLength = 16;
 
@@ -46,38 +37,21 @@ void MoreModifyPwdVC::viewDidLoad() {
 
 void MoreModifyPwdVC::createUI() {
     navigationItem()->setTitle(LocalizedText(QStringLiteral("修改密码")));
-    navigationItem()->setRightBarButtonItem(UIKitFactory::itemWithTitle(
-        LocalizedText(QStringLiteral("保存")), kBarItemColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Medium"), 14), this, [this] { actionSave(); }));
-    ui::View *root = view();
-    m_tableView = new QZTableView(root);
-    m_tableView->setObjectName(QStringLiteral("passwordTable"));
-    m_tableView->setBackgroundColor(kTableBackground);
-    ui::AnchorLayout::make(m_tableView,
-                           [root](ui::ConstraintMaker &make) { make.edges().equalTo(root); });
+    MoreFormKit::setSaveItem(this, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 14),
+                             [this] { actionSave(); });
+    m_tableView = MoreFormKit::createTable(view(), QStringLiteral("passwordTable"));
     m_vFooter = new ui::View(m_tableView);
 }
 
 std::shared_ptr<QZTableTextFieldItem>
 MoreModifyPwdVC::itemTextField(const QString &text, const QString &placeholder) const {
-    auto item = QZTableTextFieldItem::tableItemWithTitle(QString());
-    item->cfgSeparator.edgeInsets = QMarginsF(kSeparatorLeft, 0, 0, 0);
-    item->cfgSeparator.height = kSeparatorHeight;
-    item->cfgPlaceholder.text = placeholder;
-    item->cfgPlaceholder.color = kPlaceholderColor;
-    item->cfgTextField.text = text;
-    item->cfgTextField.color = kTextColor;
-    item->cfgTextField.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14);
+    auto item = MoreFormKit::textFieldRow(text, placeholder, kRowLook);
     item->secureTextEntry = true;
-    item->cellHeight = kRowHeight;
     return item;
 }
 
 void MoreModifyPwdVC::setupData() {
-    auto section = std::make_shared<QZTableSection>();
-    section->headerHeight = kHeaderHeight;
-    section->footerHeight = kFooterHeight;
-    section->footerView = m_vFooter;
+    auto section = MoreFormKit::section(m_vFooter);
 
     QPointer<MoreModifyPwdVC> self(this);
     const auto row = [&](const QString &placeholder, QString MoreModifyPwdParam::*field) {

@@ -1,6 +1,7 @@
 #include "profile/MorePhoneChangeVC.h"
 
 #include "account/AccountCodeView.h"
+#include "account/AccountFormKit.h"
 #include "account/CodeCountdown.h"
 #include "app/session/AccountManager.h"
 #include "app/shell/LocalizedText.h"
@@ -9,29 +10,18 @@
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/QZTableTextFieldItem.h"
 #include "kit/ui/QZTableView.h"
-#include "kit/ui/UIKitFactory.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "profile/MoreFormKit.h"
 #include "profile/MoreModifyPhoneParam.h"
 
 namespace {
 
-const QColor kBarItemColor = ui::Color::rgb(69, 109, 203);
-const QColor kDisabledTitle = ui::Color::rgb(198, 189, 186);
 const QSize kGetCodeSize(75, 50);
-const QColor kTableBackground = ui::Color::rgb(244, 244, 244);
-constexpr qreal kHeaderHeight = 10;
-constexpr qreal kFooterHeight = 100;
-constexpr qreal kSeparatorLeft = 15;
-constexpr qreal kSeparatorHeight = 1;
-const QColor kPlaceholderColor = ui::Color::rgb(219, 219, 219);
-const QColor kTextColor = ui::Color::rgb(51, 51, 51);
-constexpr qreal kRowHeight = 50;
+const MoreFormKit::RowLook kRowLook{ui::Color::rgb(219, 219, 219), 50};
 constexpr qint64 kPhoneChangeCode = 4;
 
 const QString kChangePath = QStringLiteral("usermember/user-api/change-phone");
@@ -46,47 +36,26 @@ void MorePhoneChangeVC::viewDidLoad() {
 
 void MorePhoneChangeVC::createUI() {
     navigationItem()->setTitle(LocalizedText(QStringLiteral("更换手机号")));
-    navigationItem()->setRightBarButtonItem(UIKitFactory::itemWithTitle(
-        LocalizedText(QStringLiteral("保存")), kBarItemColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 15), this, [this] { actionSave(); }));
+    MoreFormKit::setSaveItem(this, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 15),
+                             [this] { actionSave(); });
 
     ui::View *root = view();
-    m_btnGetCode = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("获取验证码")), kBarItemColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14), this,
-        [this] { actionVerifyCode(); }, root);
-    m_btnGetCode->setObjectName(QStringLiteral("btnGetCode"));
-    m_btnGetCode->setTitleColor(kDisabledTitle, ui::Button::Disabled);
+    m_btnGetCode = AccountFormKit::getCodeButton(
+        this, [this] { actionVerifyCode(); }, root);
     m_btnGetCode->resize(kGetCodeSize);
     m_countdown = new CodeCountdown(m_btnGetCode, CodeCountdown::localizedTitles(), this);
 
-    m_tableView = new QZTableView(root);
-    m_tableView->setObjectName(QStringLiteral("phoneTable"));
-    m_tableView->setBackgroundColor(kTableBackground);
-    ui::AnchorLayout::make(m_tableView,
-                           [root](ui::ConstraintMaker &make) { make.edges().equalTo(root); });
+    m_tableView = MoreFormKit::createTable(root, QStringLiteral("phoneTable"));
     m_vFooter = new ui::View(m_tableView);
 }
 
 std::shared_ptr<QZTableTextFieldItem>
 MorePhoneChangeVC::itemTextField(const QString &text, const QString &placeholder) const {
-    auto item = QZTableTextFieldItem::tableItemWithTitle(QString());
-    item->cfgSeparator.edgeInsets = QMarginsF(kSeparatorLeft, 0, 0, 0);
-    item->cfgSeparator.height = kSeparatorHeight;
-    item->cfgPlaceholder.text = placeholder;
-    item->cfgPlaceholder.color = kPlaceholderColor;
-    item->cfgTextField.text = text;
-    item->cfgTextField.color = kTextColor;
-    item->cfgTextField.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14);
-    item->cellHeight = kRowHeight;
-    return item;
+    return MoreFormKit::textFieldRow(text, placeholder, kRowLook);
 }
 
 void MorePhoneChangeVC::setupData() {
-    auto section = std::make_shared<QZTableSection>();
-    section->headerHeight = kHeaderHeight;
-    section->footerHeight = kFooterHeight;
-    section->footerView = m_vFooter;
+    auto section = MoreFormKit::section(m_vFooter);
 
     QPointer<MorePhoneChangeVC> self(this);
     auto phone = itemTextField(QString(), LocalizedText(QStringLiteral("手机号")));

@@ -11,7 +11,6 @@
 #include "kit/ui/QZTableLabelItem.h"
 #include "kit/ui/QZTableSwitchItem.h"
 #include "kit/ui/QZTableView.h"
-#include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/WebEngine.h"
 #include "profile/MoreAboutVC.h"
 #include "profile/MoreFeedBackVC.h"
+#include "profile/MoreFormKit.h"
 #include "profile/MoreModifyPwdVC.h"
 #include "profile/MoreUserAgreeementController.h"
 #include "profile/MoreUserHelpController.h"
@@ -36,8 +36,6 @@
 namespace {
 
 const QColor kTableBackground = ui::Color::rgb(244, 244, 244);
-const QColor kAccent = ui::Color::rgb(77, 184, 158);
-constexpr qreal kQuitHeight = 49;
 constexpr qreal kHeaderHeight = 10;
 constexpr qreal kSeparatorHeight = 1;
 const QColor kTextColor = ui::Color::rgb(51, 51, 51);
@@ -101,19 +99,12 @@ void MoreSettingVC::createUI() {
     m_tableView->setBackgroundColor(kTableBackground);
     ui::AnchorLayout::make(m_tableView, [root](ui::ConstraintMaker &make) {
         make.top().left().right().equalTo(root);
-        make.bottom().equalTo(root).offset(-kQuitHeight);
+        make.bottom().equalTo(root).offset(-MoreFormKit::kBottomButtonHeight);
     });
 
-    m_quitBtn = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("退出登录")), Qt::white,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 16), this, [this] { qutiAction(); },
-        root);
-    m_quitBtn->setObjectName(QStringLiteral("quitBtn"));
-    m_quitBtn->setBackgroundColor(kAccent);
-    ui::AnchorLayout::make(m_quitBtn, [root](ui::ConstraintMaker &make) {
-        make.left().right().bottom().equalTo(root);
-        make.height().equalTo(kQuitHeight);
-    });
+    m_quitBtn = MoreFormKit::bottomButton(
+        LocalizedText(QStringLiteral("退出登录")), QStringLiteral("quitBtn"), this,
+        [this] { qutiAction(); }, root);
 }
 
 std::shared_ptr<QZTableArrowItem> MoreSettingVC::itemArrow(const QString &title,

@@ -1,0 +1,168 @@
+#include "account/AccountFormKit.h"
+
+#include "account/AccountCodeView.h"
+#include "app/shell/CustomNavigationController.h"
+#include "app/shell/LocalizedText.h"
+#include "kit/net/QZApiRequest.h"
+#include "kit/net/ResponseToast.h"
+#include "kit/ui/ApplicationExtension.h"
+#include "kit/ui/HUDProgress.h"
+#include "kit/ui/NavigationItemMargin.h"
+#include "kit/ui/UIKitFactory.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
+
+#include <QPointer>
+
+namespace {
+
+constexpr int kFormTop = 10;
+constexpr int kLineHeight = 1;
+constexpr int kHintTop = 15;
+constexpr int kHintGap = 10;
+constexpr qreal kButtonRadius = 4;
+constexpr double kBackItemSpace = -2;
+
+const QColor kScreenColor = ui::Color::rgb(242, 242, 242);
+const QColor kLineColor = ui::Color::rgb(242, 242, 242);
+const QColor kPlaceholderColor = ui::Color::rgb(119, 119, 119);
+const QColor kLinkColor = ui::Color::rgb(69, 109, 203);
+const QColor kDisabledColor = ui::Color::rgb(198, 189, 186);
+const QColor kAccent = ui::Color::rgb(77, 184, 158);
+const QColor kGrey = ui::Color::rgb(153, 153, 153);
+
+QFont regular(qreal size) {
+    return ui::Font::named(QStringLiteral("PingFangSC-Regular"), size);
+}
+
+} // namespace
+
+namespace AccountFormKit {
+
+void placeForm(ui::ViewController *screen, ui::View *form) {
+    ui::View *root = screen->view();
+    root->setBackgroundColor(kScreenColor);
+    form->setBackgroundColor(Qt::white);
+    ui::AnchorLayout::make(form, [root](ui::ConstraintMaker &make) {
+        make.top().equalTo(root).offset(kFormTop);
+        make.left().right().bottom().equalTo(root);
+    });
+}
+
+ui::TextField *field(const QColor &textColor, const QString &placeholder, const QString &objectName,
+                     QWidget *parent) {
+    ui::TextField *field =
+        UIKitFactory::textFieldWithColor(textColor, regular(14), placeholder, parent);
+    field->setObjectName(objectName);
+    field->setPlaceholderColor(kPlaceholderColor);
+    return field;
+}
+
+ui::View *separator(ui::View *parent) {
+    ui::View *line = UIKitFactory::viewWithColor(kLineColor, parent);
+    ui::AnchorLayout::make(line, [parent](ui::ConstraintMaker &make) {
+        make.left().right().equalTo(parent);
+        make.height().equalTo(kLineHeight);
+    });
+    return line;
+}
+
+ui::Button *getCodeButton(QObject *context, std::function<void()> action, QWidget *parent) {
+    ui::Button *button =
+        UIKitFactory::buttonWithTitle(LocalizedText(QStringLiteral("获取验证码")), kLinkColor,
+                                      regular(14), context, std::move(action), parent);
+    button->setObjectName(QStringLiteral("btnGetCode"));
+    button->setTitleColor(kDisabledColor, ui::Button::Disabled);
+    return button;
+}
+
+ui::Button *mainButton(const QString &title, const QString &objectName, QObject *context,
+                       std::function<void()> action, QWidget *parent) {
+    ui::Button *button = UIKitFactory::buttonWithTitle(
+        title, Qt::white, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 16), context,
+        std::move(action), parent);
+    button->setObjectName(objectName);
+    button->setBackgroundColor(kAccent);
+    button->setCornerRadius(kButtonRadius);
+    return button;
+}
+
+ui::Label *passwordHints(ui::View *parent, QWidget *field, QWidget *below) {
+    ui::Label *hintLength = UIKitFactory::labelWithText(
+        LocalizedText(QStringLiteral("- 密码长度为8-16位")), kGrey, regular(10), parent);
+    ui::AnchorLayout::make(hintLength, [field, below](ui::ConstraintMaker &make) {
+        make.left().equalTo(field);
+        make.top().equalTo(ui::Anchor::bottom(below)).offset(kHintTop);
+    });
+    ui::Label *hintKinds = UIKitFactory::labelWithText(
+        LocalizedText(QStringLiteral("- 密码必须包含字母、数字、符号中至少两种")), kGrey,
+        regular(10), parent);
+    ui::AnchorLayout::make(hintKinds, [hintLength](ui::ConstraintMaker &make) {
+        make.left().equalTo(hintLength);
+        make.top().equalTo(ui::Anchor::bottom(hintLength)).offset(kHintGap);
+    });
+    return hintKinds;
+}
+
+AccountCodeView *openCodeDialog(ui::View *host, QPointer<AccountCodeView> &current,
+                                AccountCodeViewDelegate *delegate, const QString &phone,
+                                qint64 cType) {
+    if (phone.isEmpty()) {
+        HUDProgress::showToastText(host, LocalizedText(QStringLiteral("请输入手机号")));
+        return nullptr;
+    }
+    if (current)
+        current->deleteLater();
+    current = new AccountCodeView;
+    current->delegate = delegate;
+    current->showIn(host);
+    current->setPhoneStr(phone);
+    current->setCType(cType);
+    return current;
+}
+
+void presentWithBackItem(ui::ViewController *page, QObject *context, std::function<void()> back) {
+    NavigationItemMargin::setLeftBarButtonItem(
+        page->navigationItem(),
+        UIKitFactory::itemWithImage(QStringLiteral("all_return"), QStringLiteral("all_return"),
+                                    context, std::move(back)),
+        kBackItemSpace);
+    auto *navigation = new CustomNavigationController(page);
+    if (ui::ViewController *top = ApplicationExtension::topViewController())
+        top->presentViewController(navigation, true);
+    else
+        navigation->deleteLater();
+}
+
+void postForm(ui::ViewController *screen, bool &sending, const AccRegisterParam &param,
+              const QString &path, const QString &successText, std::function<void()> done) {
+    if (sending)
+        return;
+    sending = true;
+    HUDProgress::showIndicatorWithText(screen->view(), QString());
+    QPointer<ui::ViewController> self(screen);
+    bool *busy = &sending; // a member of the screen, guarded by `self`
+    QZApiRequest::postWithParam<BaseResponse>(
+        param, path,
+        [self, busy, successText, done](const std::optional<QZError> &error,
+                                        const std::optional<BaseResponse> &reply) {
+            if (!self)
+                return;
+            *busy = false;
+            if (!ResponseToast::handle(self->view(), error, reply))
+                return;
+            HUDProgress::dismissHUD(self->view());
+            HUDProgress::showToastText(ApplicationExtension::keyWindow(), successText);
+            if (done)
+                done();
+        },
+        screen);
+}
+
+} // namespace AccountFormKit

@@ -1,0 +1,82 @@
+#include "profile/MoreFormKit.h"
+
+#include "app/shell/LocalizedText.h"
+#include "kit/ui/QZTableTextFieldItem.h"
+#include "kit/ui/QZTableView.h"
+#include "kit/ui/UIKitFactory.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/ViewController.h"
+
+namespace {
+
+const QColor kBarItemColor = ui::Color::rgb(69, 109, 203);
+const QColor kTableBackground = ui::Color::rgb(244, 244, 244);
+constexpr qreal kHeaderHeight = 10;
+constexpr qreal kFooterHeight = 100;
+constexpr qreal kSeparatorLeft = 15;
+constexpr qreal kSeparatorHeight = 1;
+const QColor kTextColor = ui::Color::rgb(51, 51, 51);
+constexpr qreal kTextFontSize = 14;
+const QColor kAccent = ui::Color::rgb(77, 184, 158);
+constexpr qreal kBottomFontSize = 16;
+
+} // namespace
+
+namespace MoreFormKit {
+
+void setSaveItem(ui::ViewController *screen, const QFont &font, std::function<void()> action) {
+    screen->navigationItem()->setRightBarButtonItem(UIKitFactory::itemWithTitle(
+        LocalizedText(QStringLiteral("保存")), kBarItemColor, font, screen, std::move(action)));
+}
+
+QZTableView *createTable(ui::View *root, const QString &objectName) {
+    auto *table = new QZTableView(root);
+    table->setObjectName(objectName);
+    table->setBackgroundColor(kTableBackground);
+    ui::AnchorLayout::make(table,
+                           [root](ui::ConstraintMaker &make) { make.edges().equalTo(root); });
+    return table;
+}
+
+std::shared_ptr<QZTableSection> section(ui::View *footerView) {
+    auto section = std::make_shared<QZTableSection>();
+    section->headerHeight = kHeaderHeight;
+    section->footerHeight = kFooterHeight;
+    section->footerView = footerView;
+    return section;
+}
+
+std::shared_ptr<QZTableTextFieldItem> textFieldRow(const QString &text, const QString &placeholder,
+                                                   const RowLook &look) {
+    auto item = QZTableTextFieldItem::tableItemWithTitle(QString());
+    item->cfgSeparator.edgeInsets = QMarginsF(kSeparatorLeft, 0, 0, 0);
+    item->cfgSeparator.height = kSeparatorHeight;
+    item->cfgPlaceholder.text = placeholder;
+    item->cfgPlaceholder.color = look.placeholderColor;
+    item->cfgTextField.text = text;
+    item->cfgTextField.color = kTextColor;
+    item->cfgTextField.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), kTextFontSize);
+    item->cellHeight = look.rowHeight;
+    return item;
+}
+
+ui::Button *bottomButton(const QString &title, const QString &objectName, QObject *context,
+                         std::function<void()> action, ui::View *root) {
+    ui::Button *button = UIKitFactory::buttonWithTitle(
+        title, Qt::white, ui::Font::named(QStringLiteral("PingFangSC-Regular"), kBottomFontSize),
+        context, std::move(action), root);
+    button->setObjectName(objectName);
+    button->setBackgroundColor(kAccent);
+    ui::AnchorLayout::make(button, [root](ui::ConstraintMaker &make) {
+        make.left().right().bottom().equalTo(root);
+        make.height().equalTo(kBottomButtonHeight);
+    });
+    return button;
+}
+
+} // namespace MoreFormKit
