@@ -243,11 +243,11 @@ TEST_F(MapCircumPointVCTest, TheNavigationButtonOffersSygic) {
     answerWith(kAround, {{"Hall", 23.10, 113.36}});
     MapCircumPointVC *map = openMap();
     ASSERT_TRUE(waitUntil([&] { return map->arrAnnotations().size() == 1; }));
+    // Selected in code, then tapped at once: the card's first layout is still queued.
     map->mapView()->selectAnnotation(map->arrAnnotations().first().get(), false);
     MapPOIDetailView *card = map->vDetail();
-    card->layoutIfNeeded();
     platform::UrlOpener::setOpenableSchemes(QStringList{"com.sygic.aura"});
-    Q_EMIT card->btnNavi()->clicked();
+    tap(card->btnNavi());
     waitForAnimations();
     platform::UrlOpener::setOpenableSchemes(std::nullopt);
     ui::AlertController *sheet = alert();

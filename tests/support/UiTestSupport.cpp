@@ -49,11 +49,18 @@ bool shown(QWidget *w, QWidget *root) {
     return true;
 }
 
+// A finger lands only after the loop has delivered what is already queued (the deferred
+// layout of views just shown among it); injected events skip that queue, so let it run first.
+void settle() {
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 void tapAt(QWidget *window, const QPoint &pos) {
     QWidget *top = window->window();
     QWindow *handle = handleOf(top);
+    settle();
     QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, pos);
     QCoreApplication::processEvents();
 }
@@ -63,6 +70,12 @@ void tap(QWidget *view) {
         ADD_FAILURE() << "tap: no view to tap";
         return;
     }
+    QPointer<QWidget> guard(view);
+    settle();
+    if (!guard) {
+        ADD_FAILURE() << "tap: the view went away before the touch";
+        return;
+    }
     QWidget *top = view->window();
     const QPoint centre = view->mapTo(top, view->rect().center());
     tapAt(top, centre);
@@ -70,6 +83,7 @@ void tap(QWidget *view) {
 
 void drag(QWidget *window, const QPoint &from, const QPoint &to) {
     QWindow *handle = handleOf(window);
+    settle();
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from);
     const int steps = 5;
     for (int i = 1; i <= steps; ++i)

@@ -21,7 +21,8 @@ inline void PrintTo(const QString &s, std::ostream *os) {
 namespace testsupport {
 
 // A real mouse click on the view's window at the view's centre: hidden, disabled or covered
-// views behave as they would for a user.
+// views behave as they would for a user. Like a user's touch, it comes after the events and
+// deferred layouts already queued, so a view shown just before is tapped where it will be.
 void tap(QWidget *view);
 void tapAt(QWidget *window, const QPoint &pos);
 // A drag on the window from (x0, y) to (x1, y).

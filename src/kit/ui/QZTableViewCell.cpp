@@ -26,6 +26,36 @@ void setFrameIfChanged(QWidget *w, const QRect &r) {
     if (w && w->geometry() != r)
         w->setGeometry(r);
 }
+
+// Where a row's view lives while no cell shows it: the parent it had when a cell first took it
+// (the table, for a view that came without one). Cleared as that parent starts to go, before
+// its children do, so a cell ending with it leaves the view to go along.
+const char *const kHomeProperty = "brevan.rowViewHome";
+
+void borrow(QWidget *view, QWidget *fallbackHome) {
+    if (!view || view->property(kHomeProperty).isValid())
+        return;
+    QWidget *home = view->parentWidget() ? view->parentWidget() : fallbackHome;
+    view->setProperty(kHomeProperty, QVariant::fromValue(QPointer<QWidget>(home)));
+    if (home)
+        QObject::connect(home, &QObject::destroyed, view, [view] {
+            view->setProperty(kHomeProperty, QVariant::fromValue(QPointer<QWidget>()));
+        });
+}
+
+QWidget *homeOf(QWidget *view) {
+    return view ? view->property(kHomeProperty).value<QPointer<QWidget>>().data() : nullptr;
+}
+
+// Hidden, back with its home. One whose home is gone is nobody's but the cell's: it is hidden and
+// ends with the cell (or, from a text field, when the field drops it).
+void giveBack(QWidget *view) {
+    if (!view)
+        return;
+    view->hide();
+    if (QWidget *home = homeOf(view))
+        view->setParent(home);
+}
 } // namespace
 
 QZTableViewCell::QZTableViewCell(QWidget *parent)
@@ -40,7 +70,47 @@ QZTableViewCell::QZTableViewCell(QWidget *parent)
     textLabel()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-QZTableViewCell::~QZTableViewCell() = default;
+QZTableViewCell::~QZTableViewCell() {
+    releaseAllRowViews();
+}
+
+void QZTableViewCell::releaseRowViews(QWidget *left, QWidget *right, QWidget *custom) {
+    if (m_textField) {
+        const auto release = [](QWidget *held, QWidget *wanted, auto take, auto drop) {
+            if (!held || held == wanted)
+                return;
+            if (homeOf(held))
+                giveBack(take());
+            else
+                drop();
+        };
+        ui::TextField *f = m_textField;
+        release(
+            f->leftView(), left, [f] { return f->takeLeftView(); },
+            [f] { f->setLeftView(nullptr); });
+        release(
+            f->rightView(), right, [f] { return f->takeRightView(); },
+            [f] { f->setRightView(nullptr); });
+    }
+    // A custom view another cell took since is no longer this cell's to give back.
+    if (m_customView && m_customView != custom && m_customView->parentWidget() == contentView())
+        giveBack(m_customView);
+    if (m_customView != custom)
+        m_customView = nullptr;
+}
+
+// The cell's end: views whose home lives go back to it; the others end with the cell, which is
+// also what happens when the cell goes with that home (the home is cleared as it starts to go).
+void QZTableViewCell::releaseAllRowViews() {
+    if (m_textField) {
+        if (homeOf(m_textField->leftView()))
+            giveBack(m_textField->takeLeftView());
+        if (homeOf(m_textField->rightView()))
+            giveBack(m_textField->takeRightView());
+    }
+    if (m_customView && m_customView->parentWidget() == contentView() && homeOf(m_customView))
+        giveBack(m_customView);
+}
 
 ui::ImageView *QZTableViewCell::imgvArrow() {
     if (!m_arrow) {
@@ -132,6 +202,14 @@ void QZTableViewCell::setCellItem(const std::shared_ptr<QZTableCellItem> &item) 
     m_separator->setVisible(!item->cfgSeparator.hidden);
     m_separator->setBackgroundColor(item->cfgSeparator.color);
 
+    auto *fieldItem = dynamic_cast<QZTableTextFieldItem *>(item.get());
+    auto *customItem = dynamic_cast<QZTableCustomItem *>(item.get());
+    QWidget *leftView =
+        fieldItem && shows(fieldItem->leftViewMode) ? fieldItem->leftView.data() : nullptr;
+    QWidget *rightView =
+        fieldItem && shows(fieldItem->rightViewMode) ? fieldItem->rightView.data() : nullptr;
+    releaseRowViews(leftView, rightView, customItem ? customItem->customView.data() : nullptr);
+
     // Every value view starts hidden; the row's kind shows its own.
     if (m_valueLabel)
         m_valueLabel->hide();
@@ -167,8 +245,10 @@ void QZTableViewCell::setCellItem(const std::shared_ptr<QZTableCellItem> &item) 
         v->setPlaceholder(field->cfgPlaceholder.text);
         v->setPlaceholderColor(field->cfgPlaceholder.color.isValid() ? field->cfgPlaceholder.color
                                                                      : kPlaceholderColor);
-        v->setLeftView(shows(field->leftViewMode) ? field->leftView.data() : nullptr);
-        v->setRightView(shows(field->rightViewMode) ? field->rightView.data() : nullptr);
+        borrow(leftView, parentWidget());
+        borrow(rightView, parentWidget());
+        v->setLeftView(leftView);
+        v->setRightView(rightView);
         v->setEnabled(field->enabled);
         v->setKeyboardType(field->keyboardType);
         v->setAlignment(field->textAlignment);
@@ -176,25 +256,17 @@ void QZTableViewCell::setCellItem(const std::shared_ptr<QZTableCellItem> &item) 
         v->setClearButtonMode(field->clearButtonMode);
         v->show();
     } else if (auto *custom = dynamic_cast<QZTableCustomItem *>(item.get())) {
-        if (custom->customView) {
-            custom->customView->setParent(contentView());
-            custom->customView->show();
+        if (QWidget *view = custom->customView) {
+            borrow(view, parentWidget());
+            view->setParent(contentView());
+            view->show();
+            m_customView = view;
         }
     }
     if (m_arrow && accessory != m_arrow)
         m_arrow->hide();
     if (m_switch && accessory != m_switch)
         m_switch->hide();
-    // A custom view an earlier row placed here leaves with that row.
-    for (QWidget *child : contentView()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        const bool own = child == m_valueLabel || child == m_textField ||
-                         child == (hasTextLabel() ? textLabel() : nullptr) ||
-                         child == (hasDetailTextLabel() ? detailTextLabel() : nullptr) ||
-                         child == (hasImageView() ? imageView() : nullptr);
-        auto *custom = dynamic_cast<QZTableCustomItem *>(item.get());
-        if (!own && !(custom && child == custom->customView))
-            child->hide();
-    }
     setAccessoryView(accessory);
     setAccessoryType(AccessoryType::None);
     m_configuring = false;

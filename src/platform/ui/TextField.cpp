@@ -2,6 +2,7 @@
 
 #include "platform/ui/Font.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -105,23 +106,47 @@ void TextField::setMaxLength(int length) {
 }
 
 void TextField::setLeftView(QWidget *view) {
-    delete m_left.data();
-    m_left = view;
-    if (view) {
-        view->setParent(this);
-        view->show();
-    }
-    layoutSubviews();
+    setSideView(m_left, view);
 }
 
 void TextField::setRightView(QWidget *view) {
-    delete m_right.data();
-    m_right = view;
-    if (view) {
-        view->setParent(this);
+    setSideView(m_right, view);
+}
+
+QWidget *TextField::takeLeftView() {
+    return takeSideView(m_left);
+}
+
+QWidget *TextField::takeRightView() {
+    return takeSideView(m_right);
+}
+
+void TextField::setSideView(QPointer<QWidget> &slot, QWidget *view) {
+    if (slot != view) {
+        // Deferred: the old view may be the sender of the call that replaces it.
+        if (QWidget *old = takeSideView(slot))
+            old->deleteLater();
+        QPointer<QWidget> &otherSlot = &slot == &m_left ? m_right : m_left;
+        if (otherSlot == view)
+            otherSlot = nullptr;
+        slot = view;
+        if (view)
+            view->setParent(this);
+    }
+    if (view)
         view->show();
+    layoutSubviews();
+}
+
+QWidget *TextField::takeSideView(QPointer<QWidget> &slot) {
+    QWidget *view = slot;
+    slot = nullptr;
+    if (view) {
+        view->hide();
+        view->setParent(nullptr);
     }
     layoutSubviews();
+    return view;
 }
 
 bool TextField::isEditing() const {
@@ -157,6 +182,19 @@ void TextField::layoutSubviews() {
         right -= w;
     }
     m_edit->setGeometry(left, 0, qMax(0, right - left), height());
+}
+
+void TextField::childEvent(QChildEvent *event) {
+    View::childEvent(event);
+    if (event->type() != QEvent::ChildRemoved)
+        return;
+    // A view given another parent is no longer the field's to show or delete; a deleted one
+    // has left its slot empty already. Either way the text takes the room.
+    if (event->child() == m_left)
+        m_left = nullptr;
+    else if (event->child() == m_right)
+        m_right = nullptr;
+    layoutSubviews();
 }
 
 bool TextField::eventFilter(QObject *watched, QEvent *event) {

@@ -37,11 +37,16 @@ public:
     void setClearButtonMode(ClearButtonMode mode);
     void setAutocorrection(bool on) { m_autocorrect = on; }
     void setMaxLength(int length);
-    // The field takes the views and shows them at their own width.
+    // The field owns the views it shows (at their own width): setting the same view again keeps
+    // it, another view replaces it and the old one is deleted once control returns to the loop.
+    // A view that leaves the field (given another parent, or deleted) is forgotten; take hands
+    // it back to the caller, parentless and alive.
     void setLeftView(QWidget *view);
     void setRightView(QWidget *view);
     QWidget *leftView() const { return m_left; }
     QWidget *rightView() const { return m_right; }
+    [[nodiscard]] QWidget *takeLeftView();
+    [[nodiscard]] QWidget *takeRightView();
     bool isEditing() const;
     void becomeFirstResponder();
     void resignFirstResponder();
@@ -58,8 +63,12 @@ Q_SIGNALS:
 protected:
     void layoutSubviews() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void childEvent(QChildEvent *event) override;
 
 private:
+    void setSideView(QPointer<QWidget> &slot, QWidget *view);
+    QWidget *takeSideView(QPointer<QWidget> &slot);
+
     QLineEdit *m_edit;
     QPointer<QWidget> m_left;
     QPointer<QWidget> m_right;

@@ -271,6 +271,99 @@ TEST_F(QZTableViewTest, ReloadWithSectionAndItem) {
     EXPECT_EQ(cellAt(0, 0)->labText()->text(), QStringLiteral("English"));
 }
 
+// Where each row's view is: in the cell that shows the row, or back with the screen.
+TEST_F(QZTableViewTest, ARowsViewsBelongToTheScreenNotToTheCellsShowingThem) {
+    QZTableView *table = makeTable();
+    QWidget *home = screen->view();
+    auto makeView = [home](const char *name) {
+        auto *v = new ui::View(home);
+        v->setObjectName(QString::fromLatin1(name));
+        v->resize(60, 40);
+        v->hide();
+        return QPointer<QWidget>(v);
+    };
+    QPointer<QWidget> button = makeView("getCode"), eye = makeView("eye"),
+                      custom = makeView("custom");
+    auto phone = QZTableTextFieldItem::tableItemWithTitle(QStringLiteral("手机号"));
+    auto code = QZTableTextFieldItem::tableItemWithTitle(QStringLiteral("验证码"));
+    code->rightView = button;
+    code->rightViewMode = QZTableTextFieldItem::ViewMode::Always;
+    auto password = QZTableTextFieldItem::tableItemWithTitle(QStringLiteral("密码"));
+    password->leftView = eye;
+    password->leftViewMode = QZTableTextFieldItem::ViewMode::Always;
+    auto avatar = QZTableCustomItem::tableItemWithTitle(QStringLiteral("头像"));
+    avatar->customView = custom;
+    auto plain = QZTableArrowItem::tableItemWithTitle(QStringLiteral("关于"));
+    const QList<std::shared_ptr<QZTableCellItem>> rows{phone, code, password, avatar, plain};
+    struct Expect {
+        int row;
+        QPointer<QWidget> *view;
+        QWidget *(*holder)(QZTableViewCell *);
+    } const placed[] = {
+        {1, &button, [](QZTableViewCell *c) -> QWidget * { return c->textField(); }},
+        {2, &eye, [](QZTableViewCell *c) -> QWidget * { return c->textField(); }},
+        {3, &custom, [](QZTableViewCell *c) -> QWidget * { return c->contentView(); }},
+    };
+    auto check = [&](const char *step) {
+        SCOPED_TRACE(step);
+        for (const Expect &e : placed) {
+            SCOPED_TRACE(e.row);
+            ASSERT_TRUE(*e.view) << "the row's view is alive";
+            EXPECT_EQ((*e.view)->parentWidget(), e.holder(cellAt(0, e.row)));
+            EXPECT_TRUE((*e.view)->isVisible());
+        }
+        EXPECT_EQ(cellAt(0, 1)->textField()->rightView(), button.data());
+        EXPECT_EQ(cellAt(0, 2)->textField()->leftView(), eye.data());
+        for (int row : {0, 3, 4}) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(cellAt(0, row)->textField()->rightView(), nullptr);
+            EXPECT_EQ(cellAt(0, row)->textField()->leftView(), nullptr);
+        }
+    };
+    table->setData({section(rows)});
+    check("first display");
+    // Reloads hand the cells out anew: to rows without views (every cell then drops what it
+    // showed) or in another order (the views change cells).
+    using Rows = QList<std::shared_ptr<QZTableCellItem>>;
+    const Rows noViews{phone, phone, plain, phone, phone};
+    const Rows reversed{plain, avatar, password, code, phone};
+    for (const Rows &order : {noViews, reversed, rows}) {
+        table->setData({section(order)});
+        table->setData({section(rows)});
+        table->reloadData();
+        releasePending();
+        check("after reloads");
+    }
+    // A view the screen deletes leaves its row empty.
+    delete eye.data();
+    table->reloadData();
+    releasePending();
+    EXPECT_EQ(cellAt(0, 2)->textField()->leftView(), nullptr);
+    eye = makeView("eye");
+    password->leftView = eye;
+    table->reloadData();
+    check("a new view for the row");
+    // The table and its cells go; the views stay with the screen that made them.
+    table->deleteLater();
+    releasePending();
+    for (const Expect &e : placed) {
+        SCOPED_TRACE(e.row);
+        ASSERT_TRUE(*e.view);
+        EXPECT_EQ((*e.view)->parentWidget(), home);
+        EXPECT_FALSE((*e.view)->isVisible());
+    }
+    // The whole screen goes while a cell shows a row's view: the view goes along with it.
+    auto *again = new QZTableView(home);
+    again->setGeometry(home->rect());
+    again->setData({section(rows)});
+    auto *shown = qobject_cast<QZTableViewCell *>(again->cellForRow({0, 1}));
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(button->parentWidget(), shown->textField());
+    window.reset();
+    releasePending();
+    EXPECT_FALSE(button);
+}
+
 class DragProbe : public QZTableViewDelegate {
 public:
     int willDrag = 0;
