@@ -10,7 +10,7 @@
 #include "platform/ui/Hud.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Window.h"
-#include "support/WebTestSupport.h"
+#include "support/UiSessionWebTest.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,23 +23,8 @@ namespace {
 constexpr int kLoadMs = 30000;
 const QString kContentPath = QStringLiteral("content/content-api/view");
 
-class ContentPageWebTest : public WebScreenTest {
+class ContentPageWebTest : public SessionWebScreenTest {
 protected:
-    void SetUp() override {
-        WebScreenTest::SetUp();
-        platform::UserDefaults::setValue(QStringLiteral("appLanguage"), language);
-        AccountManager::shared().discardLoadedAccount();
-        QZSessionBridge::install(&AccountManager::shared());
-        QZNetworkConfig::sharedConfig().baseUrl = service.baseUrl();
-        QZToastSink::install(&m_toasts);
-    }
-    void TearDown() override {
-        WebScreenTest::TearDown();
-        QZToastSink::install(nullptr);
-        QZSessionBridge::install(nullptr);
-        QZNetworkConfig::sharedConfig() = QZNetworkConfig{};
-        AccountManager::shared().discardLoadedAccount();
-    }
     // The service answers every page with this record (or this failure).
     void answer(qint64 linkType, const QString &param, const QString &content, int errcode = 0) {
         QJsonObject data{{"id", "9"},          {"link_type", linkType}, {"param", param},
@@ -53,19 +38,10 @@ protected:
                 return sample::Answer{200, body, "application/json"};
             });
     }
-    static QString hudText(const QWidget *view) {
-        const ui::Hud *hud = ui::Hud::forView(view);
-        return hud ? hud->text() : QString();
-    }
     static bool spinnerGone(const QWidget *view) {
         const ui::Hud *hud = ui::Hud::forView(view);
         return !hud || hud->mode() != ui::Hud::Mode::Indeterminate;
     }
-
-    QString language = QStringLiteral("zh-Hans");
-
-private:
-    HUDToastSink m_toasts;
 };
 
 TEST_F(ContentPageWebTest, EachPageAsksForItsNumberWithTheAccountsTokenAndLanguage) {

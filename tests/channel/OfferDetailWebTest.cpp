@@ -23,11 +23,6 @@ const QString kCollect = QStringLiteral("information/information-api/add-collect
 
 class OfferDetailWebTest : public ChannelTest {
 protected:
-    void SetUp() override {
-        ChannelTest::SetUp();
-        if (!ui::WebEngine::isStarted())
-            ui::WebEngine::setOffTheRecord(true);
-    }
     HomeOfferDetailsController *open(const QString &id, const QString &seat) {
         InformListDM item;
         item.id = id;
@@ -36,22 +31,8 @@ protected:
         detail->setListDM(item);
         return push(detail);
     }
-    ui::AlertController *shownAlert() const {
-        return qobject_cast<ui::AlertController *>(window->topLevelViewController());
-    }
     // Taps the action titled `title` of the alert on screen.
-    void choose(const QString &title) {
-        ui::AlertController *alert = shownAlert();
-        ASSERT_TRUE(alert);
-        for (int i = 0; i < alert->actions().size(); ++i) {
-            if (alert->actions().at(i).title == title) {
-                tap(alert->buttonForAction(i));
-                waitForAnimations();
-                return;
-            }
-        }
-        FAIL() << "no action " << title.toStdString();
-    }
+    void choose(const QString &title) { tapAction(shownAlert(), title); }
 };
 
 TEST_F(OfferDetailWebTest, LoadsTheItemUnderItsHeaderAndOffersItsContacts) {

@@ -89,7 +89,7 @@ TEST_F(ExhRegDetailsTest, SavesBehindTheLoginGateAndOpensSavedItemsSaved) {
 }
 
 TEST_F(ExhRegDetailsTest, AFailedInfoReplyKeepsThePlaceholdersAndLoadsNoPage) {
-    failPathWith(kInfo, QStringLiteral("内容不存在"));
+    failPath(kInfo, QStringLiteral("内容不存在"));
     auto *detail = open<ExhRegDetailsController>(QStringLiteral("4001"));
     ASSERT_TRUE(waitUntil([&] { return hudText(detail->view()) == u"内容不存在"; }));
     ASSERT_TRUE(waitUntil([&] { return detail->followDM().has_value(); }));

@@ -28,8 +28,6 @@ protected:
         HomeCellsTest::SetUp();
         savedHooks = HomeCellHooks::shared();
         HomeCellPlugs::plug();
-        if (!ui::WebEngine::isStarted())
-            ui::WebEngine::setOffTheRecord(true);
     }
     void TearDown() override {
         HomeCellHooks::shared() = savedHooks;

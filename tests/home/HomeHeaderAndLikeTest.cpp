@@ -33,13 +33,6 @@ namespace {
 
 const QString kWeatherPath = QStringLiteral("map-service/weather/live");
 
-sample::SampleService::Override answer(const QByteArray &body, int delayMs = 0) {
-    return [body, delayMs](const sample::RecordedRequest &) {
-        return std::optional<sample::Answer>(
-            sample::Answer{200, body, "application/json", delayMs});
-    };
-}
-
 class HomeHeaderAndLikeTest : public AccountServiceTest {
 protected:
     void SetUp() override {

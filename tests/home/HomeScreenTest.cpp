@@ -38,13 +38,6 @@ QMap<QString, QString> fieldsOf(const sample::RecordedRequest &request) {
     return fields;
 }
 
-sample::SampleService::Override answer(const QByteArray &body, int delayMs = 0) {
-    return [body, delayMs](const sample::RecordedRequest &) {
-        return std::optional<sample::Answer>(
-            sample::Answer{200, body, "application/json", delayMs});
-    };
-}
-
 const QByteArray kFailed = R"({"errcode":500,"errmsg":"服务繁忙","data":null})";
 
 class HomeScreenTest : public AccountServiceTest {

@@ -24,11 +24,6 @@ namespace {
 
 class HomeServiceTest : public testsupport::HomeCellsTest {
 protected:
-    void SetUp() override {
-        HomeCellsTest::SetUp();
-        if (!ui::WebEngine::isStarted())
-            ui::WebEngine::setOffTheRecord(true);
-    }
     InformCategoryDM service(const QString &id, const QString &content) const {
         InformCategoryDM dm;
         dm.id = id;

@@ -21,8 +21,6 @@ class MessageListVCWebTest : public MoreCollectionTest,
 protected:
     void SetUp() override {
         language = QString::fromLatin1(GetParam());
-        if (!ui::WebEngine::isStarted())
-            ui::WebEngine::setOffTheRecord(true);
         MoreCollectionTest::SetUp();
     }
 };

@@ -14,7 +14,7 @@
 #include "profile/MoreAboutVC.h"
 #include "profile/MoreUserAgreeementController.h"
 #include "profile/MoreUserHelpController.h"
-#include "support/WebTestSupport.h"
+#include "support/UiSessionWebTest.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,32 +27,14 @@ constexpr int kLoadMs = 30000;
 const QString kContentPath = QStringLiteral("content/content-api/view");
 const QString kIntelPath = QStringLiteral("base/intel-api/info");
 
-class MoreContentPagesWebTest : public WebScreenTest {
+class MoreContentPagesWebTest : public SessionWebScreenTest {
 protected:
-    void SetUp() override {
-        WebScreenTest::SetUp();
-        platform::UserDefaults::setValue(QStringLiteral("appLanguage"), QStringLiteral("zh-Hans"));
-        AccountManager::shared().discardLoadedAccount();
-        QZSessionBridge::install(&AccountManager::shared());
-        QZNetworkConfig::sharedConfig().baseUrl = service.baseUrl();
-        QZToastSink::install(&m_toasts);
-    }
-    void TearDown() override {
-        WebScreenTest::TearDown();
-        QZToastSink::install(nullptr);
-        QZSessionBridge::install(nullptr);
-        QZNetworkConfig::sharedConfig() = QZNetworkConfig{};
-        AccountManager::shared().discardLoadedAccount();
-    }
     // Every page is answered as HTML that carries a title of its own.
     void answerHtml(const QString &html) {
         const QJsonObject envelope{{"errcode", 0},
                                    {"data", QJsonObject{{"link_type", 3}, {"content", html}}}};
         const QByteArray body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
-        service.setOverride(
-            kContentPath, [body](const sample::RecordedRequest &) -> std::optional<sample::Answer> {
-                return sample::Answer{200, body, "application/json"};
-            });
+        service.setOverride(kContentPath, answer(body));
     }
     void show(ui::ViewController *screen) {
         window->setRootViewController(new CustomNavigationController(screen));
@@ -68,9 +50,6 @@ protected:
             },
             kLoadMs);
     }
-
-private:
-    HUDToastSink m_toasts;
 };
 
 TEST_F(MoreContentPagesWebTest, EachScreenShowsItsPageUnderItsOwnTitle) {

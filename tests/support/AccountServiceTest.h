@@ -32,4 +32,11 @@ protected:
     QStringList presented;
 };
 
+// Signs the first sample account in through the service and waits until the session holds it.
+inline void logInSampleAccount() {
+    AccountManager::loginWithUserName(QStringLiteral("13800138000"),
+                                      AccountManager::passwordEncrypt("sample-pass-1"), {}, {});
+    ASSERT_TRUE(waitUntil([] { return !AccountManager::isNeedLogin(); }));
+}
+
 } // namespace testsupport

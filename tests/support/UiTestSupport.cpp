@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Hud.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
@@ -191,6 +193,38 @@ void saveFailureScreenshot(QWidget *window) {
     renderToPng(window, QStringLiteral("failed-%1-%2")
                             .arg(QString::fromLatin1(info->test_suite_name()),
                                  QString::fromLatin1(info->name())));
+}
+
+QString hudText(const QWidget *view) {
+    const ui::Hud *hud = ui::Hud::forView(view);
+    return hud ? hud->text() : QString();
+}
+
+QString shownHudText(const QWidget *view) {
+    const ui::Hud *hud = ui::Hud::forView(view);
+    return hud && !hud->isHiding() ? hud->text() : QString();
+}
+
+QStringList actionTitles(const ui::AlertController *alert) {
+    QStringList titles;
+    for (const ui::AlertAction &action : alert->actions())
+        titles << action.title;
+    return titles;
+}
+
+void tapAction(ui::AlertController *alert, const QString &title) {
+    if (!alert) {
+        ADD_FAILURE() << "no alert for " << title.toStdString();
+        return;
+    }
+    const int index = int(actionTitles(alert).indexOf(title));
+    if (index < 0) {
+        ADD_FAILURE() << "no alert action " << title.toStdString();
+        return;
+    }
+    waitForAnimations();
+    tap(alert->buttonForAction(index));
+    waitForAnimations();
 }
 
 void ScreenTest::TearDown() {

@@ -4,12 +4,14 @@
 #include "support/TestSupport.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
 #include <ostream>
 
 namespace ui {
+class AlertController;
 class Window;
 }
 
@@ -40,6 +42,15 @@ void releasePending();
 QString renderToPng(QWidget *widget, const QString &name);
 // When the running test has failed, renders the window as "failed-<suite>-<test>".
 void saveFailureScreenshot(QWidget *window);
+
+// The text of the HUD that `view` shows (also while it fades out), or a null text.
+QString hudText(const QWidget *view);
+// The same, but null once the HUD has begun to hide.
+QString shownHudText(const QWidget *view);
+// The titles of an alert's or action sheet's actions, in order.
+QStringList actionTitles(const ui::AlertController *alert);
+// Taps the action of the alert titled `title` and waits; a missing alert or action fails the test.
+void tapAction(ui::AlertController *alert, const QString &title);
 
 // A clock that only moves when told to.
 class ManualClock : public ui::Clock {
