@@ -1,21 +1,8 @@
 #include "exhibition/ExhDetailsController.h"
 
-#include "app/content/InformDetailsParam.h"
-#include "app/content/InformFollowParam.h"
+#include "app/components/WebDetailLoad.h"
 #include "exhibition/EchRecWebCell.h"
 #include "exhibition/ExhRecUrlCell.h"
-#include "kit/net/ResponseToast.h"
-#include "kit/net/SessionRequest.h"
-#include "platform/ui/AnchorLayout.h"
-
-#include <QPointer>
-
-namespace {
-
-const QString kInfoPath = QStringLiteral("information/information-api/info");
-const QString kFollowPath = QStringLiteral("information/information-follow-api/index");
-
-} // namespace
 
 ExhDetailsController::ExhDetailsController(int headerHeight, QObject *parent)
     : BaseViewController(parent) {
@@ -42,45 +29,27 @@ void ExhDetailsController::viewWillDisappear(bool animated) {
 }
 
 void ExhDetailsController::createUI() {
-    ui::View *root = view();
-    m_page = new WebDetailPage(m_options, root);
-    root->addSubview(m_page);
-    ui::AnchorLayout::make(m_page,
-                           [root](ui::ConstraintMaker &make) { make.edges().equalTo(root); });
+    m_page = WebDetailPage::over(view(), m_options);
     m_page->useFollowCell<ExhRecUrlCell>(QStringLiteral("ExhRecUrlCell"));
     if (ui::TableView *table = m_page->tableView())
         table->registerClass<EchRecWebCell>(QStringLiteral("EchRecWebCell"));
 }
 
 void ExhDetailsController::loadData() {
-    QPointer<ExhDetailsController> self(this);
-    SessionRequest::postWithParam<InformDetailsResponse>(
-        InformDetailsParam::forItem(m_listDM.id, m_listDM.seat_id), kInfoPath,
-        [self](const std::optional<QZError> &error,
-               const std::optional<InformDetailsResponse> &response) {
-            if (!self || !ResponseToast::handle(self->view(), error, response))
-                return;
-            // Header, page and the item to save all come from the first item; none: nothing.
-            const std::optional<InformDetailsDM> first = response->firstDetail();
-            self->setDetailDM(response->data);
-            if (!first)
-                return;
-            self->fillHeader(*first);
-            self->setDetailUrlDM(*first);
-        },
-        this);
+    WebDetailLoad::details(this, m_listDM, [this](const InformDetailsResponse &response) {
+        // Header, page and the item to save all come from the first item; none: nothing.
+        const std::optional<InformDetailsDM> first = response.firstDetail();
+        setDetailDM(response.data);
+        if (!first)
+            return;
+        fillHeader(*first);
+        setDetailUrlDM(*first);
+    });
 }
 
 void ExhDetailsController::loadFollowData() {
-    QPointer<ExhDetailsController> self(this);
-    SessionRequest::postWithParam<InformFollowResponse>(
-        InformFollowParam::forItem(m_listDM.id), kFollowPath,
-        [self](const std::optional<QZError> &error,
-               const std::optional<InformFollowResponse> &response) {
-            if (self && ResponseToast::handle(self->view(), error, response))
-                self->setFollowDM(response->data);
-        },
-        this);
+    WebDetailLoad::follow(this, m_listDM,
+                          [this](const InformFollowResult &follow) { setFollowDM(follow); });
 }
 
 void ExhDetailsController::setDetailUrlDM(const InformDetailsDM &detailUrlDM) {

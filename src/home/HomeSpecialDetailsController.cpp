@@ -1,19 +1,8 @@
 #include "home/HomeSpecialDetailsController.h"
 
-#include "app/content/InformDetailsParam.h"
-#include "app/content/InformFollowParam.h"
+#include "app/components/WebDetailLoad.h"
 #include "exhibition/ExhRecUrlCell.h"
 #include "home/HomeSpecialDetailView.h"
-#include "kit/net/ResponseToast.h"
-#include "kit/net/SessionRequest.h"
-#include "platform/ui/AnchorLayout.h"
-
-namespace {
-
-const QString kInfoPath = QStringLiteral("information/information-api/info");
-const QString kFollowPath = QStringLiteral("information/information-follow-api/index");
-
-} // namespace
 
 HomeSpecialDetailsController::HomeSpecialDetailsController(QObject *parent)
     : BaseViewController(parent) {}
@@ -40,17 +29,13 @@ void HomeSpecialDetailsController::viewWillDisappear(bool animated) {
 }
 
 void HomeSpecialDetailsController::addViews() {
-    ui::View *root = view();
     WebDetailPage::Options options;
     options.headerHeight = HomeSpecialDetailView::kHeight;
     options.returnButton = WebDetailPage::ReturnButton::InHeader;
-    m_page = new WebDetailPage(options, root);
-    root->addSubview(m_page);
-    ui::AnchorLayout::make(m_page,
-                           [root](ui::ConstraintMaker &make) { make.edges().equalTo(root); });
+    m_page = WebDetailPage::over(view(), options);
 
     m_collectBtn = new CollectButton(CollectButton::Look::Bar, m_page);
-    m_collectBtn->setToastView(root);
+    m_collectBtn->setToastView(view());
     m_page->setBottomBar(m_collectBtn);
 
     m_detailView = new HomeSpecialDetailView(m_page);
@@ -61,33 +46,19 @@ void HomeSpecialDetailsController::addViews() {
 }
 
 void HomeSpecialDetailsController::loadData() {
-    QPointer<HomeSpecialDetailsController> self(this);
-    SessionRequest::postWithParam<InformDetailsResponse>(
-        InformDetailsParam::forItem(m_listDM.id, m_listDM.seat_id), kInfoPath,
-        [self](const std::optional<QZError> &error,
-               const std::optional<InformDetailsResponse> &response) {
-            if (!self || !ResponseToast::handle(self->view(), error, response))
-                return;
-            self->m_detailDM = response->data;
-            const std::optional<InformDetailsDM> first = response->firstDetail();
-            if (!first)
-                return;
-            self->m_detailView->setDetailDM(*first);
-            self->setDetailImgDM(*first);
-        },
-        this);
+    WebDetailLoad::details(this, m_listDM, [this](const InformDetailsResponse &response) {
+        m_detailDM = response.data;
+        const std::optional<InformDetailsDM> first = response.firstDetail();
+        if (!first)
+            return;
+        m_detailView->setDetailDM(*first);
+        setDetailImgDM(*first);
+    });
 }
 
 void HomeSpecialDetailsController::loadFollowData() {
-    QPointer<HomeSpecialDetailsController> self(this);
-    SessionRequest::postWithParam<InformFollowResponse>(
-        InformFollowParam::forItem(m_listDM.id), kFollowPath,
-        [self](const std::optional<QZError> &error,
-               const std::optional<InformFollowResponse> &response) {
-            if (self && ResponseToast::handle(self->view(), error, response))
-                self->setFollowDM(response->data);
-        },
-        this);
+    WebDetailLoad::follow(this, m_listDM,
+                          [this](const InformFollowResult &follow) { setFollowDM(follow); });
 }
 
 void HomeSpecialDetailsController::setDetailImgDM(const InformDetailsDM &detailImgDM) {

@@ -80,6 +80,13 @@ WebDetailPage::WebDetailPage(const Options &options, QWidget *parent)
 
 WebDetailPage::~WebDetailPage() = default;
 
+WebDetailPage *WebDetailPage::over(ui::View *view, const Options &options) {
+    auto *page = new WebDetailPage(options, view);
+    view->addSubview(page);
+    ui::AnchorLayout::make(page, [view](ui::ConstraintMaker &make) { make.edges().equalTo(view); });
+    return page;
+}
+
 void WebDetailPage::setHeader(QWidget *header) {
     if (m_header)
         m_pageView->removeContentSubview(m_header);

@@ -45,6 +45,8 @@ public:
 
     WebDetailPage(const Options &options, QWidget *parent);
     ~WebDetailPage() override;
+    // A page added to `view` and pinned to its edges.
+    static WebDetailPage *over(ui::View *view, const Options &options);
 
     // The page takes the header and places it in the band above the page.
     void setHeader(QWidget *header);

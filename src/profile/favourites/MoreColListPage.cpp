@@ -1,14 +1,10 @@
 #include "profile/favourites/MoreColListPage.h"
 
 #include "app/components/ListReload.h"
-#include "app/content/InformListParam.h"
-#include "app/shell/LocalizedRefreshHeader.h"
+#include "app/components/RefreshList.h"
 #include "app/shell/TopScreenPush.h"
 #include "exhibition/ExhRegDetailsController.h"
-#include "kit/net/ResponseToast.h"
-#include "kit/net/SessionRequest.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/AnchorLayout.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
@@ -16,7 +12,6 @@
 namespace {
 
 const QColor kListBackground(242, 242, 242);
-const QString kListPath = QStringLiteral("information/information-api/index");
 
 } // namespace
 
@@ -31,23 +26,9 @@ void MoreColListPage::viewDidLoad() {
 }
 
 void MoreColListPage::createUI() {
-    ui::View *root = view();
-    m_recentView = new ui::TableView(ui::TableView::Style::Plain, root);
+    m_recentView =
+        RefreshList::over(view(), this, this, this, kListBackground, [this] { loadData(); });
     m_recentView->setObjectName(QStringLiteral("recentView"));
-    m_recentView->setDataSource(this);
-    m_recentView->setDelegate(this);
-    m_recentView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    m_recentView->setShowsVerticalScrollIndicator(false);
-    m_recentView->setShowsHorizontalScrollIndicator(false);
-    m_recentView->setBackgroundColor(kListBackground);
-    root->addSubview(m_recentView);
-    ui::AnchorLayout::make(m_recentView,
-                           [root](ui::ConstraintMaker &make) { make.edges().equalTo(root); });
-    QPointer<MoreColListPage> self(this);
-    m_recentView->setRefreshHeader(LocalizedRefreshHeader::make([self] {
-        if (self)
-            self->loadData();
-    }));
     // Registered before the first answer can ask for rows.
     registerRow(m_recentView);
     m_recentView->refreshHeader()->beginRefreshing();
@@ -59,20 +40,10 @@ void MoreColListPage::loadData() {
     param.collect = 1;
     if (listsByCategory())
         param.cate_id = m_categoryDM.id;
-    const LatestLoad::Ticket ticket = m_load.next();
-    QPointer<MoreColListPage> self(this);
-    SessionRequest::postWithParam<InformListResponse>(
-        param, kListPath,
-        [self, ticket](const std::optional<QZError> &error,
-                       const std::optional<InformListResponse> &response) {
-            // A page handed another category, or reloaded, meanwhile keeps to the newer load.
-            if (!self || !self->m_load.settle(ticket))
-                return;
-            if (ResponseToast::handle(self->view(), error, response))
-                self->setListDM(response->data);
-            self->handleLoadCompleted();
-        },
-        this);
+    // A page handed another category, or reloaded, meanwhile keeps to the newer load.
+    RefreshList::loadItems(
+        this, m_load, param, this, [this](const InformListResult &list) { setListDM(list); },
+        [this] { handleLoadCompleted(); });
 }
 
 void MoreColListPage::setListDM(const InformListResult &listDM) {
@@ -82,8 +53,7 @@ void MoreColListPage::setListDM(const InformListResult &listDM) {
 }
 
 void MoreColListPage::handleLoadCompleted() {
-    if (ui::RefreshHeader *header = m_recentView->refreshHeader())
-        header->endRefreshing();
+    RefreshList::endRefreshing(m_recentView);
 }
 
 void MoreColListPage::reloadAfterRemoval() {

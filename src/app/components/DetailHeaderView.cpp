@@ -1,10 +1,9 @@
-#include "exhibition/ExhDetailHeaderView.h"
+#include "app/components/DetailHeaderView.h"
 
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
-#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -23,11 +22,12 @@ const QColor kSmallTitleColor(130, 136, 149);
 
 } // namespace
 
-ExhDetailHeaderView::ExhDetailHeaderView(int nameTrailing, QWidget *parent)
+DetailHeaderView::DetailHeaderView(int nameTrailing, ui::ImageView::ContentMode imageMode,
+                                   QWidget *parent)
     : ui::View(parent) {
     m_imgView = new ui::ImageView(this);
     m_imgView->setObjectName(QStringLiteral("headerImage"));
-    m_imgView->setContentMode(ui::ImageView::ContentMode::ScaleToFill);
+    m_imgView->setContentMode(imageMode);
     m_imgView->setClipsToBounds(true);
     m_maskView = new ui::View(this);
     QColor mask(Qt::black);
@@ -63,7 +63,7 @@ ExhDetailHeaderView::ExhDetailHeaderView(int nameTrailing, QWidget *parent)
     });
 }
 
-ui::Button *ExhDetailHeaderView::smallButton(const QString &image, const QString &name) {
+ui::Button *DetailHeaderView::smallButton(const QString &image, const QString &name) {
     ui::Button *button = UIKitFactory::buttonWithImage(
         image, QString(), this, [this] { actionTime(); }, this);
     button->setObjectName(name);
@@ -74,7 +74,7 @@ ui::Button *ExhDetailHeaderView::smallButton(const QString &image, const QString
     return button;
 }
 
-void ExhDetailHeaderView::fillCommon(const InformDetailsDM &detailDM) {
+void DetailHeaderView::fillCommon(const InformDetailsDM &detailDM) {
     m_detailDM = detailDM;
     m_imgView->setImageUrl(QUrl(detailDM.background));
     m_nameLabel->setText(detailDM.title);
