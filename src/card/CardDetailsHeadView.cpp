@@ -3,11 +3,11 @@
 #include "app/components/WebDetailPage.h"
 #include "app/shell/LocalizedText.h"
 #include "card/CardInfoLine.h"
+#include "card/CardWhiteLabel.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
@@ -21,14 +21,6 @@ constexpr qreal kLineGap = 15;
 constexpr qreal kReturnLeft = 15;
 constexpr qreal kReturnTop = 39;
 const QColor kBackground = ui::Color::rgb(255, 88, 88);
-
-ui::Label *whiteLabel(const QString &font, qreal size, int lines, QWidget *parent) {
-    ui::Label *label =
-        UIKitFactory::labelWithText({}, Qt::white, ui::Font::named(font, size), parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setNumberOfLines(lines);
-    return label;
-}
 } // namespace
 
 CardDetailsHeadView::CardDetailsHeadView(QWidget *parent)
@@ -42,13 +34,13 @@ void CardDetailsHeadView::createUI() {
     m_iconImg->setObjectName(QStringLiteral("iconImg"));
     m_iconImg->setCornerRadius(kIconSize / 2);
     m_iconImg->setClipsToBounds(true);
-    m_nameLabel = whiteLabel(QStringLiteral("PingFangSC-Semibold"), 16, 1, this);
+    m_nameLabel = CardWhiteLabel::make(QStringLiteral("PingFangSC-Semibold"), 16, 1, this);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_endLabel = whiteLabel(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
+    m_endLabel = CardWhiteLabel::make(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
     m_endLabel->setObjectName(QStringLiteral("endLabel"));
-    m_phoneLabel = whiteLabel(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
+    m_phoneLabel = CardWhiteLabel::make(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
     m_phoneLabel->setObjectName(QStringLiteral("phoneLabel"));
-    m_addressLabel = whiteLabel(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
+    m_addressLabel = CardWhiteLabel::make(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
     m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
     m_returnBtn = UIKitFactory::buttonWithImage(
         QStringLiteral("exhibition_details_return"), {}, this, [this] { actionReturn(); }, this);

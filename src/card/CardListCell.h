@@ -1,42 +1,15 @@
 #pragma once
 
-#include "app/content/InformExpendDM.h"
+#include "card/CardCouponContent.h"
 #include "platform/ui/CollectionViewCell.h"
 
-namespace ui {
-class ImageView;
-class Label;
-} // namespace ui
-class CardClaimButton;
-
 // One large card of the card zone's strips: logo, name, validity, phone, address and the claim
-// button on a coupon background.
-class CardListCell : public ui::CollectionViewCell {
+// button on a coupon background, centred in white.
+class CardListCell : public ui::CollectionViewCell, public CardCouponContent {
     Q_OBJECT
 public:
     explicit CardListCell(QWidget *parent = nullptr);
 
-    void setDmDetail(const InformExpendDM &dmDetail);
-    const InformExpendDM &dmDetail() const { return m_dmDetail; }
-    void actionCard();
-
-    ui::ImageView *imgvBG() const { return m_imgvBG; }
-    ui::ImageView *imgvIcon() const { return m_imgvIcon; }
-    ui::Label *labTitle() const { return m_labTitle; }
-    ui::Label *labTime() const { return m_labTime; }
-    ui::Label *labTel() const { return m_labTel; }
-    ui::Label *labAddress() const { return m_labAddress; }
-    CardClaimButton *btnGet() const { return m_btnGet; }
-
 private:
     void createUI();
-
-    InformExpendDM m_dmDetail;
-    ui::ImageView *m_imgvBG = nullptr;
-    ui::ImageView *m_imgvIcon = nullptr;
-    ui::Label *m_labTitle = nullptr;
-    ui::Label *m_labTime = nullptr;
-    ui::Label *m_labTel = nullptr;
-    ui::Label *m_labAddress = nullptr;
-    CardClaimButton *m_btnGet = nullptr;
 };

@@ -3,13 +3,12 @@
 #include "app/components/ListReload.h"
 #include "app/content/InformListParam.h"
 #include "app/shell/LocalizedRefreshHeader.h"
-#include "app/shell/TopScreenPush.h"
+#include "channel/ChannelFirstList.h"
 #include "channel/ChannelItemCell.h"
 #include "channel/ChannelLog.h"
 #include "exhibition/ExhRegDetailsController.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
-#include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/RefreshHeader.h"
@@ -39,12 +38,7 @@ void HomeChannelListPage::setCategoryDM(const InformCategoryDM &categoryDM) {
 
 void HomeChannelListPage::createUI() {
     ui::View *root = view();
-    m_tableView = new ui::TableView(ui::TableView::Style::Plain, root);
-    m_tableView->setObjectName(QStringLiteral("tableView"));
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    m_tableView->setShowsVerticalScrollIndicator(false);
+    m_tableView = ChannelFirstList::makeTable(root, this, this);
     m_tableView->setBackgroundColor(kBackground);
     registerCell(m_tableView);
     ui::AnchorLayout::make(m_tableView,
@@ -100,8 +94,7 @@ ui::TableViewCell *HomeChannelListPage::cellForRow(ui::TableView *table, const u
     auto *cell = static_cast<ChannelItemCell *>(table->dequeueReusableCell(m_style.cellIdentifier));
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     cell->setBackgroundColor(kBackground);
-    if (const InformListDM *item =
-            m_listDM ? ArrayGuard::objectAtIndex(m_listDM->list, ip.row) : nullptr)
+    if (const InformListDM *item = ChannelFirstList::itemAt(m_listDM, ip.row))
         cell->setListDM(*item);
     return cell;
 }
@@ -111,11 +104,5 @@ double HomeChannelListPage::heightForRow(ui::TableView *, const ui::IndexPath &)
 }
 
 void HomeChannelListPage::didSelectRow(ui::TableView *, const ui::IndexPath &ip) {
-    const InformListDM *item =
-        m_listDM ? ArrayGuard::objectAtIndex(m_listDM->list, ip.row) : nullptr;
-    if (!item)
-        return;
-    auto *detail = new ExhRegDetailsController;
-    detail->setListDM(*item);
-    TopScreenPush::push(detail);
+    ChannelFirstList::pushDetail<ExhRegDetailsController>(m_listDM, ip.row);
 }

@@ -4,12 +4,8 @@
 #include "app/content/InformCategoryParam.h"
 #include "app/search/CommonSearchVC.h"
 #include "app/shell/LocalizedText.h"
-#include "channel/ChannelMenu.h"
 #include "channel/HomeChannelListPage.h"
-#include "kit/net/ResponseToast.h"
-#include "kit/net/SessionRequest.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/AnchorLayout.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Screen.h"
 
@@ -19,24 +15,12 @@ namespace {
 constexpr qint64 kChannelSeat = 1;
 constexpr qreal kBarHeight = 62;
 const QRect kSearchFrame(30, 0, ui::Screen::kWidth - 100, 44);
-const QString kCategoryPath = QStringLiteral("information/information-category-api/index");
 } // namespace
 
 HomeChannelTabsController::HomeChannelTabsController(QObject *parent)
-    : BaseViewController(parent) {}
+    : ChannelMenuScreen(parent) {}
 
-HomeChannelTabsController::~HomeChannelTabsController() {
-    if (m_magicController) {
-        m_magicController->setDataSource(nullptr);
-        m_magicController->setDelegate(nullptr);
-    }
-}
-
-void HomeChannelTabsController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    createUI();
-    loadData();
-}
+HomeChannelTabsController::~HomeChannelTabsController() = default;
 
 void HomeChannelTabsController::createUI() {
     m_vSearch = new ComSearchView;
@@ -51,18 +35,12 @@ void HomeChannelTabsController::createUI() {
     });
     navigationItem()->setTitleView(m_vSearch);
 
-    m_magicController = new ui::PagedMenuController(this);
-    m_magicController->setDataSource(this);
-    m_magicController->setDelegate(this);
-    ChannelMenu::styleBar(m_magicController, kBarHeight);
-    m_magicController->setSwitchStyle(menuSwitchStyle());
-    addChildViewController(m_magicController);
-    ui::View *root = view();
-    QWidget *menu = m_magicController->view();
-    menu->setParent(root);
-    ui::AnchorLayout::make(menu, [root](ui::ConstraintMaker &m) { m.edges().equalTo(root); });
-    m_magicController->reloadData();
-    m_magicController->switchToPage(m_curPage, false);
+    createMenu(kBarHeight, [this](ui::PagedMenuController *menu) {
+        menu->setSwitchStyle(menuSwitchStyle());
+    });
+    // The menu goes to curPage at once, before any category is in.
+    magicController()->reloadData();
+    magicController()->switchToPage(curPage(), false);
 }
 
 void HomeChannelTabsController::loadData(bool) {
@@ -70,37 +48,16 @@ void HomeChannelTabsController::loadData(bool) {
     param.seat_id = kChannelSeat;
     param.is_app = 1;
     param.pid = m_categoryDM.idValue();
-    SessionRequest::postWithParam<InformCategoryResponse>(
-        param, kCategoryPath,
-        [this](const std::optional<QZError> &error,
-               const std::optional<InformCategoryResponse> &response) {
-            if (!ResponseToast::handle(view(), error, response))
-                return;
-            m_categoryCardDM = response->data;
-            m_cardDM = response->data.list;
-            m_titles.clear();
-            for (const InformCategoryDM &category : std::as_const(m_cardDM))
-                m_titles.append(category.name);
-            m_magicController->reloadData();
-        },
-        this);
+    requestCategories(param, [this](const InformCategoryResult &result) {
+        m_categoryCardDM = result;
+        m_cardDM = result.list;
+        setTitlesOf(m_cardDM);
+        magicController()->reloadData();
+    });
 }
 
 void HomeChannelTabsController::actionSearch() {
     presentViewController(CommonSearchVC::makePresentable(), true);
-}
-
-ui::ViewController *
-HomeChannelTabsController::dequeueReusablePageWithIdentifier(const QString &identifier) {
-    return m_magicController ? m_magicController->dequeueReusablePage(identifier) : nullptr;
-}
-
-QStringList HomeChannelTabsController::menuTitles(ui::PagedMenuController *) {
-    return m_titles;
-}
-
-ui::Button *HomeChannelTabsController::menuItem(ui::PagedMenuController *menu, int index) {
-    return ChannelMenu::menuItem(menu, m_titles, index);
 }
 
 ui::ViewController *HomeChannelTabsController::pageAt(ui::PagedMenuController *menu, int index) {
@@ -112,9 +69,4 @@ ui::ViewController *HomeChannelTabsController::pageAt(ui::PagedMenuController *m
     if (category)
         page->setCategoryDM(*category);
     return page;
-}
-
-void HomeChannelTabsController::pageDidAppear(ui::PagedMenuController *menu, ui::ViewController *,
-                                              int index) {
-    ChannelMenu::markSelected(menu, index);
 }

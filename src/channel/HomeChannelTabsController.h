@@ -1,9 +1,8 @@
 #pragma once
 
 #include "app/content/InformCategoryDM.h"
-#include "app/shell/BaseViewController.h"
+#include "channel/ChannelMenuScreen.h"
 #include "platform/ui/PagedMenuController.h"
-#include "platform/ui/PagedMenuDataSource.h"
 
 #include <optional>
 
@@ -13,9 +12,7 @@ class HomeChannelListPage;
 // The hotel and shopping channels: a search field in the navigation bar that opens the global
 // search, and the channel's sub-categories (asked for once) as a paged menu with one list page
 // each. The opener sets categoryDM (and the title) and pushes it.
-class HomeChannelTabsController : public BaseViewController,
-                                  public ui::PagedMenuDataSource,
-                                  public ui::PagedMenuDelegate {
+class HomeChannelTabsController : public ChannelMenuScreen {
     Q_OBJECT
 public:
     ~HomeChannelTabsController() override;
@@ -26,23 +23,15 @@ public:
     void createUI() override;
     void loadData(bool = false) override;
     void actionSearch();
-    ui::ViewController *dequeueReusablePageWithIdentifier(const QString &identifier);
 
     ComSearchView *vSearch() const { return m_vSearch; }
-    ui::PagedMenuController *magicController() const { return m_magicController; }
     const std::optional<InformCategoryResult> &categoryCardDM() const { return m_categoryCardDM; }
     const QList<InformCategoryDM> &cardDM() const { return m_cardDM; }
-    const QStringList &titles() const { return m_titles; }
-    int curPage() const { return m_curPage; }
 
-    QStringList menuTitles(ui::PagedMenuController *) override;
-    ui::Button *menuItem(ui::PagedMenuController *menu, int index) override;
     ui::ViewController *pageAt(ui::PagedMenuController *menu, int index) override;
-    void pageDidAppear(ui::PagedMenuController *menu, ui::ViewController *, int index) override;
 
 protected:
     explicit HomeChannelTabsController(QObject *parent);
-    void viewDidLoad() override;
     // The page class's name, which is also its reuse identifier, and a new page of it.
     virtual QString pageIdentifier() const = 0;
     virtual HomeChannelListPage *newPage() const = 0;
@@ -55,9 +44,6 @@ protected:
 private:
     InformCategoryDM m_categoryDM;
     ComSearchView *m_vSearch = nullptr;
-    ui::PagedMenuController *m_magicController = nullptr;
     std::optional<InformCategoryResult> m_categoryCardDM;
     QList<InformCategoryDM> m_cardDM;
-    QStringList m_titles;
-    int m_curPage = 0;
 };

@@ -1,14 +1,10 @@
 #include "channel/HomeOfferController.h"
 
-#include "app/content/InformListParam.h"
 #include "app/shell/LocalizedText.h"
-#include "app/shell/TopScreenPush.h"
+#include "channel/ChannelFirstList.h"
 #include "channel/HomeOfferDetailsController.h"
 #include "channel/OfferCell.h"
-#include "kit/net/ResponseToast.h"
-#include "kit/net/SessionRequest.h"
 #include "kit/ui/UIKitFactory.h"
-#include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -28,7 +24,6 @@ const QColor kBackground = ui::Color::rgb(242, 242, 242);
 const QColor kSortColor = ui::Color::rgb(72, 72, 72);
 const QColor kRecommendColor = ui::Color::rgb(169, 169, 169);
 const QString kCellIdentifier = QStringLiteral("OfferCell");
-const QString kListPath = QStringLiteral("information/information-api/index");
 } // namespace
 
 HomeOfferController::HomeOfferController(QObject *parent)
@@ -77,12 +72,7 @@ void HomeOfferController::setupView() {
     setTitle(LocalizedText(QStringLiteral("翻译聘请")));
     ui::View *root = view();
     root->setBackgroundColor(kBackground);
-    m_tableView = new ui::TableView(ui::TableView::Style::Plain, root);
-    m_tableView->setObjectName(QStringLiteral("tableView"));
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    m_tableView->setShowsVerticalScrollIndicator(false);
+    m_tableView = ChannelFirstList::makeTable(root, this, this);
     m_tableView->registerClass<OfferCell>(kCellIdentifier);
     ui::AnchorLayout::make(m_tableView, [root, this](ui::ConstraintMaker &m) {
         m.top().equalTo(ui::Anchor::bottom(m_vHeader)).offset(kTableTop);
@@ -97,16 +87,12 @@ void HomeOfferController::getData() {
 void HomeOfferController::requestList(bool reloadAlways) {
     InformListParam param;
     param.seat_id = kHireSeat;
-    SessionRequest::postWithParam<InformListResponse>(
-        param, kListPath,
-        [this, reloadAlways](const std::optional<QZError> &error,
-                             const std::optional<InformListResponse> &response) {
-            if (ResponseToast::handle(view(), error, response))
-                setListDM(response->data);
-            else if (reloadAlways)
-                m_tableView->reloadData();
-        },
-        this);
+    std::function<void()> onFailed;
+    if (reloadAlways)
+        onFailed = [this] { m_tableView->reloadData(); };
+    ChannelFirstList::request(
+        param, this, [this](const InformListResult &list) { setListDM(list); },
+        std::move(onFailed));
 }
 
 void HomeOfferController::setListDM(const InformListResult &listDM) {
@@ -126,8 +112,7 @@ int HomeOfferController::numberOfRows(ui::TableView *, int) {
 ui::TableViewCell *HomeOfferController::cellForRow(ui::TableView *table, const ui::IndexPath &ip) {
     auto *cell = static_cast<OfferCell *>(table->dequeueReusableCell(kCellIdentifier));
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    if (const InformListDM *item =
-            m_listDM ? ArrayGuard::objectAtIndex(m_listDM->list, ip.row) : nullptr)
+    if (const InformListDM *item = ChannelFirstList::itemAt(m_listDM, ip.row))
         cell->setListDM(*item);
     return cell;
 }
@@ -137,11 +122,5 @@ double HomeOfferController::heightForRow(ui::TableView *, const ui::IndexPath &)
 }
 
 void HomeOfferController::didSelectRow(ui::TableView *, const ui::IndexPath &ip) {
-    const InformListDM *item =
-        m_listDM ? ArrayGuard::objectAtIndex(m_listDM->list, ip.row) : nullptr;
-    if (!item)
-        return;
-    auto *detail = new HomeOfferDetailsController;
-    detail->setListDM(*item);
-    TopScreenPush::push(detail);
+    ChannelFirstList::pushDetail<HomeOfferDetailsController>(m_listDM, ip.row);
 }

@@ -1,12 +1,8 @@
 #include "channel/HomeShowController.h"
 
-#include "app/content/InformListParam.h"
-#include "app/shell/TopScreenPush.h"
+#include "channel/ChannelFirstList.h"
 #include "channel/ShowCell.h"
 #include "exhibition/ExhRegDetailsController.h"
-#include "kit/net/ResponseToast.h"
-#include "kit/net/SessionRequest.h"
-#include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewFlowLayout.h"
@@ -20,7 +16,6 @@ constexpr qreal kColumnGap = 25;
 constexpr qreal kItemHeight = 170;
 const QColor kBackground = ui::Color::rgb(242, 242, 242);
 const QString kCellIdentifier = QStringLiteral("ShowCell");
-const QString kListPath = QStringLiteral("information/information-api/index");
 } // namespace
 
 HomeShowController::HomeShowController(QObject *parent)
@@ -57,14 +52,8 @@ void HomeShowController::loadData(bool) {
     InformListParam param;
     param.cate_id = m_categoryDM.id;
     param.seat_id = kChannelSeat;
-    SessionRequest::postWithParam<InformListResponse>(
-        param, kListPath,
-        [this](const std::optional<QZError> &error,
-               const std::optional<InformListResponse> &response) {
-            if (ResponseToast::handle(view(), error, response))
-                setListDM(response->data);
-        },
-        this);
+    ChannelFirstList::request(param, this,
+                              [this](const InformListResult &list) { setListDM(list); });
 }
 
 void HomeShowController::setListDM(const InformListResult &listDM) {
@@ -80,18 +69,11 @@ ui::CollectionViewCell *HomeShowController::cellForItem(ui::CollectionView *view
                                                         const ui::IndexPath &ip) {
     auto *cell = static_cast<ShowCell *>(view->dequeueReusableCell(kCellIdentifier, ip));
     cell->setBackgroundColor(kBackground);
-    if (const InformListDM *item =
-            m_listDM ? ArrayGuard::objectAtIndex(m_listDM->list, ip.row) : nullptr)
+    if (const InformListDM *item = ChannelFirstList::itemAt(m_listDM, ip.row))
         cell->setListDM(*item);
     return cell;
 }
 
 void HomeShowController::didSelectItem(ui::CollectionView *, const ui::IndexPath &ip) {
-    const InformListDM *item =
-        m_listDM ? ArrayGuard::objectAtIndex(m_listDM->list, ip.row) : nullptr;
-    if (!item)
-        return;
-    auto *detail = new ExhRegDetailsController;
-    detail->setListDM(*item);
-    TopScreenPush::push(detail);
+    ChannelFirstList::pushDetail<ExhRegDetailsController>(m_listDM, ip.row);
 }

@@ -4,6 +4,7 @@
 #include "app/session/AccountManager.h"
 #include "app/shell/LocalizedText.h"
 #include "card/CardInfoLine.h"
+#include "card/CardWhiteLabel.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/HUDProgress.h"
@@ -30,14 +31,6 @@ constexpr qreal kButtonBottom = 30;
 const QColor kButtonTitleColor = ui::Color::rgb(75, 73, 73);
 const QColor kClaimedColor = ui::Color::rgb(242, 242, 242);
 const QString kClaimPath = QStringLiteral("information/expense-api/add-collect");
-
-ui::Label *whiteLabel(const QString &font, qreal size, int lines, QWidget *parent) {
-    ui::Label *label =
-        UIKitFactory::labelWithText({}, Qt::white, ui::Font::named(font, size), parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setNumberOfLines(lines);
-    return label;
-}
 } // namespace
 
 CardCell::CardCell(QWidget *parent)
@@ -65,7 +58,7 @@ ui::ImageView *CardCell::iconImg() {
 
 ui::Label *CardCell::nameLabel() {
     if (!m_nameLabel) {
-        m_nameLabel = whiteLabel(QStringLiteral("PingFangSC-Semibold"), 16, 1, this);
+        m_nameLabel = CardWhiteLabel::make(QStringLiteral("PingFangSC-Semibold"), 16, 1, this);
         m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     }
     return m_nameLabel;
@@ -73,7 +66,7 @@ ui::Label *CardCell::nameLabel() {
 
 ui::Label *CardCell::endLabel() {
     if (!m_endLabel) {
-        m_endLabel = whiteLabel(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
+        m_endLabel = CardWhiteLabel::make(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
         m_endLabel->setObjectName(QStringLiteral("endLabel"));
     }
     return m_endLabel;
@@ -81,7 +74,7 @@ ui::Label *CardCell::endLabel() {
 
 ui::Label *CardCell::phoneLabel() {
     if (!m_phoneLabel) {
-        m_phoneLabel = whiteLabel(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
+        m_phoneLabel = CardWhiteLabel::make(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
         m_phoneLabel->setObjectName(QStringLiteral("phoneLabel"));
     }
     return m_phoneLabel;
@@ -89,7 +82,7 @@ ui::Label *CardCell::phoneLabel() {
 
 ui::Label *CardCell::addressLabel() {
     if (!m_addressLabel) {
-        m_addressLabel = whiteLabel(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
+        m_addressLabel = CardWhiteLabel::make(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
         m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
     }
     return m_addressLabel;

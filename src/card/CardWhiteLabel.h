@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QString;
+class QWidget;
+namespace ui {
+class Label;
+}
+
+// The centred white texts of the card pictures (the card detail header, the paging cards).
+class CardWhiteLabel {
+public:
+    // `lines` as for ui::Label::setNumberOfLines (0: as many as the text needs).
+    static ui::Label *make(const QString &font, qreal size, int lines, QWidget *parent);
+};
