@@ -13,6 +13,7 @@ constexpr int kButtonsTop = 11;
 constexpr int kButtonGap = 14;
 constexpr int kLineInset = 15;
 constexpr int kLineTop = 15;
+constexpr int kLineTopUnderTime = 20;
 constexpr int kLineHeight = 1;
 const QColor kLineColor(242, 242, 242);
 const QString kPlaceholderDate = QStringLiteral("2018-9-13");
@@ -20,11 +21,14 @@ const QString kPlaceholderDate = QStringLiteral("2018-9-13");
 } // namespace
 
 ExhRegDetailHeaderView::ExhRegDetailHeaderView(QWidget *parent)
+    : ExhRegDetailHeaderView(LinePlace::UnderLook, parent) {}
+
+ExhRegDetailHeaderView::ExhRegDetailHeaderView(LinePlace linePlace, QWidget *parent)
     : ExhDetailHeaderView(kNameTrailing, parent) {
-    createUI();
+    createUI(linePlace);
 }
 
-void ExhRegDetailHeaderView::createUI() {
+void ExhRegDetailHeaderView::createUI(LinePlace linePlace) {
     m_timeBtn = smallButton(QStringLiteral("exhibition_details_time"), QStringLiteral("timeBtn"));
     m_timeBtn->setTitle(kPlaceholderDate);
     m_collectBtn = smallButton(QStringLiteral("exhibition_details_collect"),
@@ -46,10 +50,13 @@ void ExhRegDetailHeaderView::createUI() {
         make.left().equalTo(ui::Anchor::right(m_collectBtn)).offset(kButtonGap);
         make.top().equalTo(ui::Anchor::bottom(nameLabel())).offset(kButtonsTop);
     });
-    ui::AnchorLayout::make(m_lineView, [this](ui::ConstraintMaker &make) {
+    const bool underTime = linePlace == LinePlace::UnderTime;
+    ui::Button *lineAbove = underTime ? m_timeBtn : m_lookBtn;
+    const int lineTop = underTime ? kLineTopUnderTime : kLineTop;
+    ui::AnchorLayout::make(m_lineView, [this, lineAbove, lineTop](ui::ConstraintMaker &make) {
         make.left().equalTo(this).offset(kLineInset);
         make.right().equalTo(this).offset(-kLineInset);
-        make.top().equalTo(ui::Anchor::bottom(m_lookBtn)).offset(kLineTop);
+        make.top().equalTo(ui::Anchor::bottom(lineAbove)).offset(lineTop);
         make.height().equalTo(kLineHeight);
     });
 }

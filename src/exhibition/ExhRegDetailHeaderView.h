@@ -16,9 +16,15 @@ public:
     ui::Button *timeBtn() const { return m_timeBtn; }
     ui::Button *collectBtn() const { return m_collectBtn; }
     ui::Button *lookBtn() const { return m_lookBtn; }
+    ui::View *lineView() const { return m_lineView; }
+
+protected:
+    // Which button the separator sits under, and how far.
+    enum class LinePlace { UnderLook, UnderTime };
+    ExhRegDetailHeaderView(LinePlace linePlace, QWidget *parent);
 
 private:
-    void createUI();
+    void createUI(LinePlace linePlace);
 
     ui::Button *m_timeBtn = nullptr;
     ui::Button *m_collectBtn = nullptr;
