@@ -1,0 +1,27 @@
+#include "account/ChangeAreaController.h"
+
+#include "app/shell/LocalizedRefreshHeader.h"
+#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+
+void ChangeAreaController::createUI() {
+    ui::View *root = view();
+    m_tableView = new ui::TableView(ui::TableView::Style::Grouped, root);
+    m_tableView->setObjectName(QStringLiteral("areaTable"));
+    m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
+    m_tableView->setRowHeight(kRowHeight);
+    m_tableView->setBackgroundColor(ui::Color::rgb(242, 242, 242));
+    m_tableView->setSectionIndexColor(ui::Color::rgb(255, 129, 87));
+    m_tableView->setSectionIndexBackgroundColor(Qt::transparent);
+    m_tableView->registerClass<ui::TableViewCell>(kCellId);
+    root->addSubview(m_tableView);
+    ui::AnchorLayout::make(m_tableView,
+                           [root](ui::ConstraintMaker &make) { make.edges().equalTo(root); });
+
+    ui::RefreshHeader *header = LocalizedRefreshHeader::make([] {});
+    m_tableView->setRefreshHeader(header);
+    header->beginRefreshing();
+}
