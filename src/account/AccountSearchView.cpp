@@ -9,9 +9,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
 
-#include <QEvent>
-#include <QLineEdit>
-
 namespace {
 
 constexpr qreal kCornerRadius = 4;
@@ -74,7 +71,10 @@ void AccountSearchView::createUI() {
     });
     connect(m_tfSearch, &ui::TextField::returnPressed, this,
             [this] { ask(shouldReturn, m_tfSearch); });
-    m_tfSearch->lineEdit()->installEventFilter(this);
+    m_tfSearch->setShouldBeginEditing(
+        [this](ui::TextField *field) { return ask(beginEditing, field); });
+    m_tfSearch->setShouldEndEditing(
+        [this](ui::TextField *field) { return ask(endEditing, field); });
 }
 
 void AccountSearchView::setPlaceholder(const QString &placeholder) {
@@ -90,24 +90,4 @@ bool AccountSearchView::ask(const Question &block, ui::TextField *field) {
 
 QSize AccountSearchView::intrinsicContentSize() const {
     return m_size;
-}
-
-bool AccountSearchView::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_tfSearch->lineEdit()) {
-        if (event->type() == QEvent::FocusIn && !ask(beginEditing, m_tfSearch)) {
-            m_tfSearch->lineEdit()->clearFocus();
-            return true;
-        }
-        if (event->type() == QEvent::FocusOut && !ask(endEditing, m_tfSearch)) {
-            QPointer<QLineEdit> edit = m_tfSearch->lineEdit();
-            QMetaObject::invokeMethod(
-                this,
-                [edit] {
-                    if (edit)
-                        edit->setFocus();
-                },
-                Qt::QueuedConnection);
-        }
-    }
-    return ui::View::eventFilter(watched, event);
 }

@@ -36,9 +36,6 @@ public:
     ui::Button *cancelBtn() const { return m_cancelBtn; }
     QSize intrinsicContentSize() const override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void createUI();
     static bool ask(const Question &block, ui::TextField *field);

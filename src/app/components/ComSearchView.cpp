@@ -8,9 +8,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
 
-#include <QEvent>
-#include <QLineEdit>
-
 namespace {
 
 constexpr int kFieldHeight = 32;
@@ -55,7 +52,10 @@ void ComSearchView::createUI() {
         make.right().equalTo(m_viewBG.data()).offset(-kFieldTrailing);
     });
 
-    m_tfSearch->lineEdit()->installEventFilter(this);
+    m_tfSearch->setShouldBeginEditing(
+        [this](ui::TextField *field) { return ask(m_beginEditing, field); });
+    m_tfSearch->setShouldEndEditing(
+        [this](ui::TextField *field) { return ask(m_endEditing, field); });
     connect(m_tfSearch, &ui::TextField::returnPressed, this,
             [this] { ask(m_shouldReturn, m_tfSearch); });
 }
@@ -71,26 +71,4 @@ bool ComSearchView::ask(const Question &block, ui::TextField *field) {
 
 QSize ComSearchView::intrinsicContentSize() const {
     return {kExpandedWidth, kFieldHeight};
-}
-
-bool ComSearchView::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_tfSearch->lineEdit()) {
-        // The field's focus is the keyboard: a "no" keeps it away.
-        if (event->type() == QEvent::FocusIn && !ask(m_beginEditing, m_tfSearch)) {
-            m_tfSearch->lineEdit()->clearFocus();
-            return true;
-        }
-        // A "no" to ending keeps the field editing.
-        if (event->type() == QEvent::FocusOut && !ask(m_endEditing, m_tfSearch)) {
-            QPointer<QLineEdit> edit = m_tfSearch->lineEdit();
-            QMetaObject::invokeMethod(
-                this,
-                [edit] {
-                    if (edit)
-                        edit->setFocus();
-                },
-                Qt::QueuedConnection);
-        }
-    }
-    return ui::View::eventFilter(watched, event);
 }

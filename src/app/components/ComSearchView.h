@@ -28,9 +28,6 @@ public:
     ui::TextField *tfSearch() const { return m_tfSearch; }
     QSize intrinsicContentSize() const override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void createUI();
     static bool ask(const Question &block, ui::TextField *field);

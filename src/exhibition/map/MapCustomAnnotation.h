@@ -1,19 +1,9 @@
 #pragma once
 
-#include "platform/services/MapTypes.h"
-#include "platform/ui/MapAnnotation.h"
+#include "exhibition/map/POIAnnotation.h"
 
-// The pin of a found point: titled with its name, subtitled with its address, at its location.
-class MapCustomAnnotation : public ui::MapAnnotation {
+// The pin of a found point on the nearby map: a point annotation under the screen's own name.
+class MapCustomAnnotation : public POIAnnotation {
 public:
-    explicit MapCustomAnnotation(const platform::MapPoi &poi)
-        : m_poi(poi) {}
-
-    const platform::MapPoi &poi() const { return m_poi; }
-    ui::MapCoordinate coordinate() const override { return {m_poi.latitude, m_poi.longitude}; }
-    QString title() const override { return m_poi.name; }
-    QString subtitle() const override { return m_poi.address; }
-
-private:
-    platform::MapPoi m_poi;
+    using POIAnnotation::POIAnnotation;
 };

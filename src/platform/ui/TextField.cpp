@@ -199,10 +199,26 @@ void TextField::childEvent(QChildEvent *event) {
 
 bool TextField::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_edit) {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn) {
+            // The field's focus is the keyboard: a "no" keeps it away.
+            if (m_shouldBegin && !m_shouldBegin(this)) {
+                m_edit->clearFocus();
+                return true;
+            }
             Q_EMIT editingDidBegin();
-        else if (event->type() == QEvent::FocusOut)
+        } else if (event->type() == QEvent::FocusOut) {
+            if (m_shouldEnd && !m_shouldEnd(this)) {
+                QPointer<QLineEdit> edit = m_edit;
+                QMetaObject::invokeMethod(
+                    this,
+                    [edit] {
+                        if (edit)
+                            edit->setFocus();
+                    },
+                    Qt::QueuedConnection);
+            }
             Q_EMIT editingDidEnd();
+        }
     }
     return View::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/View.h"
 
 #include <QPointer>
+#include <functional>
 
 class QLineEdit;
 
@@ -16,6 +17,10 @@ public:
     enum class KeyboardType { Default, Number, Decimal, Phone, Email, Url };
     enum class ReturnKey { Default, Done, Next, Search, Send, Go };
     enum class ClearButtonMode { Never, WhileEditing, Always };
+
+    // Asked as the field is about to start or stop editing; a "no" keeps editing from starting
+    // (the focus stays away) or from ending (the focus comes back). None answers yes.
+    using EditingQuestion = std::function<bool(TextField *field)>;
 
     explicit TextField(QWidget *parent = nullptr);
 
@@ -37,6 +42,8 @@ public:
     void setClearButtonMode(ClearButtonMode mode);
     void setAutocorrection(bool on) { m_autocorrect = on; }
     void setMaxLength(int length);
+    void setShouldBeginEditing(EditingQuestion question) { m_shouldBegin = std::move(question); }
+    void setShouldEndEditing(EditingQuestion question) { m_shouldEnd = std::move(question); }
     // The field owns the views it shows (at their own width): setting the same view again keeps
     // it, another view replaces it and the old one is deleted once control returns to the loop.
     // A view that leaves the field (given another parent, or deleted) is forgotten; take hands
@@ -72,6 +79,8 @@ private:
     QLineEdit *m_edit;
     QPointer<QWidget> m_left;
     QPointer<QWidget> m_right;
+    EditingQuestion m_shouldBegin;
+    EditingQuestion m_shouldEnd;
     bool m_secure = false;
     bool m_autocorrect = true;
     KeyboardType m_keyboard = KeyboardType::Default;

@@ -105,3 +105,46 @@ TEST_F(TextFieldViewsTest, AViewReplacedFromItsOwnClickIsDeletedAfterwards) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TextFieldEditingTest, ItsQuestionsDecideWhetherEditingStartsAndEnds) {
+    QWidget window;
+    window.resize(300, 200);
+    auto *field = new ui::TextField(&window);
+    field->setGeometry(10, 10, 200, 44);
+    auto *other = new ui::TextField(&window);
+    other->setGeometry(10, 80, 200, 44);
+    window.show();
+    int began = 0;
+    int ended = 0;
+    QObject::connect(field, &ui::TextField::editingDidBegin, [&] { ++began; });
+    QObject::connect(field, &ui::TextField::editingDidEnd, [&] { ++ended; });
+
+    bool mayBegin = false;
+    field->setShouldBeginEditing([&](ui::TextField *asked) {
+        EXPECT_EQ(asked, field);
+        return mayBegin;
+    });
+    tap(field);
+    EXPECT_FALSE(field->lineEdit()->hasFocus()) << "a no keeps the keyboard away";
+    EXPECT_EQ(began, 0);
+
+    mayBegin = true;
+    tap(field);
+    ASSERT_TRUE(field->lineEdit()->hasFocus());
+    EXPECT_EQ(began, 1);
+
+    // A no to ending gives the focus back once the move is over.
+    field->setShouldEndEditing([](ui::TextField *) { return false; });
+    tap(other);
+    EXPECT_TRUE(waitUntil([&] { return field->lineEdit()->hasFocus(); }));
+    EXPECT_GE(ended, 1);
+
+    field->setShouldEndEditing({});
+    tap(other);
+    pump(50);
+    EXPECT_FALSE(field->lineEdit()->hasFocus());
+}
+
+} // namespace
