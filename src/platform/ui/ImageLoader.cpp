@@ -1,23 +1,56 @@
 #include "platform/ui/ImageLoader.h"
 
+#include "platform/foundation/AppPaths.h"
 #include "platform/ui/UiLog.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QNetworkReply>
-#include <QSaveFile>
-#include <QStandardPaths>
 
-#include "platform/foundation/AppPaths.h"
+#include <cstdio>
 
 namespace ui {
 namespace {
 
 constexpr int kMemoryCostLimit = 64 * 1024 * 1024;
 
+constexpr int kWorkerThreads = 2;
+
 int costOf(const QImage &image) {
     return int(qMin<qsizetype>(image.sizeInBytes(), kMemoryCostLimit));
+}
+
+// A missing, cut or foreign file reads as no picture, and the network is asked again.
+QImage readCacheFile(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QImage::fromData(file.readAll());
+}
+
+// The cache can be rebuilt from the network, so a file is renamed into place but not synced:
+// a reader sees the old file, the new one or none.
+void writeCacheFile(const QString &path, const QByteArray &bytes) {
+    if (!QDir().mkpath(QFileInfo(path).path())) {
+        qCWarning(lcUi) << "image cache folder cannot be made" << path;
+        return;
+    }
+    const QString partial = path + QStringLiteral(".part");
+    QFile file(partial);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qCWarning(lcUi) << "image cache write failed" << file.errorString();
+        file.remove();
+        return;
+    }
+    file.close();
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) !=
+        0) {
+        qCWarning(lcUi) << "image cache file cannot be renamed" << path;
+        QFile::remove(partial);
+    }
 }
 
 } // namespace
@@ -30,6 +63,7 @@ ImageLoader &ImageLoader::shared() {
 ImageLoader::ImageLoader(QObject *parent)
     : QObject(parent) {
     m_memory.setMaxCost(kMemoryCostLimit);
+    m_workers.setMaxThreadCount(kWorkerThreads);
 }
 
 QString ImageLoader::diskCacheDir() const {
@@ -41,32 +75,36 @@ QString ImageLoader::pathFor(const QUrl &url) const {
     return diskCacheDir() + u'/' + QString::fromLatin1(key.toHex());
 }
 
-QImage ImageLoader::cachedImage(const QUrl &url) const {
-    if (QImage *img = m_memory.object(url.toString()))
-        return *img;
-    QImage fromDisk(pathFor(url));
-    if (!fromDisk.isNull())
-        m_memory.insert(url.toString(), new QImage(fromDisk), costOf(fromDisk));
-    return fromDisk;
-}
-
 void ImageLoader::load(const QUrl &url, QObject *context, Completion completion) {
     if (!url.isValid() || url.isEmpty()) {
         if (completion)
             completion({}, QStringLiteral("invalid address"));
         return;
     }
-    const QImage cached = cachedImage(url);
-    if (!cached.isNull()) {
+    const QString key = url.toString();
+    if (const QImage *image = m_memory.object(key)) {
         if (completion)
-            completion(cached, {});
+            completion(*image, {});
         return;
     }
-    const QString key = url.toString();
     const bool running = m_waiting.contains(key);
     m_waiting[key].append(Waiter{context, std::move(completion)});
     if (running)
         return;
+    m_workers.start([this, url, path = pathFor(url)] {
+        const QImage image = readCacheFile(path);
+        QMetaObject::invokeMethod(this, [this, url, image] {
+            if (image.isNull()) {
+                fetch(url);
+                return;
+            }
+            remember(url, image);
+            finish(url, image, {});
+        });
+    });
+}
+
+void ImageLoader::fetch(const QUrl &url) {
     QNetworkReply *reply = m_network.get(QNetworkRequest(url));
     connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
         reply->deleteLater();
@@ -74,22 +112,24 @@ void ImageLoader::load(const QUrl &url, QObject *context, Completion completion)
             finish(url, {}, reply->errorString());
             return;
         }
-        const QByteArray bytes = reply->readAll();
-        QImage image = QImage::fromData(bytes);
-        if (image.isNull()) {
-            finish(url, {}, QStringLiteral("not an image"));
-            return;
-        }
-        QDir().mkpath(diskCacheDir());
-        QSaveFile file(pathFor(url));
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(bytes);
-            if (!file.commit())
-                qCWarning(lcUi) << "image cache write failed" << file.errorString();
-        }
-        m_memory.insert(url.toString(), new QImage(image), costOf(image));
-        finish(url, image, {});
+        m_workers.start([this, url, bytes = reply->readAll(), path = pathFor(url)] {
+            const QImage image = QImage::fromData(bytes);
+            if (!image.isNull())
+                writeCacheFile(path, bytes);
+            QMetaObject::invokeMethod(this, [this, url, image] {
+                if (image.isNull()) {
+                    finish(url, {}, QStringLiteral("not an image"));
+                    return;
+                }
+                remember(url, image);
+                finish(url, image, {});
+            });
+        });
     });
+}
+
+void ImageLoader::remember(const QUrl &url, const QImage &image) {
+    m_memory.insert(url.toString(), new QImage(image), costOf(image));
 }
 
 void ImageLoader::finish(const QUrl &url, const QImage &image, const QString &error) {

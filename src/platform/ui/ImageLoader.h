@@ -6,13 +6,15 @@
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
+#include <QThreadPool>
 #include <QUrl>
 #include <functional>
 
 namespace ui {
 
 // Loads images from addresses: memory cache, then disk cache (the app's caches folder), then
-// the network. Completions run on the main thread, only while their context lives.
+// the network. Reading, decoding and writing the cache files happen on worker threads;
+// completions run on the main thread, only while their context lives.
 class ImageLoader : public QObject {
     Q_OBJECT
 public:
@@ -20,8 +22,8 @@ public:
 
     static ImageLoader &shared();
 
+    // A picture in the memory cache completes at once; any other completes on a later turn.
     void load(const QUrl &url, QObject *context, Completion completion);
-    QImage cachedImage(const QUrl &url) const;
     qint64 diskCacheSize() const;
     void clearDiskCache();
     void clearMemoryCache();
@@ -30,6 +32,8 @@ public:
 private:
     explicit ImageLoader(QObject *parent = nullptr);
     QString pathFor(const QUrl &url) const;
+    void fetch(const QUrl &url);
+    void remember(const QUrl &url, const QImage &image);
     void finish(const QUrl &url, const QImage &image, const QString &error);
 
     struct Waiter {
@@ -37,7 +41,8 @@ private:
         Completion completion;
     };
     QNetworkAccessManager m_network;
-    mutable QCache<QString, QImage> m_memory;
+    QThreadPool m_workers;
+    QCache<QString, QImage> m_memory;
     QHash<QString, QList<Waiter>> m_waiting;
 };
 
