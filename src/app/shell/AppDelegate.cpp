@@ -80,7 +80,8 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions
         m_window->setRootViewController(new ViewController);
     }
     platform::UsageStatistics::start(QString::fromUtf8(build::kStatsAppKey), true);
-    // The first launch's choice counts at once; its synced file write follows the first frame.
+    // The first launch's choice counts at once; its synced file write runs in the background
+    // after the first frame.
     const bool chooseLanguage = !platform::UserDefaults::contains(QStringLiteral("appLanguage"));
     if (chooseLanguage)
         platform::UserDefaults::setValueDeferred(QStringLiteral("appLanguage"),
@@ -95,7 +96,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions
     platform::MapService::setServiceUrl(mapServiceUrl());
     platform::UrlCache::install(kUrlCacheMemoryBytes, kUrlCacheDiskBytes);
     if (chooseLanguage)
-        AfterFirstPaint::run(m_window, &platform::UserDefaults::writeDeferred);
+        AfterFirstPaint::run(m_window, &platform::UserDefaults::writeDeferredInBackground);
     return true;
 }
 

@@ -4,7 +4,11 @@
 #include "platform/foundation/FoundationLog.h"
 
 #include <QCoreApplication>
+#include <QMutex>
 #include <QSettings>
+#include <QThreadPool>
+
+#include <optional>
 
 namespace platform {
 
@@ -25,17 +29,40 @@ struct Deferred {
     QVariantMap values;
 };
 
-Deferred &deferred() {
-    static Deferred pending;
-    return pending;
+// Deferred values live in `pending` until a write takes them, and in `writing` while a
+// background write has them; readers look at both, so nothing set is ever unseen.
+struct DeferredState {
+    QMutex mutex;
+    Deferred pending;
+    Deferred writing;
+};
+
+DeferredState &state() {
+    static DeferredState shared;
+    return shared;
 }
 
-const QVariant *deferredValue(const QString &key) {
-    const Deferred &pending = deferred();
-    if (pending.values.isEmpty() || pending.file != settingsFile())
-        return nullptr;
-    const auto it = pending.values.constFind(key);
-    return it == pending.values.constEnd() ? nullptr : &*it;
+// One writer, so background writes land in the order they were started.
+QThreadPool &writer() {
+    static QThreadPool *pool = [] {
+        auto *made = new QThreadPool;
+        made->setMaxThreadCount(1);
+        return made;
+    }();
+    return *pool;
+}
+
+std::optional<QVariant> deferredValue(const QString &key) {
+    DeferredState &shared = state();
+    const QString file = settingsFile();
+    QMutexLocker lock(&shared.mutex);
+    for (const Deferred *deferred : {&shared.pending, &shared.writing}) {
+        if (deferred->file != file)
+            continue;
+        if (const auto it = deferred->values.constFind(key); it != deferred->values.constEnd())
+            return *it;
+    }
+    return std::nullopt;
 }
 
 void store(QSettings &settings) {
@@ -44,10 +71,25 @@ void store(QSettings &settings) {
         qCWarning(lcFoundation) << "cannot write user defaults" << settings.fileName();
 }
 
+void write(const Deferred &deferred) {
+    auto settings = openSettings(deferred.file);
+    for (auto it = deferred.values.cbegin(); it != deferred.values.cend(); ++it)
+        settings->setValue(it.key(), it.value());
+    store(*settings);
+}
+
+// Takes the pending values, for a write that first waits for any background one.
+Deferred takePending() {
+    writer().waitForDone();
+    DeferredState &shared = state();
+    QMutexLocker lock(&shared.mutex);
+    return std::exchange(shared.pending, {});
+}
+
 } // namespace
 
 QVariant UserDefaults::value(const QString &key, const QVariant &fallback) {
-    if (const QVariant *pending = deferredValue(key))
+    if (const std::optional<QVariant> pending = deferredValue(key))
         return *pending;
     return openSettings()->value(key, fallback);
 }
@@ -67,15 +109,19 @@ void UserDefaults::remove(const QString &key) {
 }
 
 bool UserDefaults::contains(const QString &key) {
-    return deferredValue(key) || openSettings()->contains(key);
+    return deferredValue(key).has_value() || openSettings()->contains(key);
 }
 
 void UserDefaults::setValueDeferred(const QString &key, const QVariant &value) {
-    Deferred &pending = deferred();
+    DeferredState &shared = state();
     const QString file = settingsFile();
-    if (!pending.values.isEmpty() && pending.file != file)
+    QMutexLocker lock(&shared.mutex);
+    if (!shared.pending.values.isEmpty() && shared.pending.file != file) {
+        lock.unlock();
         writeDeferred();
-    if (pending.values.isEmpty()) {
+        lock.relock();
+    }
+    if (shared.pending.values.isEmpty()) {
         // Nothing set is lost when the app ends before the write.
         static const bool atExit = [] {
             qAddPostRoutine(&UserDefaults::writeDeferred);
@@ -83,19 +129,34 @@ void UserDefaults::setValueDeferred(const QString &key, const QVariant &value) {
         }();
         Q_UNUSED(atExit);
     }
-    pending.file = file;
-    pending.values.insert(key, value);
+    shared.pending.file = file;
+    shared.pending.values.insert(key, value);
 }
 
 void UserDefaults::writeDeferred() {
-    Deferred &pending = deferred();
-    if (pending.values.isEmpty())
+    const Deferred taken = takePending();
+    if (!taken.values.isEmpty())
+        write(taken);
+}
+
+void UserDefaults::writeDeferredInBackground() {
+    DeferredState &shared = state();
+    QMutexLocker lock(&shared.mutex);
+    if (shared.pending.values.isEmpty())
         return;
-    const Deferred taken = std::exchange(pending, {});
-    auto settings = openSettings(taken.file);
-    for (auto it = taken.values.cbegin(); it != taken.values.cend(); ++it)
-        settings->setValue(it.key(), it.value());
-    store(*settings);
+    if (!shared.writing.values.isEmpty()) {
+        // A background write is still running: this one follows it with everything set since.
+        lock.unlock();
+        writeDeferred();
+        return;
+    }
+    shared.writing = std::exchange(shared.pending, {});
+    writer().start([] {
+        DeferredState &shared = state();
+        write(shared.writing); // only this thread changes `writing` while it is set
+        QMutexLocker lock(&shared.mutex);
+        shared.writing = {};
+    });
 }
 
 } // namespace platform

@@ -18,6 +18,9 @@ public:
     // synced write) to writeDeferred(), which the next setValue or remove also does.
     static void setValueDeferred(const QString &key, const QVariant &value);
     static void writeDeferred();
+    // Writes the deferred values on a background thread; readers see them meanwhile, and the
+    // next setValue, remove or writeDeferred waits for it.
+    static void writeDeferredInBackground();
 };
 
 } // namespace platform

@@ -75,3 +75,30 @@ TEST_F(UserDefaultsTest, DeferredValueCountsAtOnceAndReachesTheFileWithTheNextWr
     UserDefaults::writeDeferred();
     EXPECT_TRUE(onDisk("pushEnabled").toBool());
 }
+
+TEST_F(UserDefaultsTest, BackgroundWriteKeepsValuesVisibleAndLaterWritesWin) {
+    const QString file = platform::AppPaths::dataDir() + QStringLiteral("/UserDefaults.ini");
+    const auto onDisk = [&file](const char *key) {
+        return QSettings(file, QSettings::IniFormat).value(QLatin1String(key));
+    };
+    // Many rounds, so some later calls meet the background write still running.
+    for (int round = 0; round < 20; ++round) {
+        const QString language = round % 2 ? QStringLiteral("en") : QStringLiteral("zh-Hans");
+        UserDefaults::setValueDeferred(QStringLiteral("appLanguage"), language);
+        UserDefaults::writeDeferredInBackground();
+        EXPECT_EQ(UserDefaults::value(QStringLiteral("appLanguage")).toString(), language);
+        UserDefaults::setValueDeferred(QStringLiteral("pushEnabled"), round);
+        UserDefaults::writeDeferredInBackground(); // while the first may still run
+        UserDefaults::setValue(QStringLiteral("launches"), round);
+        EXPECT_EQ(onDisk("appLanguage").toString(), language) << round;
+        EXPECT_EQ(onDisk("pushEnabled").toInt(), round) << round;
+        EXPECT_EQ(onDisk("launches").toInt(), round) << round;
+    }
+    // A set value is not overwritten by an older background write finishing after it.
+    UserDefaults::setValueDeferred(QStringLiteral("appLanguage"), QStringLiteral("zh-Hans"));
+    UserDefaults::writeDeferredInBackground();
+    UserDefaults::setValue(QStringLiteral("appLanguage"), QStringLiteral("en"));
+    UserDefaults::writeDeferred();
+    EXPECT_EQ(onDisk("appLanguage").toString(), QStringLiteral("en"));
+    EXPECT_EQ(UserDefaults::value(QStringLiteral("appLanguage")).toString(), QStringLiteral("en"));
+}
