@@ -88,29 +88,30 @@ bool HomeMainView::isPlugged(int section) const {
     return !cell || m_tableView->isRegistered(QString::fromLatin1(cell->identifier));
 }
 
+// Each answer fills one section; only that section's cell is handed out again.
 void HomeMainView::setBanners(const QList<BannerAdDM> &banners) {
     m_banners = banners;
-    m_tableView->reloadData();
+    m_tableView->reloadSections({HeaderSection});
 }
 
 void HomeMainView::setCategroyBannerDM(const InformCategoryResult &dm) {
     m_categroyBannerDM = dm;
-    m_tableView->reloadData();
+    m_tableView->reloadSections({CategoryGridSection});
 }
 
 void HomeMainView::setCategorySpecailDM(const InformCategoryResult &dm) {
     m_categorySpecailDM = dm;
-    m_tableView->reloadData();
+    m_tableView->reloadSections({SpecialSection});
 }
 
 void HomeMainView::setCategoryServiceDM(const InformCategoryResult &dm) {
     m_categoryServiceDM = dm;
-    m_tableView->reloadData();
+    m_tableView->reloadSections({ServiceGridSection});
 }
 
 void HomeMainView::setHomeLikeDM(const HomelikeResult &dm) {
     m_homeLikeDM = dm;
-    m_tableView->reloadData();
+    m_tableView->reloadSections({LikeSection});
 }
 
 int HomeMainView::numberOfRows(ui::TableView *, int section) {
