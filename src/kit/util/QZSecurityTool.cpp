@@ -3,10 +3,14 @@
 #include "kit/util/KitUtilLog.h"
 
 #include <QCryptographicHash>
+#include <QLibrary>
 #include <QStringDecoder>
 #include <array>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <type_traits>
+
 #include <openssl/evp.h>
 
 namespace {
@@ -16,6 +20,49 @@ constexpr int kAesKeySize = 16;
 constexpr int kAesBlockSize = 16;
 
 enum class Direction { Encrypt, Decrypt };
+
+// OpenSSL is opened with the first cipher call, not at start-up: nothing on the first screens
+// needs it, and loading it costs time and memory on every launch.
+struct Crypto {
+    decltype(&EVP_CIPHER_CTX_new) newContext = nullptr;
+    decltype(&EVP_CIPHER_CTX_free) freeContext = nullptr;
+    decltype(&EVP_aes_128_ecb) aes128Ecb = nullptr;
+    decltype(&EVP_CipherInit_ex) init = nullptr;
+    decltype(&EVP_CipherUpdate) update = nullptr;
+    decltype(&EVP_CipherFinal_ex) final = nullptr;
+
+    // The library, or null when it or one of its functions is missing.
+    static const Crypto *shared() {
+        static const std::optional<Crypto> loaded = load();
+        return loaded ? &*loaded : nullptr;
+    }
+
+private:
+    static std::optional<Crypto> load() {
+        // Kept loaded for the rest of the run: the functions below point into it.
+        static QLibrary library(QStringLiteral("crypto"), OPENSSL_VERSION_MAJOR);
+        if (!library.load()) {
+            qCWarning(lcKitUtil) << "cannot open OpenSSL:" << library.errorString();
+            return std::nullopt;
+        }
+        const auto resolve = [](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                library.resolve(name));
+            if (!function)
+                qCWarning(lcKitUtil) << "OpenSSL lacks" << name;
+            return function != nullptr;
+        };
+        Crypto crypto;
+        if (resolve(crypto.newContext, "EVP_CIPHER_CTX_new") &&
+            resolve(crypto.freeContext, "EVP_CIPHER_CTX_free") &&
+            resolve(crypto.aes128Ecb, "EVP_aes_128_ecb") &&
+            resolve(crypto.init, "EVP_CipherInit_ex") &&
+            resolve(crypto.update, "EVP_CipherUpdate") &&
+            resolve(crypto.final, "EVP_CipherFinal_ex"))
+            return crypto;
+        return std::nullopt;
+    }
+};
 
 std::array<unsigned char, kKeyBufferSize> keyBuffer(const QString &key) {
     std::array<unsigned char, kKeyBufferSize> buffer{};
@@ -29,25 +76,28 @@ std::optional<QByteArray> runCipher(Direction direction, const QByteArray &data,
                                     const QString &key) {
     if (data.size() > std::numeric_limits<int>::max() - kAesBlockSize)
         return std::nullopt;
+    const Crypto *crypto = Crypto::shared();
+    if (!crypto)
+        return std::nullopt;
     const auto keyBytes = keyBuffer(key);
     static_assert(kAesKeySize <= kKeyBufferSize);
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                            &EVP_CIPHER_CTX_free);
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(crypto->newContext(),
+                                                                            crypto->freeContext);
     if (!context)
         return std::nullopt;
     const int encrypt = direction == Direction::Encrypt ? 1 : 0;
-    if (EVP_CipherInit_ex(context.get(), EVP_aes_128_ecb(), nullptr, keyBytes.data(), nullptr,
-                          encrypt) != 1)
+    if (crypto->init(context.get(), crypto->aes128Ecb(), nullptr, keyBytes.data(), nullptr,
+                     encrypt) != 1)
         return std::nullopt;
     QByteArray out(data.size() + kAesBlockSize, Qt::Uninitialized);
     auto *outBytes = reinterpret_cast<unsigned char *>(out.data());
     int written = 0;
-    if (EVP_CipherUpdate(context.get(), outBytes, &written,
-                         reinterpret_cast<const unsigned char *>(data.constData()),
-                         int(data.size())) != 1)
+    if (crypto->update(context.get(), outBytes, &written,
+                       reinterpret_cast<const unsigned char *>(data.constData()),
+                       int(data.size())) != 1)
         return std::nullopt;
     int last = 0;
-    if (EVP_CipherFinal_ex(context.get(), outBytes + written, &last) != 1) {
+    if (crypto->final(context.get(), outBytes + written, &last) != 1) {
         qCDebug(lcKitUtil) << "cipher failed";
         return std::nullopt;
     }
