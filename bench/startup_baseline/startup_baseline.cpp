@@ -1,6 +1,6 @@
 // The floor of the home screen's start-up: a QApplication, one phone-sized window with a
 // QListWidget, the home screen's five form POSTs to BREVAN_BASE_URL, and the start-up trace;
-// quits after the fifth answer.
+// lays the list's items out and quits after the fifth answer.
 #include "app/shell/StartupTrace.h"
 
 #include <QApplication>
@@ -63,6 +63,10 @@ int main(int argc, char *argv[]) {
                 list.addItem(object.value(object.contains("title") ? "title" : "name").toString());
             }
             if (--pending == 0) {
+                // Laid out now, as the app's table lays out its cells before it counts as
+                // filled; left to the view's own timer, it runs before the quit in some runs
+                // only, and the figures flip between two sets.
+                list.doItemsLayout();
                 StartupTrace::markHomeFilled();
                 QCoreApplication::quit();
             }
