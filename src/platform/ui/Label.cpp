@@ -8,12 +8,16 @@
 #include <cmath>
 
 namespace ui {
+namespace {
+constexpr qsizetype kMeasuredWidths = 8;
+}
 
 Label::Label(QWidget *parent)
     : View(parent)
     , m_font(Font::system(17)) {}
 
 void Label::changed() {
+    m_measured.clear();
     invalidateIntrinsicSize();
     update();
 }
@@ -124,14 +128,21 @@ QSize Label::intrinsicContentSize() const {
 QSize Label::intrinsicSizeForWidth(int width) const {
     if (m_text.isEmpty())
         return QSize(0, 0);
+    const bool wraps = width > 0 && m_lines != 1;
+    const int key = wraps ? width : -1;
+    if (const auto it = m_measured.constFind(key); it != m_measured.constEnd())
+        return *it;
     QTextLayout layout;
     bool truncated = false;
-    const qreal w = width > 0 && m_lines != 1 ? width : 100000;
-    const qreal h = layoutText(layout, w, m_font, &truncated);
+    const qreal h = layoutText(layout, wraps ? width : 100000, m_font, &truncated);
     qreal natural = 0;
     for (int i = 0; i < layout.lineCount(); ++i)
         natural = qMax(natural, layout.lineAt(i).naturalTextWidth());
-    return QSize(int(std::ceil(natural)), int(std::ceil(h)));
+    const QSize size(int(std::ceil(natural)), int(std::ceil(h)));
+    if (m_measured.size() >= kMeasuredWidths)
+        m_measured.clear(); // a label resized again and again keeps only recent widths
+    m_measured.insert(key, size);
+    return size;
 }
 
 void Label::paintContent(QPainter &p) {

@@ -4,6 +4,7 @@
 #include "platform/ui/View.h"
 
 #include <QFont>
+#include <QHash>
 
 class QTextLayout;
 
@@ -51,6 +52,9 @@ private:
     int m_lines = 1;
     bool m_adjusts = false;
     qreal m_minScale = 0.5;
+    // Sizes already measured for a width (-1: unbounded); every layout pass asks again, and
+    // shaping the text is the dear part. Emptied whenever the text or its look changes.
+    mutable QHash<int, QSize> m_measured;
 };
 
 } // namespace ui

@@ -1,4 +1,5 @@
 #include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/View.h"
@@ -109,6 +110,42 @@ TEST_F(AnchorLayoutTest, OnePositionTakesTheIntrinsicSize) {
     EXPECT_EQ(label->pos(), QPoint(30, 15));
     EXPECT_EQ(label->size(), label->intrinsicContentSize());
     EXPECT_GT(label->width(), 0);
+}
+
+// Measured sizes are kept between layout passes; each change that can move the text must
+// let the next pass measure again.
+TEST_F(AnchorLayoutTest, ALabelIsMeasuredAgainAfterEachChangeToItsText) {
+    auto *label = new ui::Label(&super);
+    AnchorLayout::make(label, [&](ConstraintMaker &m) {
+        m.left().equalTo(&super).offset(30);
+        m.top().equalTo(&super).offset(15);
+    });
+    const auto laidOut = [&] {
+        super.layoutIfNeeded();
+        return label->size();
+    };
+    label->setText(QStringLiteral("猜你喜欢"));
+    const QSize short_ = laidOut();
+    ASSERT_GT(short_.width(), 0);
+
+    label->setText(QStringLiteral("猜你喜欢猜你喜欢"));
+    const QSize longer = laidOut();
+    EXPECT_GT(longer.width(), short_.width());
+
+    label->setFont(ui::Font::system(34));
+    const QSize larger = laidOut();
+    EXPECT_GT(larger.height(), longer.height());
+
+    label->setNumberOfLines(0);
+    const QSize wrapped = label->intrinsicSizeForWidth(larger.width() / 3);
+    EXPECT_GT(wrapped.height(), larger.height()) << "a narrow width wraps onto more lines";
+    EXPECT_EQ(label->intrinsicSizeForWidth(larger.width() / 3), wrapped);
+
+    ui::AttributedText attributed;
+    attributed.append(QStringLiteral("猜"), ui::Font::system(12));
+    label->setAttributedText(attributed);
+    EXPECT_LT(laidOut().width(), short_.width());
+    EXPECT_EQ(label->size(), label->intrinsicContentSize());
 }
 
 TEST_F(AnchorLayoutTest, SafeAreaOfTheWindow) {
