@@ -110,12 +110,20 @@ void View::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect());
-    QPainterPath path;
-    path.addRoundedRect(r, m_cornerRadius, m_cornerRadius);
-    if (m_background.alpha() > 0)
-        p.fillPath(path, m_background);
-    if (m_clips)
-        p.setClipPath(path);
+    if (m_cornerRadius > 0) {
+        QPainterPath path;
+        path.addRoundedRect(r, m_cornerRadius, m_cornerRadius);
+        if (m_background.alpha() > 0)
+            p.fillPath(path, m_background);
+        if (m_clips)
+            p.setClipPath(path);
+    } else {
+        // Most views are plain rectangles: no path to fill or clip to.
+        if (m_background.alpha() > 0)
+            p.fillRect(r, m_background);
+        if (m_clips)
+            p.setClipRect(r);
+    }
     paintContent(p);
     if (m_borderWidth > 0) {
         p.setClipping(false);
