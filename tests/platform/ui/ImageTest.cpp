@@ -1,0 +1,50 @@
+#include "platform/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// True when the image shows something: not one flat colour and not fully transparent.
+bool showsSomething(const QImage &image) {
+    const QRgb first = image.pixel(0, 0);
+    bool varies = false, visible = false;
+    for (int y = 0; y < image.height() && !(varies && visible); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            varies = varies || p != first;
+            visible = visible || qAlpha(p) > 0;
+        }
+    return varies && visible;
+}
+
+} // namespace
+
+// Drawings come at twice their SVG's width and height with device pixel ratio 2, so they lay out
+// at the drawing's size in points, sharp on the screen, in the format painting takes as it is.
+TEST(Image, NamedDrawingHasItsSizeAtScaleTwo) {
+    const struct {
+        const char16_t *name;
+        QSize svgSize; // the SVG's width and height attributes
+    } cases[] = {
+        {u"home_special", {345, 170}},
+        {u"HUDProgress.bundle/hud_failed", {36, 36}},
+        {u"占位", {100, 100}},
+    };
+    for (const auto &c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        SCOPED_TRACE(name.toStdString());
+        const QImage image = ui::Image::named(name);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), c.svgSize * 2);
+        EXPECT_EQ(image.devicePixelRatio(), 2.0);
+        EXPECT_EQ(ui::Image::pointSize(image), QSizeF(c.svgSize));
+        EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_TRUE(showsSomething(image));
+        EXPECT_EQ(ui::Image::named(name).cacheKey(), image.cacheKey()) << "decoded again";
+    }
+}
+
+TEST(Image, UnknownOrEmptyNameIsNull) {
+    EXPECT_TRUE(ui::Image::named(QStringLiteral("no_such_image")).isNull());
+    EXPECT_TRUE(ui::Image::named(QString()).isNull());
+}
