@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
 
 namespace ui {
 namespace {
@@ -16,16 +18,24 @@ QImage Image::named(const QString &name) {
         return *it;
     QImage image;
     const QString base = QStringLiteral(":/images/") + name;
-    // An explicit format spares the reader probing every image plugin.
-    if (QFile::exists(base + QStringLiteral("@2x.png"))) {
-        image.load(base + QStringLiteral("@2x.png"), "PNG");
+    // Drawings are rendered here rather than shipped as PNGs: their flat shapes fill faster than
+    // the same pixels decode.
+    if (QFile::exists(base + QStringLiteral(".svg"))) {
+        QSvgRenderer svg(base + QStringLiteral(".svg"));
+        const QSize size = svg.defaultSize();
+        image = QImage(size * kScale, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        svg.render(&p);
+        p.end();
         image.setDevicePixelRatio(kScale);
+    } else if (QFile::exists(base + QStringLiteral("@2x.png"))) {
+        // An explicit format spares the reader probing every image plugin.
+        image.load(base + QStringLiteral("@2x.png"), "PNG");
+        image.setDevicePixelRatio(2.0);
     } else if (QFile::exists(base + QStringLiteral(".png"))) {
         image.load(base + QStringLiteral(".png"), "PNG");
     }
-    // Premultiplied once here, not on every paint.
-    if (image.hasAlphaChannel())
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
     cache.insert(name, image);
     return image;
 }

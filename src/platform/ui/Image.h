@@ -5,8 +5,7 @@
 
 namespace ui {
 
-// Named images from the app's resources (":/images/NAME@2x.png", else NAME.png) and images of a
-// colour.
+// Named images from the app's resources (":/images/NAME.svg|png") and images of a colour.
 class Image {
 public:
     // A null image when the name is empty or unknown.

@@ -261,20 +261,17 @@ TEST(ImageResources, EveryImageTheCodeNamesExists) {
             << it.value().toStdString() << ")";
 }
 
-// Every drawing is in the resources as "NAME@2x.png", and none holds text: the build renders
-// drawings without the app's fonts.
+// Every drawing renders, and none holds text: lettering in an image makes the renderer load
+// fonts at start-up.
 TEST(ImageResources, DrawingsRenderWithoutText) {
-    const QString drawings = QStringLiteral(BREVAN_SOURCE_DIR "/resources/images/");
-    QDirIterator it(drawings, {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(":/images"), {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
     ASSERT_TRUE(it.hasNext());
     while (it.hasNext()) {
         const QString path = it.next();
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         EXPECT_FALSE(file.readAll().contains("<text")) << path.toStdString() << " holds text";
-        const QString name = path.mid(drawings.size()).chopped(int(qstrlen(".svg")));
-        EXPECT_TRUE(QFile::exists(QStringLiteral(":/images/%1@2x.png").arg(name)))
-            << path.toStdString() << " is not rendered into the resources";
-        EXPECT_FALSE(ui::Image::named(name).isNull()) << path.toStdString() << " does not load";
+        const QString name = path.mid(int(qstrlen(":/images/"))).chopped(int(qstrlen(".svg")));
+        EXPECT_FALSE(ui::Image::named(name).isNull()) << path.toStdString() << " does not render";
     }
 }
