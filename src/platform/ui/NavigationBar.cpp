@@ -87,12 +87,19 @@ QString NavigationBar::shownTitle() const {
 }
 
 void NavigationBar::layoutSubviews() {
+    m_placed = true;
     const int top = height() - Screen::kNavigationBarHeight;
     m_content->setGeometry(0, qMax(0, top), width(), Screen::kNavigationBarHeight);
     layoutItems();
 }
 
 void NavigationBar::layoutItems() {
+    if (!m_placed) {
+        // Nothing to place yet (a bar being set up, or a hidden one): measuring would only load
+        // fonts early. The first layout of the bar places the items.
+        m_title->setText(m_item ? m_item->title() : QString());
+        return;
+    }
     for (const auto &v : std::as_const(m_shownViews)) {
         if (v)
             v->hide();

@@ -63,6 +63,7 @@ private:
     QImage m_backgroundImage;
     QImage m_shadowImage;
     bool m_hasShadowImage = false;
+    bool m_placed = false; // laid out by its superview at least once
     QList<QPointer<QWidget>> m_shownViews;
 };
 

@@ -1,5 +1,9 @@
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationControllerDelegate.h"
+#include "platform/ui/NavigationItem.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TabBarControllerDelegate.h"
@@ -7,6 +11,7 @@
 #include "platform/ui/Window.h"
 #include "support/UiTestSupport.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QStringList>
 #include <memory>
@@ -231,3 +236,29 @@ TEST_F(LifeCycleTest, SwipeFromLeftEdgePopsOnlyAboveRoot) {
 }
 
 } // namespace
+
+// The bar is set up long before it has a size; what it was given shows once it is laid out.
+TEST(NavigationBarTest, ItemsSetBeforeTheBarIsPlacedShowWhenItIs) {
+    testsupport::TempHome home;
+    auto *root = new ui::ViewController;
+    root->setTitle(QStringLiteral("会展服务"));
+    auto *nav = new ui::NavigationController(root);
+    ui::NavigationBar *bar = nav->navigationBar();
+    bar->setTitleTextAttributes(ui::Font::system(18, QFont::Medium), Qt::black);
+    auto *right = new ui::View;
+    right->resize(30, 30);
+    root->navigationItem()->setRightBarButtonItems({new ui::BarButtonItem(right, root)});
+    EXPECT_EQ(bar->shownTitle(), QStringLiteral("会展服务"));
+
+    ui::Window window;
+    window.setRootViewController(nav);
+    window.makeKeyAndVisible();
+    auto *title = qobject_cast<QLabel *>(findByName(bar, QStringLiteral("navigationTitle")));
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->text(), QStringLiteral("会展服务"));
+    EXPECT_GT(title->width(), 0);
+    EXPECT_NEAR(title->geometry().center().x(), bar->width() / 2, 2);
+    EXPECT_TRUE(right->isVisible());
+    EXPECT_GT(right->x(), bar->width() / 2);
+}
