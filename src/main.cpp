@@ -3,6 +3,9 @@
 #include "app/shell/StartupTrace.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+
+#include <thread>
 
 int main(int argc, char *argv[]) {
     // The web engine, opened with the first web page, draws through the shared GL contexts.
@@ -11,9 +14,14 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Brevan"));
     QApplication::setOrganizationName(QStringLiteral("Brevan"));
 
+    // Loading the font database takes milliseconds, and the first screen needs it only when it
+    // lays its text out: a worker loads it meanwhile (its functions may be called from any thread).
+    std::thread fonts([] { QFontDatabase::families(); });
     StartupTrace::install();
     composeApp();
     AppDelegate delegate;
     delegate.didFinishLaunchingWithOptions();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    fonts.join();
+    return code;
 }
