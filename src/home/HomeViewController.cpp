@@ -10,6 +10,7 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "platform/ui/AnchorLayout.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshHeader.h"
 
@@ -33,7 +34,16 @@ InformCategoryParam categoryParam(qint64 seat, std::optional<qint64> isApp) {
 
 } // namespace
 
+QStringList HomeViewController::firstScreenImages() {
+    return {QStringLiteral("home_special"),  QStringLiteral("home_onlinetranslation"),
+            QStringLiteral("home_hot_map"),  QStringLiteral("exhibition_details_decoration"),
+            QStringLiteral("home_meassage"), QStringLiteral("weather_qing"),
+            QStringLiteral("all_search"),    QStringLiteral("home_address")};
+}
+
 void HomeViewController::viewDidLoad() {
+    // The cells are made at the first layout; by then most of their drawings are ready.
+    ui::Image::prefetch(firstScreenImages());
     BaseViewController::viewDidLoad();
     setTitle(LocalizedText(QStringLiteral("Brevan")));
     connect(this, &HomeViewController::firstRefreshApplied, this, &StartupTrace::markHomeFilled);

@@ -3,6 +3,7 @@
 #include "app/shell/BaseViewController.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <array>
 #include <bitset>
 
@@ -17,6 +18,9 @@ class HomeViewController : public BaseViewController {
     Q_OBJECT
 public:
     using BaseViewController::BaseViewController;
+
+    // The drawings the screen shows before any answer, largest first; loaded ahead on a worker.
+    static QStringList firstScreenImages();
 
     HomeMainView *mainView() const { return m_mainView; }
     void createUI() override;

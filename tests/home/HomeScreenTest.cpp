@@ -5,6 +5,7 @@
 #include "home/HomeViewController.h"
 #include "kit/ui/QZNavigationController.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/Window.h"
 #include "support/AccountServiceTest.h"
@@ -337,4 +338,9 @@ TEST_F(HomeScreenTest, Screenshot) {
         pump(300);
         EXPECT_FALSE(renderToPng(window.get(), QStringLiteral("home-") + language).isEmpty());
     }
+}
+
+TEST(HomeFirstScreenImagesTest, EveryDrawingLoadedAheadExists) {
+    for (const QString &name : HomeViewController::firstScreenImages())
+        EXPECT_FALSE(ui::Image::named(name).isNull()) << name.toStdString();
 }

@@ -2,20 +2,18 @@
 
 #include <QFile>
 #include <QHash>
+#include <QMutex>
 #include <QPainter>
+#include <QSet>
 #include <QSvgRenderer>
+#include <QThreadPool>
+#include <QWaitCondition>
 
 namespace ui {
 namespace {
 constexpr qreal kScale = 2.0;
-}
 
-QImage Image::named(const QString &name) {
-    if (name.isEmpty())
-        return {};
-    static QHash<QString, QImage> cache;
-    if (auto it = cache.constFind(name); it != cache.constEnd())
-        return *it;
+QImage load(const QString &name) {
     QImage image;
     const QString base = QStringLiteral(":/images/") + name;
     // Drawings are rendered here rather than shipped as PNGs: their flat shapes fill faster than
@@ -36,8 +34,62 @@ QImage Image::named(const QString &name) {
     } else if (QFile::exists(base + QStringLiteral(".png"))) {
         image.load(base + QStringLiteral(".png"), "PNG");
     }
-    cache.insert(name, image);
     return image;
+}
+
+// Loaded images, shared by the main thread and the prefetching worker. A name being loaded is
+// loaded once: whoever asks for it meanwhile waits for that load.
+struct Loaded {
+    QMutex mutex;
+    QWaitCondition done;
+    QHash<QString, QImage> images;
+    QSet<QString> loading;
+};
+
+Loaded &loaded() {
+    static Loaded shared;
+    return shared;
+}
+
+enum class IfLoading { Wait, Skip };
+
+QImage take(const QString &name, IfLoading ifLoading) {
+    Loaded &shared = loaded();
+    QMutexLocker lock(&shared.mutex);
+    for (;;) {
+        if (const auto it = shared.images.constFind(name); it != shared.images.constEnd())
+            return *it;
+        if (!shared.loading.contains(name))
+            break;
+        if (ifLoading == IfLoading::Skip)
+            return {};
+        shared.done.wait(&shared.mutex);
+    }
+    shared.loading.insert(name);
+    lock.unlock();
+    const QImage image = load(name);
+    lock.relock();
+    shared.loading.remove(name);
+    shared.images.insert(name, image);
+    shared.done.wakeAll();
+    return image;
+}
+
+} // namespace
+
+QImage Image::named(const QString &name) {
+    if (name.isEmpty())
+        return {};
+    return take(name, IfLoading::Wait);
+}
+
+void Image::prefetch(const QStringList &names) {
+    QThreadPool::globalInstance()->start([names] {
+        for (const QString &name : names) {
+            if (!name.isEmpty())
+                take(name, IfLoading::Skip);
+        }
+    });
 }
 
 QImage Image::withColor(const QColor &color, const QSizeF &size) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QStringList>
 
 namespace ui {
 
@@ -10,6 +11,9 @@ class Image {
 public:
     // A null image when the name is empty or unknown.
     static QImage named(const QString &name);
+    // Loads these named images on a worker, for a screen about to show them: named() then finds
+    // them loaded, or waits for the one being loaded.
+    static void prefetch(const QStringList &names);
     static QImage withColor(const QColor &color, const QSizeF &size = QSizeF(1, 1));
     // The image's size in points.
     static QSizeF pointSize(const QImage &image);

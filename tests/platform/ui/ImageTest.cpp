@@ -1,5 +1,6 @@
 #include "platform/ui/Image.h"
 
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,4 +48,23 @@ TEST(Image, NamedDrawingHasItsSizeAtScaleTwo) {
 TEST(Image, UnknownOrEmptyNameIsNull) {
     EXPECT_TRUE(ui::Image::named(QStringLiteral("no_such_image")).isNull());
     EXPECT_TRUE(ui::Image::named(QString()).isNull());
+}
+
+// A worker loading ahead and the main thread asking at the same time load each image once and
+// hand out the same picture.
+TEST(Image, PrefetchedImagesAreLoadedOnceAndSharedWithTheMainThread) {
+    const QStringList names{QStringLiteral("home_hot_map"), QStringLiteral("tabbar_card_sel"),
+                            QStringLiteral("no_such_image"), QString(),
+                            QStringLiteral("weather_sunny")};
+    ui::Image::prefetch(names);
+    QList<qint64> keys;
+    for (const QString &name : names)
+        keys.append(ui::Image::named(name).cacheKey());
+    QThreadPool::globalInstance()->waitForDone();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names.at(i).toStdString());
+        const QImage image = ui::Image::named(names.at(i));
+        EXPECT_EQ(image.cacheKey(), keys.at(i)) << "loaded a second time";
+        EXPECT_EQ(image.isNull(), i == 2 || i == 3);
+    }
 }
