@@ -115,9 +115,15 @@ private:
         QList<E> list;
         list.reserve(array.size());
         for (const QJsonValue &element : array) {
-            E converted{};
-            if (readValue(converted, element))
-                list.append(std::move(converted));
+            if constexpr (Record<E>) {
+                // Records are filled in place: no record is made only to be moved.
+                if (element.isObject())
+                    assign(list.emplace_back(), element.toObject());
+            } else {
+                E converted{};
+                if (readValue(converted, element))
+                    list.append(std::move(converted));
+            }
         }
         field = std::move(list);
         return true;
@@ -126,7 +132,8 @@ private:
     template <Record R> static bool readValue(R &field, const QJsonValue &value) {
         if (!value.isObject())
             return false;
-        field = fromJson<R>(value.toObject());
+        field = R{};
+        assign(field, value.toObject());
         return true;
     }
 
