@@ -8,6 +8,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/SocialShare.h"
 #include "platform/services/UsageStatistics.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarItem.h"
@@ -19,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QSet>
 #include <QSettings>
 
 using testsupport::waitUntil;
@@ -91,6 +93,21 @@ TEST_F(StartupTest, LaunchRunsInOrderAndFirstAsksForTheObjectStoreSettings) {
         first.headers.value("content-type").startsWith("application/x-www-form-urlencoded"));
 
     EXPECT_EQ(platform::SocialShare::registrations().size(), 3);
+}
+
+TEST_F(StartupTest, TheIconsLoadedAheadAreTheTabsOwn) {
+    CustomTabBarController *root = launch();
+    ASSERT_TRUE(root);
+    QSet<qint64> shown;
+    for (ui::ViewController *tab : root->viewControllers()) {
+        shown << tab->tabBarItem()->image().cacheKey()
+              << tab->tabBarItem()->selectedImage().cacheKey();
+    }
+    QSet<qint64> loadedAhead;
+    for (const QString &name : CustomTabBarController::tabBarImages())
+        loadedAhead << ui::Image::named(name).cacheKey();
+    EXPECT_FALSE(shown.contains(0)) << "a tab without its icon";
+    EXPECT_EQ(shown, loadedAhead);
 }
 
 TEST(StartupLanguage, FirstLaunchChoosesByTheFirstPreferredLanguage) {

@@ -16,6 +16,7 @@
 #include "platform/net/UrlCache.h"
 #include "platform/services/MapService.h"
 #include "platform/services/UsageStatistics.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/KeyboardManager.h"
 #include "platform/ui/Window.h"
 
@@ -69,6 +70,8 @@ AppDelegate *AppDelegate::shared() {
 }
 
 bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions) {
+    // The tab icons start loading on a worker; the tab bar set up below takes them from there.
+    ui::Image::prefetch(CustomTabBarController::tabBarImages());
     // Packages that prepare themselves at load: the keyboard bar on every text field, and the
     // HUD as the place where request failures are shown.
     ui::KeyboardManager::shared().setEnabled(true);

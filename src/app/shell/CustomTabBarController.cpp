@@ -28,6 +28,14 @@ CustomTabBarController::~CustomTabBarController() {
     qCDebug(lcShell) << "~CustomTabBarController";
 }
 
+QStringList CustomTabBarController::tabBarImages() {
+    return {QStringLiteral("tabbar_user_sel"),       QStringLiteral("tabbar_user_nor"),
+            QStringLiteral("tabbar_service_sel"),    QStringLiteral("tabbar_service_nor"),
+            QStringLiteral("tabbar_card_sel"),       QStringLiteral("tabbar_card_nor"),
+            QStringLiteral("tabbar_exhibition_sel"), QStringLiteral("tabbar_exhibition_nor"),
+            QStringLiteral("tabbar_home_sel"),       QStringLiteral("tabbar_home_nor")};
+}
+
 void CustomTabBarController::viewDidLoad() {
     ui::TabBarController::viewDidLoad();
     setDelegate(this);

@@ -3,6 +3,8 @@
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TabBarControllerDelegate.h"
 
+#include <QStringList>
+
 // The five-tab root: home, exhibitions, cards, service, profile, each in its own navigation
 // controller. Selecting the cards tab pushes a new card screen onto the stack in front instead.
 class CustomTabBarController : public ui::TabBarController, public ui::TabBarControllerDelegate {
@@ -10,6 +12,9 @@ class CustomTabBarController : public ui::TabBarController, public ui::TabBarCon
 public:
     explicit CustomTabBarController(QObject *parent = nullptr);
     ~CustomTabBarController() override;
+
+    // The tabs' icons, the last tab's first: loaded ahead while the first tabs are set up.
+    static QStringList tabBarImages();
 
     bool shouldSelectViewController(ui::TabBarController *, ui::ViewController *vc) override;
     void didSelectViewController(ui::TabBarController *, ui::ViewController *) override {}
