@@ -6,8 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
-#include <map>
 
 namespace {
 
@@ -80,6 +80,36 @@ void BM_MapGuessLikeReply(benchmark::State &state) {
 }
 BENCHMARK(BM_MapGuessLikeReply);
 
+// The ratio comes from parsing and mapping taken in turns within one run, so a slow spell of
+// the shared machine falls on both alike.
+double g_mapToParse = 0;
+
+void BM_MapAndParseInTurns(benchmark::State &state) {
+    using Clock = std::chrono::steady_clock;
+    const QByteArray &bytes = replyBytes();
+    Clock::duration parsing{}, mapping{};
+    for (auto _ : state) {
+        // Each part ends with its result gone, as in the loops above.
+        const auto start = Clock::now();
+        {
+            QJsonDocument document = QJsonDocument::fromJson(bytes);
+            benchmark::DoNotOptimize(document);
+        }
+        const auto parsed = Clock::now();
+        {
+            std::optional<HomeLikeResponse> reply =
+                model::RecordMapper::fromJsonBytes<HomeLikeResponse>(bytes);
+            benchmark::DoNotOptimize(reply);
+        }
+        const auto mapped = Clock::now();
+        parsing += parsed - start;
+        mapping += mapped - parsed;
+    }
+    g_mapToParse = double(mapping.count()) / double(parsing.count());
+    state.counters["map/parse"] = g_mapToParse;
+}
+BENCHMARK(BM_MapAndParseInTurns);
+
 void BM_EncodeFormBody(benchmark::State &state) {
     const SearchPageParam param;
     for (auto _ : state) {
@@ -89,36 +119,15 @@ void BM_EncodeFormBody(benchmark::State &state) {
 }
 BENCHMARK(BM_EncodeFormBody);
 
-// Keeps each run's time per iteration so the ratio can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    double time(const std::string &name) const {
-        const auto it = m_times.find(name);
-        return it == m_times.end() ? 0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double mapping = reporter.time("BM_MapGuessLikeReply");
-    const double parsing = reporter.time("BM_ParseGuessLikeReply");
-    if (mapping > 0 && parsing > 0)
+    benchmark::RunSpecifiedBenchmarks();
+    if (g_mapToParse > 0)
         std::printf("mapping/parsing time ratio: %.2f (mapping runs at %.2fx the speed of "
                     "QJsonDocument parsing alone; goal >= 0.50)\n",
-                    mapping / parsing, parsing / mapping);
+                    g_mapToParse, 1 / g_mapToParse);
     benchmark::Shutdown();
     return 0;
 }
