@@ -1,6 +1,7 @@
 #include "AppComposition.h"
 #include "app/shell/AppDelegate.h"
 #include "app/shell/StartupTrace.h"
+#include "platform/services/LocationServices.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -15,13 +16,17 @@ int main(int argc, char *argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Brevan"));
 
     // Loading the font database takes milliseconds, and the first screen needs it only when it
-    // lays its text out: a worker loads it meanwhile (its functions may be called from any thread).
-    std::thread fonts([] { QFontDatabase::families(); });
+    // lays its text out: a worker loads it meanwhile (its functions may be called from any
+    // thread), then reads the position sources the home header asks for after its first paint.
+    std::thread warmUp([] {
+        QFontDatabase::families();
+        platform::LocationServices::preload();
+    });
     StartupTrace::install();
     composeApp();
     AppDelegate delegate;
     delegate.didFinishLaunchingWithOptions();
     const int code = QApplication::exec();
-    fonts.join();
+    warmUp.join();
     return code;
 }

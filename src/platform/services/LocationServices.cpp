@@ -38,6 +38,10 @@ QGeoPositionInfoSource *LocationServices::createSource(QObject *parent) {
     return QGeoPositionInfoSource::createDefaultSource(parent);
 }
 
+void LocationServices::preload() {
+    QGeoPositionInfoSource::availableSources();
+}
+
 void LocationServices::setSourceFactory(Factory made) {
     factory() = std::move(made);
 }

@@ -15,6 +15,9 @@ public:
     using Factory = std::function<QGeoPositionInfoSource *(QObject *parent)>;
 
     static QGeoPositionInfoSource *createSource(QObject *parent);
+    // Reads the list of the system's position sources (their plugins' descriptions), which the
+    // first createSource() would otherwise read on its own thread. Safe from any thread.
+    static void preload();
     // Test hook: sources come from the factory; an empty one restores the default.
     static void setSourceFactory(Factory factory);
     // The app's page of the system settings does not exist here: the request is logged.
