@@ -1,5 +1,6 @@
 #include "exhibition/ExhCardRowCell.h"
 
+#include "app/components/CardRowLayout.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -8,10 +9,7 @@
 
 namespace {
 
-constexpr int kCardInset = 15;
-constexpr int kIconSize = 95;
 constexpr qreal kIconRadius = 8;
-constexpr int kIconInset = 15;
 constexpr int kNameLeft = 15;
 constexpr int kNameTop = 9;
 constexpr int kNameRight = 15;
@@ -60,20 +58,13 @@ void ExhCardRowCell::createUI() {
           static_cast<QWidget *>(m_regulationLabel), static_cast<QWidget *>(m_timeLabel)})
         m_bgView->addSubview(view);
 
-    ui::AnchorLayout::make(m_bgView, [content](ui::ConstraintMaker &make) {
-        make.left().top().equalTo(content).offset(kCardInset);
-        make.right().equalTo(content).offset(-kCardInset);
-        make.bottom().equalTo(content);
-    });
-    ui::AnchorLayout::make(m_iconImg, [this](ui::ConstraintMaker &make) {
-        make.left().top().equalTo(m_bgView).offset(kIconInset);
-        make.width().height().equalTo(kIconSize);
-    });
+    CardRowLayout::placeCard(m_bgView, content);
+    CardRowLayout::placeIcon(m_iconImg, m_bgView);
     // 15 in from the row's right edge: the card's own right edge.
     ui::AnchorLayout::make(m_nameLabel, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kNameLeft);
         make.top().equalTo(m_iconImg).offset(kNameTop);
-        make.right().equalTo(m_bgView).offset(kCardInset - kNameRight);
+        make.right().equalTo(m_bgView).offset(CardRowLayout::kCardInset - kNameRight);
     });
     ui::AnchorLayout::make(m_regulationLabel, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(m_nameLabel);

@@ -1,5 +1,6 @@
 #include "exhibition/ExhListCell.h"
 
+#include "app/components/CardRowLayout.h"
 #include "app/components/PhoneCall.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
@@ -11,10 +12,7 @@
 
 namespace {
 
-constexpr int kCardInset = 15;
-constexpr int kIconSize = 95;
 constexpr qreal kIconRadius = 8;
-constexpr int kIconInset = 15;
 constexpr int kPhoneSize = 40;
 constexpr int kPhoneRight = 15;
 constexpr int kTextLeft = 15;
@@ -68,15 +66,8 @@ void ExhListCell::createUI() {
     m_bgView->addSubview(m_nameLabel);
     m_bgView->addSubview(m_addressLabel);
 
-    ui::AnchorLayout::make(m_bgView, [content](ui::ConstraintMaker &make) {
-        make.left().top().equalTo(content).offset(kCardInset);
-        make.right().equalTo(content).offset(-kCardInset);
-        make.bottom().equalTo(content);
-    });
-    ui::AnchorLayout::make(m_iconImg, [this](ui::ConstraintMaker &make) {
-        make.left().top().equalTo(m_bgView).offset(kIconInset);
-        make.width().height().equalTo(kIconSize);
-    });
+    CardRowLayout::placeCard(m_bgView, content);
+    CardRowLayout::placeIcon(m_iconImg, m_bgView);
     ui::AnchorLayout::make(m_phoneBtn, [this](ui::ConstraintMaker &make) {
         make.right().equalTo(m_bgView).offset(-kPhoneRight);
         make.centerY().equalTo(m_iconImg);

@@ -1,5 +1,6 @@
 #include "profile/favourites/MoreArticelColCell.h"
 
+#include "app/components/CardRowLayout.h"
 #include "app/shell/LocalizedText.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kCardInset = 15;
 constexpr int kIconWidth = 100;
 constexpr int kIconHeight = 80;
 constexpr int kIconTop = 20;
@@ -52,13 +52,9 @@ void MoreArticelColCell::createUI() {
                                                        m_timeLabel, m_cancelBtn})
         content->addSubview(v);
 
-    ui::AnchorLayout::make(m_bgView, [content](ui::ConstraintMaker &make) {
-        make.left().top().equalTo(content).offset(kCardInset);
-        make.right().equalTo(content).offset(-kCardInset);
-        make.bottom().equalTo(content);
-    });
+    CardRowLayout::placeCard(m_bgView, content);
     ui::AnchorLayout::make(m_iconImg, [content](ui::ConstraintMaker &make) {
-        make.left().equalTo(content).offset(kCardInset);
+        make.left().equalTo(content).offset(CardRowLayout::kCardInset);
         make.top().equalTo(content).offset(kIconTop);
         make.width().equalTo(kIconWidth);
         make.height().equalTo(kIconHeight);

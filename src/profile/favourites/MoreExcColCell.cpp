@@ -1,5 +1,6 @@
 #include "profile/favourites/MoreExcColCell.h"
 
+#include "app/components/CardRowLayout.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -9,9 +10,6 @@
 
 namespace {
 
-constexpr int kCardInset = 15;
-constexpr int kIconSize = 95;
-constexpr int kIconInset = 15;
 constexpr int kTextGap = 15;
 constexpr int kButtonInset = 10;
 constexpr qreal kTimeFontSize = 12;
@@ -40,15 +38,8 @@ void MoreExcColCell::createUI() {
                                                        m_timeLabel, m_endLabel, m_cancelBtn})
         content->addSubview(v);
 
-    ui::AnchorLayout::make(m_bgView, [content](ui::ConstraintMaker &make) {
-        make.left().top().equalTo(content).offset(kCardInset);
-        make.right().equalTo(content).offset(-kCardInset);
-        make.bottom().equalTo(content);
-    });
-    ui::AnchorLayout::make(m_iconImg, [this](ui::ConstraintMaker &make) {
-        make.left().top().equalTo(m_bgView).offset(kIconInset);
-        make.width().height().equalTo(kIconSize);
-    });
+    CardRowLayout::placeCard(m_bgView, content);
+    CardRowLayout::placeIcon(m_iconImg, m_bgView);
     ui::AnchorLayout::make(m_nameLabel, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextGap);
         make.top().equalTo(m_iconImg);

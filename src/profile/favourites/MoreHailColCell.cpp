@@ -1,5 +1,6 @@
 #include "profile/favourites/MoreHailColCell.h"
 
+#include "app/components/CardRowLayout.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -9,9 +10,6 @@
 
 namespace {
 
-constexpr int kCardInset = 15;
-constexpr int kIconSize = 95;
-constexpr int kIconInset = 15;
 constexpr int kTextGap = 15;
 constexpr int kNameTop = 24;
 constexpr int kNameRight = 30;    // from the row's right edge
@@ -43,19 +41,12 @@ void MoreHailColCell::createUI() {
     m_cancelBtn = makeCancelButton(content);
     content->addSubview(m_cancelBtn);
 
-    ui::AnchorLayout::make(m_bgView, [content](ui::ConstraintMaker &make) {
-        make.left().top().equalTo(content).offset(kCardInset);
-        make.right().equalTo(content).offset(-kCardInset);
-        make.bottom().equalTo(content);
-    });
-    ui::AnchorLayout::make(m_iconImg, [this](ui::ConstraintMaker &make) {
-        make.left().top().equalTo(m_bgView).offset(kIconInset);
-        make.width().height().equalTo(kIconSize);
-    });
+    CardRowLayout::placeCard(m_bgView, content);
+    CardRowLayout::placeIcon(m_iconImg, m_bgView);
     ui::AnchorLayout::make(m_nameLabel, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextGap);
         make.top().equalTo(m_bgView).offset(kNameTop);
-        make.right().equalTo(m_bgView).offset(-(kNameRight - kCardInset));
+        make.right().equalTo(m_bgView).offset(-(kNameRight - CardRowLayout::kCardInset));
     });
     ui::AnchorLayout::make(m_addressLabel, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(m_nameLabel);
