@@ -61,7 +61,7 @@ void MoreColListPage::reloadAfterRemoval() {
         ListReload::restart(m_recentView->refreshHeader(), [this] { loadData(); });
 }
 
-void MoreColListPage::setCategory(const InformCategoryDM &categoryDM) {
+void MoreColListPage::setCategoryDM(const InformCategoryDM &categoryDM) {
     const bool changed = categoryDM.id != m_categoryDM.id;
     m_categoryDM = categoryDM;
     if (!changed || !isViewLoaded() || !m_recentView)

@@ -24,6 +24,10 @@ public:
     explicit MoreColListPage(QObject *parent = nullptr);
     ~MoreColListPage() override;
 
+    // The category whose favourites are listed; another one reloads a built page.
+    void setCategoryDM(const InformCategoryDM &categoryDM);
+    const InformCategoryDM &categoryDM() const { return m_categoryDM; }
+
     void createUI() override;
     void loadData();
     void setListDM(const InformListResult &listDM);
@@ -41,10 +45,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-
-    // The category whose favourites are listed; another one reloads a built page.
-    void setCategory(const InformCategoryDM &categoryDM);
-    const InformCategoryDM &category() const { return m_categoryDM; }
 
     virtual qint64 seatId() const = 0;
     virtual bool listsByCategory() const { return true; }

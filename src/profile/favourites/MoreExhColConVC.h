@@ -9,8 +9,6 @@ class MoreExhColConVC : public MoreColListPage, public MoreExcColCellDelegate {
 public:
     using MoreColListPage::MoreColListPage;
 
-    void setCategoryDM(const InformCategoryDM &categoryDM) { setCategory(categoryDM); }
-    const InformCategoryDM &categoryDM() const { return category(); }
     void deleateCollection() override { reloadAfterRemoval(); }
 
 protected:

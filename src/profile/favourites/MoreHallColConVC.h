@@ -9,8 +9,6 @@ class MoreHallColConVC : public MoreColListPage, public MoreHailColCellDelegate 
 public:
     using MoreColListPage::MoreColListPage;
 
-    void setCategoryDM(const InformCategoryDM &categoryDM) { setCategory(categoryDM); }
-    const InformCategoryDM &categoryDM() const { return category(); }
     void deleateCollection() override { reloadAfterRemoval(); }
 
 protected:
