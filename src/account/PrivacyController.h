@@ -1,19 +1,14 @@
 #pragma once
 
-#include "kit/web/QZWebViewVC.h"
+#include "account/ContentPageController.h"
 
 // The privacy policy, a server-edited page, opened from the registration form.
-class PrivacyController : public QZWebViewVC {
+class PrivacyController : public ContentPageController {
     Q_OBJECT
 public:
-    using QZWebViewVC::QZWebViewVC;
-
-    qint64 type() const { return m_type; }
-    void setType(qint64 type) { m_type = type; }
+    explicit PrivacyController(QObject *parent = nullptr)
+        : ContentPageController(ContentPage::PrivacyPolicy, parent) {}
 
 protected:
     void viewDidLoad() override;
-
-private:
-    qint64 m_type = 0;
 };

@@ -1,8 +1,0 @@
-#include "account/AgreementViewController.h"
-
-#include "account/ContentPage.h"
-
-void AgreementViewController::viewDidLoad() {
-    QZWebViewVC::viewDidLoad();
-    ContentPage::load(ContentPage::TermsOfService, this, view());
-}
