@@ -4,14 +4,13 @@
 #include "platform/ui/CollectionViewDataSource.h"
 #include "platform/ui/CollectionViewDelegate.h"
 #include "platform/ui/UiLog.h"
-#include "platform/ui/VisibleCells.h"
 
 #include <algorithm>
 
 namespace ui {
 
 CollectionView::CollectionView(std::unique_ptr<CollectionViewLayout> layout, QWidget *parent)
-    : ScrollView(parent) {
+    : CellListView(parent) {
     setCollectionViewLayout(std::move(layout));
 }
 
@@ -33,34 +32,19 @@ void CollectionView::setDelegate(CollectionViewDelegate *delegate) {
 }
 
 void CollectionView::registerClass(const QString &identifier, CellFactory factory) {
-    m_pool.registerFactory(identifier, std::move(factory));
-}
-
-void CollectionView::adopt(CollectionViewCell *cell, const QString &identifier) {
-    QPointer<CollectionView> self(this);
-    QPointer<CollectionViewCell> guard(cell);
-    cell->adopt(
-        identifier, [self] { return self && self->m_allowsSelection; },
-        [self, guard] {
-            if (self && guard)
-                self->cellTapped(guard);
-        });
+    registerCellFactory(identifier,
+                        [factory = std::move(factory)](QWidget *parent) -> ReusableCell * {
+                            return factory(parent);
+                        });
 }
 
 CollectionViewCell *CollectionView::dequeueReusableCell(const QString &identifier,
                                                         const IndexPath &) {
-    if (CollectionViewCell *cell = m_pool.take(identifier)) {
-        cell->prepareForReuse();
-        return cell;
-    }
-    CollectionViewCell *cell = m_pool.make(identifier, this);
-    if (!cell) {
-        qCWarning(lcUi) << "no cell class registered for" << identifier;
-        return nullptr;
-    }
-    adopt(cell, identifier);
-    cell->hide();
-    return cell;
+    return static_cast<CollectionViewCell *>(dequeueCell(identifier));
+}
+
+CollectionViewCell *CollectionView::cellForItem(const IndexPath &ip) const {
+    return static_cast<CollectionViewCell *>(visibleCell(ip));
 }
 
 void CollectionView::readCounts() {
@@ -71,16 +55,6 @@ void CollectionView::readCounts() {
         m_counts.append(qMax(0, m_dataSource->numberOfItems(this, s)));
 }
 
-void CollectionView::recycle(CollectionViewCell *cell) {
-    removeContentSubview(cell);
-    cell->hide();
-    cell->cancelPress();
-    if (cell->reuseIdentifier().isEmpty())
-        cell->deleteLater();
-    else
-        m_pool.put(cell->reuseIdentifier(), cell);
-}
-
 void CollectionView::invalidateLayout() {
     m_layoutValid = false;
     if (!m_layingOut)
@@ -88,26 +62,16 @@ void CollectionView::invalidateLayout() {
 }
 
 void CollectionView::reloadData() {
-    const auto cells = m_visible.values();
-    m_visible.clear();
-    for (CollectionViewCell *cell : cells)
-        recycle(cell);
+    recycleAllVisible();
     readCounts();
-    if (m_selected && (m_selected->section >= numberOfSections() ||
-                       m_selected->row >= numberOfItems(m_selected->section)))
-        m_selected.reset();
+    clearSelectionIf([this](const IndexPath &ip) {
+        return ip.section >= numberOfSections() || ip.row >= numberOfItems(ip.section);
+    });
     invalidateLayout();
 }
 
 void CollectionView::reloadSections(const QList<int> &sections) {
-    for (auto it = m_visible.begin(); it != m_visible.end();) {
-        if (sections.contains(it.key().section)) {
-            recycle(it.value());
-            it = m_visible.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    recycleVisibleIf([&sections](const IndexPath &ip) { return sections.contains(ip.section); });
     const QList<int> before = m_counts;
     readCounts();
     if (before.size() != m_counts.size()) {
@@ -118,10 +82,8 @@ void CollectionView::reloadSections(const QList<int> &sections) {
 }
 
 void CollectionView::reloadItems(const QList<IndexPath> &items) {
-    for (const IndexPath &ip : items) {
-        if (auto *cell = m_visible.take(ip))
-            recycle(cell);
-    }
+    for (const IndexPath &ip : items)
+        recycleVisible(ip);
     const QList<int> before = m_counts;
     readCounts();
     if (before != m_counts) {
@@ -132,15 +94,15 @@ void CollectionView::reloadItems(const QList<IndexPath> &items) {
 }
 
 QList<IndexPath> CollectionView::indexPathsForVisibleItems() const {
-    return visibleIndexPaths(m_visible);
+    return visibleIndexPaths();
 }
 
 QList<CollectionViewCell *> CollectionView::visibleCells() const {
-    return visibleCellsInOrder(m_visible);
+    return visibleCellsAs<CollectionViewCell>();
 }
 
 std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell *cell) const {
-    return indexPathOfCell(m_visible, cell);
+    return indexPathOfVisibleCell(cell);
 }
 
 std::optional<IndexPath> CollectionView::indexPathForItemAt(const QPointF &p) const {
@@ -153,22 +115,13 @@ std::optional<IndexPath> CollectionView::indexPathForItemAt(const QPointF &p) co
 }
 
 void CollectionView::selectItem(const IndexPath &ip, bool animated, ScrollPosition position) {
-    if (m_selected && *m_selected != ip) {
-        if (auto *old = cellForItem(*m_selected))
-            old->setSelected(false);
-    }
-    m_selected = ip;
-    if (auto *cell = cellForItem(ip))
-        cell->setSelected(true);
+    markSelected(ip, false);
     if (position != ScrollPosition::None)
         scrollToItem(ip, position, animated);
 }
 
 void CollectionView::deselectItem(const IndexPath &ip, bool) {
-    if (m_selected == ip)
-        m_selected.reset();
-    if (auto *cell = cellForItem(ip))
-        cell->setSelected(false);
+    markDeselected(ip, false);
 }
 
 void CollectionView::scrollToItem(const IndexPath &ip, ScrollPosition position, bool animated) {
@@ -231,56 +184,42 @@ void CollectionView::layoutContent() {
         if (a.frame.intersects(visible))
             wanted.insert(a.indexPath, a);
     }
-    for (auto it = m_visible.begin(); it != m_visible.end();) {
-        if (!wanted.contains(it.key())) {
-            recycle(it.value());
-            it = m_visible.erase(it);
-        } else {
-            ++it;
-        }
-    }
     QList<IndexPath> order = wanted.keys();
     std::sort(order.begin(), order.end());
-    for (const IndexPath &ip : std::as_const(order)) {
-        const LayoutAttributes &a = wanted[ip];
-        CollectionViewCell *cell = m_visible.value(ip);
-        if (!cell && m_dataSource) {
-            cell = m_dataSource->cellForItem(this, ip);
-            if (!cell)
-                continue;
-            if (cell->parentWidget() != this)
-                cell->setParent(this);
-            if (!cell->m_tapped)
-                adopt(cell, QString()); // made by the data source itself: not reusable
-            cell->setSelected(m_selected == ip);
-            m_visible.insert(ip, cell);
-            addContentSubview(cell, a.frame);
-            if (m_delegate)
-                m_delegate->willDisplayCell(this, cell, ip);
-        } else if (cell) {
-            setContentFrame(cell, a.frame);
-        }
-        cell->applyLayoutAttributes(a);
-    }
-    m_pool.trim(kReusePoolLimit);
+    placeVisible(
+        order,
+        {.makeCell = [this](const IndexPath &ip) -> ReusableCell * {
+             return m_dataSource ? m_dataSource->cellForItem(this, ip) : nullptr;
+         },
+         .frameFor = [&wanted](const IndexPath &ip) { return wanted[ip].frame; },
+         .cellAdded =
+             [this](ReusableCell *cell, const IndexPath &ip) {
+                 if (m_delegate)
+                     m_delegate->willDisplayCell(this, static_cast<CollectionViewCell *>(cell), ip);
+             },
+         .cellPlaced =
+             [&wanted](ReusableCell *cell, const IndexPath &ip) {
+                 static_cast<CollectionViewCell *>(cell)->applyLayoutAttributes(wanted[ip]);
+             }});
     m_layingOut = false;
 }
 
-void CollectionView::cellTapped(CollectionViewCell *cell) {
-    const auto ip = indexPathForCell(cell);
-    if (!ip || !m_allowsSelection)
-        return;
-    if (m_delegate && !m_delegate->shouldHighlightItem(this, *ip))
-        return;
-    if (m_selected && *m_selected != *ip) {
-        const IndexPath old = *m_selected;
-        deselectItem(old, false);
-        if (m_delegate)
-            m_delegate->didDeselectItem(this, old);
-    }
-    selectItem(*ip, false, ScrollPosition::None);
-    if (m_delegate)
-        m_delegate->didSelectItem(this, *ip);
+CellListView::TapHandlers CollectionView::tapHandlers() {
+    return {.shouldHighlight =
+                [this](const IndexPath &ip) {
+                    return !m_delegate || m_delegate->shouldHighlightItem(this, ip);
+                },
+            .didDeselect =
+                [this](const IndexPath &ip) {
+                    if (m_delegate)
+                        m_delegate->didDeselectItem(this, ip);
+                },
+            .select = [this](const IndexPath &ip) { selectItem(ip, false, ScrollPosition::None); },
+            .didSelect =
+                [this](const IndexPath &ip) {
+                    if (m_delegate)
+                        m_delegate->didSelectItem(this, ip);
+                }};
 }
 
 } // namespace ui

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/ui/CellListView.h"
 #include "platform/ui/CollectionViewLayout.h"
-#include "platform/ui/ReusePool.h"
-#include "platform/ui/ScrollView.h"
 
 #include <QHash>
 #include <memory>
@@ -15,7 +14,7 @@ class CollectionViewDelegate;
 
 // Items in sections placed by a layout. As in the table, only the items in sight have cells;
 // the others wait in a pool of at most kReusePoolLimit per identifier.
-class CollectionView : public ScrollView {
+class CollectionView : public CellListView {
     Q_OBJECT
 public:
     enum class ScrollPosition {
@@ -28,7 +27,6 @@ public:
         Right
     };
     using CellFactory = std::function<CollectionViewCell *(QWidget *parent)>;
-    static constexpr int kReusePoolLimit = 2;
 
     explicit CollectionView(std::unique_ptr<CollectionViewLayout> layout,
                             QWidget *parent = nullptr);
@@ -47,9 +45,6 @@ public:
     void registerClass(const QString &identifier, CellFactory factory);
     CollectionViewCell *dequeueReusableCell(const QString &identifier, const IndexPath &indexPath);
 
-    bool allowsSelection() const { return m_allowsSelection; }
-    void setAllowsSelection(bool allows) { m_allowsSelection = allows; }
-
     void reloadData();
     void reloadSections(const QList<int> &sections);
     void reloadItems(const QList<IndexPath> &items);
@@ -58,37 +53,29 @@ public:
 
     int numberOfSections() const { return int(m_counts.size()); }
     int numberOfItems(int section) const { return m_counts.value(section); }
-    CollectionViewCell *cellForItem(const IndexPath &ip) const { return m_visible.value(ip); }
+    CollectionViewCell *cellForItem(const IndexPath &ip) const;
     QList<CollectionViewCell *> visibleCells() const;
     QList<IndexPath> indexPathsForVisibleItems() const;
     std::optional<IndexPath> indexPathForCell(const CollectionViewCell *cell) const;
     std::optional<IndexPath> indexPathForItemAt(const QPointF &contentPoint) const;
-    std::optional<IndexPath> indexPathForSelectedItem() const { return m_selected; }
+    std::optional<IndexPath> indexPathForSelectedItem() const { return selectedIndexPath(); }
     void selectItem(const IndexPath &ip, bool animated, ScrollPosition position);
     void deselectItem(const IndexPath &ip, bool animated);
     void scrollToItem(const IndexPath &ip, ScrollPosition position, bool animated);
 
 protected:
     void layoutContent() override;
+    TapHandlers tapHandlers() override;
 
 private:
-    void recycle(CollectionViewCell *cell);
     void readCounts();
-    void adopt(CollectionViewCell *cell, const QString &identifier);
-    void cellTapped(CollectionViewCell *cell);
 
     std::unique_ptr<CollectionViewLayout> m_layout;
     CollectionViewDataSource *m_dataSource = nullptr;
     CollectionViewDelegate *m_delegate = nullptr;
-    ReusePool<CollectionViewCell> m_pool;
-    QHash<IndexPath, CollectionViewCell *> m_visible;
     QList<int> m_counts;
-    std::optional<IndexPath> m_selected;
     QSizeF m_preparedSize;
     bool m_layoutValid = false;
-    bool m_layingOut = false;
-    bool m_loaded = false;
-    bool m_allowsSelection = true;
 };
 
 } // namespace ui

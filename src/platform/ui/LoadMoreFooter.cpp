@@ -16,28 +16,17 @@ LoadMoreFooter::LoadMoreFooter(std::function<void()> action, QWidget *parent)
 
 LoadMoreFooter::~LoadMoreFooter() = default;
 
-void LoadMoreFooter::attach(ScrollView *scrollView) {
-    m_scrollView = scrollView;
-    setParent(scrollView);
-    QMarginsF inset = scrollView->contentInset();
-    inset.setBottom(inset.bottom() + kHeight);
-    scrollView->setContentInset(inset);
+void LoadMoreFooter::attached() {
+    ScrollView *scrollView = m_scrollView;
+    shiftInset(0, kHeight);
     placeInScrollView();
     connect(scrollView, &ScrollView::contentSizeChanged, this, &LoadMoreFooter::placeInScrollView);
     connect(scrollView, &ScrollView::didScroll, this, &LoadMoreFooter::checkTrigger);
     connect(scrollView, &ScrollView::didEndDragging, this, &LoadMoreFooter::checkShortContentDrag);
 }
 
-void LoadMoreFooter::detach() {
-    if (!m_scrollView)
-        return;
-    QMarginsF inset = m_scrollView->contentInset();
-    inset.setBottom(inset.bottom() - kHeight);
-    m_scrollView->setContentInset(inset);
-    m_scrollView->removeContentSubview(this);
-    disconnect(m_scrollView, nullptr, this, nullptr);
-    m_scrollView = nullptr;
-    hide();
+void LoadMoreFooter::detaching() {
+    shiftInset(0, -kHeight);
 }
 
 void LoadMoreFooter::placeInScrollView() {

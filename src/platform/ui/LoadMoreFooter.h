@@ -31,11 +31,10 @@ protected:
     void layoutSubviews() override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void attached() override;
+    void detaching() override;
 
 private:
-    friend class ScrollView;
-    void attach(ScrollView *scrollView);
-    void detach();
     void setState(State state);
     void placeInScrollView();
     void checkTrigger();

@@ -19,6 +19,32 @@ RefreshComponent::RefreshComponent(std::function<void()> action, QWidget *parent
     m_stateLabel->setFont(Font::boldSystem(kStateFontSize));
 }
 
+void RefreshComponent::attach(ScrollView *scrollView) {
+    m_scrollView = scrollView;
+    setParent(scrollView);
+    attached();
+}
+
+void RefreshComponent::detach() {
+    if (!m_scrollView)
+        return;
+    detaching();
+    m_scrollView->removeEventFilter(this);
+    m_scrollView->removeContentSubview(this);
+    disconnect(m_scrollView, nullptr, this, nullptr);
+    m_scrollView = nullptr;
+    hide();
+}
+
+void RefreshComponent::shiftInset(qreal top, qreal bottom) {
+    if (!m_scrollView)
+        return;
+    QMarginsF inset = m_scrollView->contentInset();
+    inset.setTop(inset.top() + top);
+    inset.setBottom(inset.bottom() + bottom);
+    m_scrollView->setContentInset(inset);
+}
+
 void RefreshComponent::runAction() {
     if (m_action) {
         auto action = m_action; // the action may replace this component

@@ -24,10 +24,19 @@ protected:
     void setTitleFor(int state, const QString &title);
     QString titleFor(int state) const { return m_titles.value(state); }
     void showStateText(int state);
+    // Moves the scroll view's top and bottom insets by these amounts.
+    void shiftInset(qreal top, qreal bottom);
+    // Run once the scroll view is set, and before it is let go.
+    virtual void attached() = 0;
+    virtual void detaching() {}
 
     QPointer<ScrollView> m_scrollView;
 
 private:
+    friend class ScrollView;
+    void attach(ScrollView *scrollView);
+    void detach();
+
     std::function<void()> m_action;
     QHash<int, QString> m_titles;
     int m_shown = 0;

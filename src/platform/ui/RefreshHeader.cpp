@@ -30,9 +30,8 @@ RefreshHeader::RefreshHeader(std::function<void()> action, QWidget *parent)
 
 RefreshHeader::~RefreshHeader() = default;
 
-void RefreshHeader::attach(ScrollView *scrollView) {
-    m_scrollView = scrollView;
-    setParent(scrollView);
+void RefreshHeader::attached() {
+    ScrollView *scrollView = m_scrollView;
     scrollView->installEventFilter(this);
     placeInScrollView();
     connect(scrollView, &ScrollView::didScroll, this, [this] {
@@ -48,19 +47,9 @@ void RefreshHeader::attach(ScrollView *scrollView) {
     });
 }
 
-void RefreshHeader::detach() {
-    if (!m_scrollView)
-        return;
-    if (isRefreshing()) {
-        QMarginsF inset = m_scrollView->contentInset();
-        inset.setTop(inset.top() - kHeight);
-        m_scrollView->setContentInset(inset);
-    }
-    m_scrollView->removeEventFilter(this);
-    m_scrollView->removeContentSubview(this);
-    disconnect(m_scrollView, nullptr, this, nullptr);
-    m_scrollView = nullptr;
-    hide();
+void RefreshHeader::detaching() {
+    if (isRefreshing())
+        shiftInset(-kHeight, 0);
 }
 
 bool RefreshHeader::eventFilter(QObject *watched, QEvent *event) {
@@ -82,13 +71,12 @@ void RefreshHeader::beginRefreshing() {
     if (isRefreshing())
         return;
     if (m_scrollView) {
-        QMarginsF inset = m_scrollView->contentInset();
-        inset.setTop(inset.top() + kHeight);
-        m_scrollView->setContentInset(inset);
+        shiftInset(kHeight, 0);
         setState(State::Refreshing);
         placeInScrollView();
-        m_scrollView->setContentOffset(QPointF(m_scrollView->contentOffset().x(), -inset.top()),
-                                       m_scrollView->isVisible());
+        m_scrollView->setContentOffset(
+            QPointF(m_scrollView->contentOffset().x(), -m_scrollView->contentInset().top()),
+            m_scrollView->isVisible());
     } else {
         setState(State::Refreshing);
     }
@@ -102,13 +90,12 @@ void RefreshHeader::endRefreshing() {
     setState(State::Idle);
     if (!m_scrollView)
         return;
-    QMarginsF inset = m_scrollView->contentInset();
-    inset.setTop(inset.top() - kHeight);
-    m_scrollView->setContentInset(inset);
+    shiftInset(-kHeight, 0);
     placeInScrollView();
+    const qreal top = m_scrollView->contentInset().top();
     const QPointF o = m_scrollView->contentOffset();
-    if (o.y() < -inset.top())
-        m_scrollView->setContentOffset(QPointF(o.x(), -inset.top()), m_scrollView->isVisible());
+    if (o.y() < -top)
+        m_scrollView->setContentOffset(QPointF(o.x(), -top), m_scrollView->isVisible());
 }
 
 void RefreshHeader::setState(State state) {

@@ -43,11 +43,10 @@ Q_SIGNALS:
 protected:
     void layoutSubviews() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void attached() override;
+    void detaching() override;
 
 private:
-    friend class ScrollView;
-    void attach(ScrollView *scrollView);
-    void detach();
     void setState(State state);
     void placeInScrollView();
     void updateTexts();

@@ -31,8 +31,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    friend class TableView;
-    friend class CollectionView;
+    friend class CellListView;
     // Called by the owning list when it makes or recycles the cell.
     void adopt(const QString &identifier, std::function<bool()> canPress,
                std::function<void()> tapped);

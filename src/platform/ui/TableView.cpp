@@ -6,7 +6,6 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/UiLog.h"
-#include "platform/ui/VisibleCells.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -102,7 +101,7 @@ SectionIndexBar *indexBarOf(View *v) {
 } // namespace
 
 TableView::TableView(Style style, QWidget *parent)
-    : ScrollView(parent)
+    : CellListView(parent)
     , m_style(style)
     , m_indexBar(new SectionIndexBar(this)) {
     setBackgroundColor(style == Style::Plain ? kPlainBackground : kGroupedBackground);
@@ -127,33 +126,14 @@ void TableView::setDelegate(TableViewDelegate *delegate) {
 }
 
 void TableView::registerClass(const QString &identifier, CellFactory factory) {
-    m_pool.registerFactory(identifier, std::move(factory));
-}
-
-void TableView::adopt(TableViewCell *cell, const QString &identifier) {
-    QPointer<TableView> self(this);
-    QPointer<TableViewCell> guard(cell);
-    cell->adopt(
-        identifier, [self] { return self && self->m_allowsSelection; },
-        [self, guard] {
-            if (self && guard)
-                self->cellTapped(guard);
-        });
+    registerCellFactory(identifier,
+                        [factory = std::move(factory)](QWidget *parent) -> ReusableCell * {
+                            return factory(parent);
+                        });
 }
 
 TableViewCell *TableView::dequeueReusableCell(const QString &identifier) {
-    if (TableViewCell *cell = m_pool.take(identifier)) {
-        cell->prepareForReuse();
-        return cell;
-    }
-    TableViewCell *cell = m_pool.make(identifier, this);
-    if (!cell) {
-        qCWarning(lcUi) << "no cell class registered for" << identifier;
-        return nullptr;
-    }
-    adopt(cell, identifier);
-    cell->hide();
-    return cell;
+    return static_cast<TableViewCell *>(dequeueCell(identifier));
 }
 
 void TableView::setTableHeaderView(QWidget *view) {
@@ -294,23 +274,9 @@ void TableView::rebuildGeometry() {
     m_layingOut = wasLayingOut;
 }
 
-void TableView::recycle(TableViewCell *cell) {
-    removeContentSubview(cell);
-    cell->hide();
-    cell->cancelPress();
-    if (cell->reuseIdentifier().isEmpty()) {
-        cell->deleteLater();
-        return;
-    }
-    m_pool.put(cell->reuseIdentifier(), cell);
-}
-
 void TableView::reloadData() {
     m_loaded = true;
-    const auto cells = m_visible.values();
-    m_visible.clear();
-    for (TableViewCell *cell : cells)
-        recycle(cell);
+    recycleAllVisible();
     // Two passes: the views first, so their heights can count.
     const int count = m_dataSource ? qMax(0, m_dataSource->numberOfSections(this)) : 0;
     m_sections.clear();
@@ -323,9 +289,9 @@ void TableView::reloadData() {
     for (int s = 0; s < count; ++s)
         rebuildSupplementary(s);
     rebuildGeometry();
-    if (m_selected && (m_selected->section >= numberOfSections() ||
-                       m_selected->row >= numberOfRows(m_selected->section)))
-        m_selected.reset();
+    clearSelectionIf([this](const IndexPath &ip) {
+        return ip.section >= numberOfSections() || ip.row >= numberOfRows(ip.section);
+    });
     updateIndexTitles();
     layoutContent();
 }
@@ -336,27 +302,13 @@ void TableView::reloadSections(const QList<int> &sections) {
         reloadData();
         return;
     }
-    for (auto it = m_visible.begin(); it != m_visible.end();) {
-        if (sections.contains(it.key().section)) {
-            recycle(it.value());
-            it = m_visible.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    recycleVisibleIf([&sections](const IndexPath &ip) { return sections.contains(ip.section); });
     for (int s : sections) {
         if (s >= 0 && s < count)
             rebuildSupplementary(s);
     }
     rebuildGeometry();
-    for (auto it = m_visible.begin(); it != m_visible.end();) {
-        if (it.key().row >= numberOfRows(it.key().section)) {
-            recycle(it.value());
-            it = m_visible.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    recycleVisibleIf([this](const IndexPath &ip) { return ip.row >= numberOfRows(ip.section); });
     layoutContent();
 }
 
@@ -364,10 +316,8 @@ void TableView::reloadRows(const QList<IndexPath> &rows) {
     QList<int> counts;
     for (int s = 0; s < numberOfSections(); ++s)
         counts.append(numberOfRows(s));
-    for (const IndexPath &ip : rows) {
-        if (auto *cell = m_visible.take(ip))
-            recycle(cell);
-    }
+    for (const IndexPath &ip : rows)
+        recycleVisible(ip);
     rebuildGeometry();
     for (int s = 0; s < numberOfSections(); ++s) {
         if (counts.value(s, -1) != numberOfRows(s) || counts.size() != numberOfSections()) {
@@ -427,38 +377,29 @@ std::optional<IndexPath> TableView::indexPathForRowAt(const QPointF &p) const {
 }
 
 TableViewCell *TableView::cellForRow(const IndexPath &indexPath) const {
-    return m_visible.value(indexPath);
+    return static_cast<TableViewCell *>(visibleCell(indexPath));
 }
 
 QList<IndexPath> TableView::indexPathsForVisibleRows() const {
-    return visibleIndexPaths(m_visible);
+    return visibleIndexPaths();
 }
 
 QList<TableViewCell *> TableView::visibleCells() const {
-    return visibleCellsInOrder(m_visible);
+    return visibleCellsAs<TableViewCell>();
 }
 
 std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell *cell) const {
-    return indexPathOfCell(m_visible, cell);
+    return indexPathOfVisibleCell(cell);
 }
 
 void TableView::selectRow(const IndexPath &ip, bool animated, ScrollPosition position) {
-    if (m_selected && *m_selected != ip) {
-        if (auto *old = cellForRow(*m_selected))
-            old->setSelected(false, animated);
-    }
-    m_selected = ip;
-    if (auto *cell = cellForRow(ip))
-        cell->setSelected(true, animated);
+    markSelected(ip, animated);
     if (position != ScrollPosition::None)
         scrollToRow(ip, position, animated);
 }
 
 void TableView::deselectRow(const IndexPath &ip, bool animated) {
-    if (m_selected == ip)
-        m_selected.reset();
-    if (auto *cell = cellForRow(ip))
-        cell->setSelected(false, animated);
+    markDeselected(ip, animated);
 }
 
 void TableView::scrollToRow(const IndexPath &ip, ScrollPosition position, bool animated) {
@@ -576,59 +517,43 @@ void TableView::layoutContent() {
         for (; r < rows && sec.rows[r] < y1; ++r)
             wanted.append(IndexPath{s, r});
     }
-    for (auto it = m_visible.begin(); it != m_visible.end();) {
-        if (!wanted.contains(it.key())) {
-            recycle(it.value());
-            it = m_visible.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (const IndexPath &ip : std::as_const(wanted)) {
-        TableViewCell *cell = m_visible.value(ip);
-        if (!cell && m_dataSource) {
-            cell = m_dataSource->cellForRow(this, ip);
-            if (!cell)
-                continue;
-            if (cell->parentWidget() != this)
-                cell->setParent(this);
-            if (!cell->m_tapped)
-                adopt(cell, QString()); // made by the data source itself: not reusable
-            cell->setSelected(m_selected == ip);
-            cell->setSeparator(m_separatorStyle == SeparatorStyle::SingleLine, m_separatorColor,
-                               m_separatorInset);
-            m_visible.insert(ip, cell);
-            addContentSubview(cell, rectForRow(ip));
-            cell->lower();
-            if (m_delegate)
-                m_delegate->willDisplayCell(this, cell, ip);
-        } else if (cell) {
-            setContentFrame(cell, rectForRow(ip));
-        }
-    }
+    placeVisible(wanted, {.makeCell = [this](const IndexPath &ip) -> ReusableCell * {
+                              return m_dataSource ? m_dataSource->cellForRow(this, ip) : nullptr;
+                          },
+                          .frameFor = [this](const IndexPath &ip) { return rectForRow(ip); },
+                          .cellAdded =
+                              [this](ReusableCell *reusable, const IndexPath &ip) {
+                                  auto *cell = static_cast<TableViewCell *>(reusable);
+                                  cell->setSeparator(m_separatorStyle == SeparatorStyle::SingleLine,
+                                                     m_separatorColor, m_separatorInset);
+                                  cell->lower();
+                                  if (m_delegate)
+                                      m_delegate->willDisplayCell(this, cell, ip);
+                              },
+                          .cellPlaced = {}});
     if (m_tableHeader)
         setContentFrame(m_tableHeader, QRectF(0, 0, width(), m_tableHeaderHeight));
     placeSupplementary();
-    m_pool.trim(kReusePoolLimit);
     placeIndexBar();
     m_layingOut = false;
 }
 
-void TableView::cellTapped(TableViewCell *cell) {
-    const auto ip = indexPathForCell(cell);
-    if (!ip || !m_allowsSelection)
-        return;
-    if (m_delegate && !m_delegate->shouldHighlightRow(this, *ip))
-        return;
-    if (m_selected && *m_selected != *ip) {
-        const IndexPath old = *m_selected;
-        deselectRow(old, false);
-        if (m_delegate)
-            m_delegate->didDeselectRow(this, old);
-    }
-    selectRow(*ip, false);
-    if (m_delegate)
-        m_delegate->didSelectRow(this, *ip);
+CellListView::TapHandlers TableView::tapHandlers() {
+    return {.shouldHighlight =
+                [this](const IndexPath &ip) {
+                    return !m_delegate || m_delegate->shouldHighlightRow(this, ip);
+                },
+            .didDeselect =
+                [this](const IndexPath &ip) {
+                    if (m_delegate)
+                        m_delegate->didDeselectRow(this, ip);
+                },
+            .select = [this](const IndexPath &ip) { selectRow(ip, false); },
+            .didSelect =
+                [this](const IndexPath &ip) {
+                    if (m_delegate)
+                        m_delegate->didSelectRow(this, ip);
+                }};
 }
 
 } // namespace ui

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/ui/IndexPath.h"
-#include "platform/ui/ReusePool.h"
-#include "platform/ui/ScrollView.h"
+#include "platform/ui/CellListView.h"
 
 #include <QHash>
 #include <functional>
@@ -20,7 +18,7 @@ class TableViewDelegate;
 // dequeueReusableCell, so a list of any length costs the cells of one screen (a pool keeps at
 // most kReusePoolLimit idle cells per identifier). Plain tables keep the header of the section
 // at the top in sight; grouped tables scroll them with their rows.
-class TableView : public ScrollView {
+class TableView : public CellListView {
     Q_OBJECT
 public:
     enum class Style { Plain, Grouped };
@@ -28,7 +26,6 @@ public:
     enum class SeparatorStyle { None, SingleLine };
     using CellFactory = std::function<TableViewCell *(QWidget *parent)>;
 
-    static constexpr int kReusePoolLimit = 2;
     static constexpr qreal kDefaultRowHeight = 44;
     static constexpr qreal kTitleHeaderHeight = 28;
 
@@ -46,7 +43,6 @@ public:
         registerClass(identifier, [](QWidget *parent) { return new Cell(parent); });
     }
     void registerClass(const QString &identifier, CellFactory factory);
-    bool isRegistered(const QString &identifier) const { return m_pool.isRegistered(identifier); }
     // A pooled cell of the identifier (after its prepareForReuse) or a new one; nullptr for an
     // identifier never registered.
     TableViewCell *dequeueReusableCell(const QString &identifier);
@@ -63,8 +59,6 @@ public:
     void setSeparatorStyle(SeparatorStyle style) { m_separatorStyle = style; }
     void setSeparatorColor(const QColor &color) { m_separatorColor = color; }
     void setSeparatorInset(const QMarginsF &inset) { m_separatorInset = inset; }
-    bool allowsSelection() const { return m_allowsSelection; }
-    void setAllowsSelection(bool allows) { m_allowsSelection = allows; }
 
     // Views above the first section and below the last; the table takes them and keeps their
     // height at the time they are set.
@@ -92,7 +86,7 @@ public:
     QList<IndexPath> indexPathsForVisibleRows() const;
     std::optional<IndexPath> indexPathForCell(const TableViewCell *cell) const;
 
-    std::optional<IndexPath> indexPathForSelectedRow() const { return m_selected; }
+    std::optional<IndexPath> indexPathForSelectedRow() const { return selectedIndexPath(); }
     void selectRow(const IndexPath &indexPath, bool animated,
                    ScrollPosition position = ScrollPosition::None);
     void deselectRow(const IndexPath &indexPath, bool animated);
@@ -111,6 +105,7 @@ public:
 
 protected:
     void layoutContent() override;
+    TapHandlers tapHandlers() override;
 
 private:
     struct Section {
@@ -125,19 +120,14 @@ private:
     void rebuildGeometry();
     void rebuildSupplementary(int section);
     void dropSupplementary(int section);
-    void recycle(TableViewCell *cell);
     void placeSupplementary();
     void placeIndexBar();
     void updateIndexTitles();
-    void adopt(TableViewCell *cell, const QString &identifier);
-    void cellTapped(TableViewCell *cell);
     qreal resolvedHeight(bool header, int section, QWidget *view, const QString &title) const;
 
     Style m_style;
     TableViewDataSource *m_dataSource = nullptr;
     TableViewDelegate *m_delegate = nullptr;
-    ReusePool<TableViewCell> m_pool;
-    QHash<IndexPath, TableViewCell *> m_visible;
     std::vector<Section> m_sections;
     QList<QPointer<QWidget>> m_headers;
     QList<QPointer<QWidget>> m_footers;
@@ -154,10 +144,6 @@ private:
     SeparatorStyle m_separatorStyle = SeparatorStyle::SingleLine;
     QColor m_separatorColor{200, 199, 204};
     QMarginsF m_separatorInset{15, 0, 0, 0};
-    bool m_allowsSelection = true;
-    bool m_layingOut = false;
-    bool m_loaded = false;
-    std::optional<IndexPath> m_selected;
     View *m_indexBar;
 };
 
