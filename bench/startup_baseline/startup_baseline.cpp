@@ -41,7 +41,8 @@ constexpr HomeRequest kRequests[] = {
     {"information/information-category-api/index", "is_en=0&pages=20&pid=0&seat_id=3&start_page=0"},
 };
 
-// The app's fonts: its phone font names resolve to this face.
+// The app's fonts: its phone font names resolve to this face; its system font is the
+// application font with this face behind it.
 constexpr char kFamily[] = "Noto Sans CJK SC";
 
 struct Text {
@@ -49,10 +50,13 @@ struct Text {
     const char *en;
     int pixelSize;
     QFont::Weight weight;
+    bool systemFont = false;
 };
 
-// The home skeleton's texts, top to bottom, then the tab titles, as the app shows them.
+// The home skeleton's texts, top to bottom (the pull-to-refresh state first: the home screen
+// starts refreshing), then the tab titles, as the app shows them.
 constexpr Text kHomeTexts[] = {
+    {"正在刷新数据中...", "Refreshing...", 14, QFont::Bold, true},
     {"Calvera城市服务特别专区", "Calvera City Services Special Zone", 14, QFont::Medium},
     {"在线翻译", "Online translation", 16, QFont::DemiBold},
     {"热点地图", "Hot-spot map", 16, QFont::DemiBold},
@@ -74,6 +78,10 @@ bool chinese() {
 QLabel *label(const Text &text, bool zh, QWidget *parent) {
     auto *label = new QLabel(QString::fromUtf8(zh ? text.zh : text.en), parent);
     QFont font{QString::fromLatin1(kFamily)};
+    if (text.systemFont) {
+        font = QGuiApplication::font();
+        font.setFamilies({font.family(), QString::fromLatin1(kFamily)});
+    }
     font.setPixelSize(text.pixelSize);
     font.setWeight(text.weight);
     label->setFont(font);
