@@ -57,6 +57,7 @@ struct Text {
 // starts refreshing), then the tab titles, as the app shows them.
 constexpr Text kHomeTexts[] = {
     {"正在刷新数据中...", "Refreshing...", 14, QFont::Bold, true},
+    {"32°", "32°", 10, QFont::Normal}, // the header's first temperature
     {"Calvera城市服务特别专区", "Calvera City Services Special Zone", 14, QFont::Medium},
     {"在线翻译", "Online translation", 16, QFont::DemiBold},
     {"热点地图", "Hot-spot map", 16, QFont::DemiBold},
