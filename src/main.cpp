@@ -2,6 +2,7 @@
 #include "app/shell/AppDelegate.h"
 #include "app/shell/StartupTrace.h"
 #include "platform/services/LocationServices.h"
+#include "platform/ui/WebEngine.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -9,8 +10,7 @@
 #include <thread>
 
 int main(int argc, char *argv[]) {
-    // The web engine, opened with the first web page, draws through the shared GL contexts.
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    ui::WebEngine::prepareApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevan"));
     QApplication::setOrganizationName(QStringLiteral("Brevan"));

@@ -1,3 +1,5 @@
+#include "platform/ui/WebEngine.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,8 +10,8 @@ int main(int argc, char **argv) {
     // Screenshots of the tests go under the build folder.
     if (qEnvironmentVariableIsEmpty("BREVAN_TEST_ARTIFACTS"))
         qputenv("BREVAN_TEST_ARTIFACTS", BREVAN_TEST_ARTIFACTS_DIR);
-    // As the app does: the web engine, opened with the first web page, shares the GL contexts.
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // As the app does: no GL before the first web page.
+    ui::WebEngine::prepareApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevan"));
     QApplication::setOrganizationName(QStringLiteral("Brevan"));

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr char kVariable[] = "BREVAN_TRACE_STARTUP";
+constexpr char kMapsVariable[] = "BREVAN_TRACE_STARTUP_MAPS";
 // Field 22 of /proc/self/stat: the start time in clock ticks since boot.
 constexpr int kStartTimeField = 22;
 
@@ -84,6 +85,19 @@ private:
 
 bool g_homeFilled = false;
 
+void copyMemoryMap() {
+    const QString target = qEnvironmentVariable(kMapsVariable);
+    if (target.isEmpty())
+        return;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QFile out(target);
+    if (!maps.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "brevan-startup cannot copy the memory map\n");
+        return;
+    }
+    out.write(maps.readAll()); // a file of /proc: its size is known only by reading it
+}
+
 } // namespace
 
 void StartupTrace::install() {
@@ -99,6 +113,7 @@ void StartupTrace::markHomeFilled() {
         return;
     g_homeFilled = true;
     writeLine("home-filled");
+    copyMemoryMap();
     if (current == Mode::TraceAndExit)
         QCoreApplication::exit(0);
 }

@@ -11,11 +11,6 @@
 namespace platform {
 namespace {
 
-QNetworkAccessManager &manager() {
-    static QNetworkAccessManager *shared = new QNetworkAccessManager(qApp);
-    return *shared;
-}
-
 qint64 codeOf(QNetworkReply::NetworkError error) {
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:
@@ -90,12 +85,15 @@ void HttpClient::send(const HttpRequest &request, QObject *context, Completion c
     QNetworkReply *reply = nullptr;
     if (!request.multipart.isEmpty()) {
         QHttpMultiPart *multipart = multipartOf(request.multipart);
-        reply = manager().sendCustomRequest(networkRequest, request.method, multipart);
+        reply = networkManager().sendCustomRequest(networkRequest, request.method, multipart);
         multipart->setParent(reply);
-    } else if (request.method == "GET" || request.method == "HEAD" || request.method == "DELETE") {
-        reply = manager().sendCustomRequest(networkRequest, request.method);
+    } else if (request.method == "GET") {
+        // As a GET operation, not a custom verb, so that the URL cache serves and keeps it.
+        reply = networkManager().get(networkRequest);
+    } else if (request.method == "HEAD" || request.method == "DELETE") {
+        reply = networkManager().sendCustomRequest(networkRequest, request.method);
     } else {
-        reply = manager().sendCustomRequest(networkRequest, request.method, request.body);
+        reply = networkManager().sendCustomRequest(networkRequest, request.method, request.body);
     }
 
     auto timedOut = std::make_shared<bool>(false);

@@ -67,7 +67,8 @@ public:
     using Completion = std::function<void(const std::optional<HttpError> &, const HttpResponse &)>;
     static void send(const HttpRequest &request, QObject *context, Completion completion);
 
-    // The one network access manager of the process (shared with the image loader).
+    // The one network access manager of the app's main thread: every request above, the image
+    // loader's and the map tiles' go through it, and the URL cache is installed on it.
     static QNetworkAccessManager &networkManager();
 };
 

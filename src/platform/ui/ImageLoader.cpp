@@ -1,6 +1,7 @@
 #include "platform/ui/ImageLoader.h"
 
 #include "platform/foundation/AppPaths.h"
+#include "platform/net/HttpClient.h"
 #include "platform/ui/UiLog.h"
 
 #include <QCryptographicHash>
@@ -8,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 
 #include <cstdio>
@@ -105,7 +107,11 @@ void ImageLoader::load(const QUrl &url, QObject *context, Completion completion)
 }
 
 void ImageLoader::fetch(const QUrl &url) {
-    QNetworkReply *reply = m_network.get(QNetworkRequest(url));
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    QNetworkReply *reply = platform::HttpClient::networkManager().get(request);
     connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {

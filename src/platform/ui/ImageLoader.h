@@ -3,7 +3,6 @@
 #include <QCache>
 #include <QHash>
 #include <QImage>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QThreadPool>
@@ -13,8 +12,10 @@
 namespace ui {
 
 // Loads images from addresses: memory cache, then disk cache (the app's caches folder), then
-// the network. Reading, decoding and writing the cache files happen on worker threads;
-// completions run on the main thread, only while their context lives.
+// the network through the app's one network manager, past its URL cache (the pictures are kept
+// here once, and served from these files without asking the service again). Reading, decoding and
+// writing the cache files happen on worker threads; completions run on the main thread, only while
+// their context lives.
 class ImageLoader : public QObject {
     Q_OBJECT
 public:
@@ -40,7 +41,6 @@ private:
         QPointer<QObject> context;
         Completion completion;
     };
-    QNetworkAccessManager m_network;
     QThreadPool m_workers;
     QCache<QString, QImage> m_memory;
     QHash<QString, QList<Waiter>> m_waiting;

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QLibrary>
 
+#include <cstdio>
+
 namespace ui {
 namespace {
 
@@ -29,6 +31,23 @@ QStringList modulePaths() {
             QStringLiteral(BREVAN_WEB_ENGINE_MODULE)};
 }
 
+// With the GL integrations off the platform warns, as the application is made, that it cannot
+// make the shared GL context: that is the intent, so the notice is dropped.
+QtMessageHandler g_nextHandler = nullptr;
+
+void dropNoGlNotice(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type == QtWarningMsg &&
+        (message == QLatin1String("This plugin does not support createPlatformOpenGLContext!") ||
+         message.startsWith(QLatin1String("QXcbIntegration: Cannot create platform OpenGL"))))
+        return;
+    if (g_nextHandler) {
+        g_nextHandler(type, context, message);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, message)));
+    std::fflush(stderr);
+}
+
 webengine::Engine *engine() {
     if (g_engine || g_triedToStart)
         return g_engine;
@@ -40,7 +59,8 @@ webengine::Engine *engine() {
         QLibrary module(path);
         // The engine stays loaded for the life of the process.
         module.setLoadHints(QLibrary::PreventUnloadHint);
-        auto start = reinterpret_cast<webengine::EntryFunction>(module.resolve(webengine::kEntryName));
+        auto start =
+            reinterpret_cast<webengine::EntryFunction>(module.resolve(webengine::kEntryName));
         if (!start) {
             qCWarning(lcUi) << "web engine module unusable:" << module.errorString();
             continue;
@@ -53,6 +73,24 @@ webengine::Engine *engine() {
 }
 
 } // namespace
+
+void WebEngine::prepareApplication() {
+    Q_ASSERT(!QCoreApplication::instance());
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    struct Setting {
+        const char *variable;
+        const char *value;
+    };
+    // xcb, and offscreen when a display is reachable; the other platforms here either make no
+    // GL context for the application or draw every window with EGL themselves.
+    constexpr Setting kNoGl[] = {{"QT_XCB_GL_INTEGRATION", "none"},
+                                 {"QT_QPA_OFFSCREEN_NO_GLX", "1"}};
+    for (const Setting &setting : kNoGl) {
+        if (!qEnvironmentVariableIsSet(setting.variable))
+            qputenv(setting.variable, setting.value);
+    }
+    g_nextHandler = qInstallMessageHandler(dropNoGlNotice);
+}
 
 webengine::Page *WebEngine::createPage(QWidget *parent, webengine::PageEvents events) {
     webengine::Engine *running = engine();

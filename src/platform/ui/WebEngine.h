@@ -11,6 +11,11 @@ namespace ui {
 // data folder.
 class WebEngine {
 public:
+    // Before the application is made. The engine needs the application's shared GL context, yet
+    // a context made at start loads the GL driver for every launch: the platforms' GL
+    // integrations are turned off (unless the environment names one), so the context is never
+    // made and no GL library is loaded; the engine then draws its pages in software.
+    static void prepareApplication();
     static bool isStarted();
     // Before the engine starts: keep cookies and cache in memory only (tests leave no files).
     static void setOffTheRecord(bool offTheRecord);

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QStringList>
 #include <QTouchEvent>
 #include <QWebEngineCookieStore>
@@ -58,6 +60,9 @@ void prepareEnvironment() {
 
 QWebEngineProfile *makeProfile(const Settings &settings) {
     prepareEnvironment();
+    // The application made no GL context (WebEngine::prepareApplication): the views draw with
+    // Qt Quick's software renderer, before the first of them is made.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QWebEngineProfile *profile = nullptr;
     if (settings.offTheRecord) {
         profile = new QWebEngineProfile(QCoreApplication::instance());
