@@ -2,7 +2,7 @@
 
 #include "kit/net/QZApiRequest.h"
 #include "kit/net/ResponseToast.h"
-#include "kit/ui/HUDProgress.h"
+#include "kit/ui/RequestHUD.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ArrayGuard.h"
 #include "kit/widgets/QZRegionMulitResp.h"
@@ -125,24 +125,17 @@ void QZRegionView::createUI() {
 }
 
 void QZRegionView::loadData() {
-    HUDProgress::showIndicatorWithText(pickerView(), QString());
     QZRegionParam param;
     param.data_type = kDataTypeTree;
     QZApiRequest::postWithParam<QZRegionMulitResp>(
         param, QString::fromLatin1(kApiPath),
-        [this](const std::optional<QZError> &error, const std::optional<QZRegionMulitResp> &resp) {
-            if (resp && resp->success) {
-                setDataSource(resp->data);
-                HUDProgress::dismissHUD(pickerView());
-                return;
-            }
-            // The toast replaces the spinner; a reply with nothing to say just ends it.
-            const QString text = ResponseToast::textFor(error, resp ? &*resp : nullptr);
-            if (text.isEmpty())
-                HUDProgress::dismissHUD(pickerView());
-            else
-                HUDProgress::showToastText(pickerView(), text);
-        },
+        RequestHUD::wrap<QZRegionMulitResp>(pickerView(), QString(),
+                                            [this](const std::optional<QZError> &error,
+                                                   const std::optional<QZRegionMulitResp> &resp) {
+                                                if (ResponseToast::handle(pickerView(), error,
+                                                                          resp))
+                                                    setDataSource(resp->data);
+                                            }),
         this);
 }
 
