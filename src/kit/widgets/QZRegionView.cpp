@@ -2,6 +2,7 @@
 
 #include "kit/net/QZApiRequest.h"
 #include "kit/net/ResponseToast.h"
+#include "kit/ui/HUDProgress.h"
 #include "kit/ui/RequestHUD.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ArrayGuard.h"
@@ -127,16 +128,20 @@ void QZRegionView::createUI() {
 void QZRegionView::loadData() {
     QZRegionParam param;
     param.data_type = kDataTypeTree;
+    auto done = [this](const std::optional<QZError> &error,
+                       const std::optional<QZRegionMulitResp> &resp) {
+        if (resp && resp->success) {
+            setDataSource(resp->data);
+            return;
+        }
+        // The sheet toasts for itself: it also serves where no toast sink is installed.
+        const QString text = ResponseToast::textFor(error, resp ? &*resp : nullptr);
+        if (!text.isEmpty())
+            HUDProgress::showToastText(pickerView(), text);
+    };
     QZApiRequest::postWithParam<QZRegionMulitResp>(
         param, QString::fromLatin1(kApiPath),
-        RequestHUD::wrap<QZRegionMulitResp>(pickerView(), QString(),
-                                            [this](const std::optional<QZError> &error,
-                                                   const std::optional<QZRegionMulitResp> &resp) {
-                                                if (ResponseToast::handle(pickerView(), error,
-                                                                          resp))
-                                                    setDataSource(resp->data);
-                                            }),
-        this);
+        RequestHUD::wrap<QZRegionMulitResp>(pickerView(), QString(), done), this);
 }
 
 void QZRegionView::setDataSource(const QList<QZRegionProvinceDM> &dataSource) {
