@@ -201,8 +201,9 @@ void AccountCodeView::sendSmsCode() {
             if (!self->finishSending(error, reply)) {
                 // The dialog always says why no code came, even when the reply does not.
                 if (ResponseToast::textFor(error, reply ? &*reply : nullptr).isEmpty())
-                    HUDProgress::showToastText(self, URLErrorCode::urlErrorDescribe(QZError{
-                                                         QZError::BadServerResponse, {}, 0}));
+                    HUDProgress::showToastText(self,
+                                               LocalizedText(URLErrorCode::urlErrorDescribe(
+                                                   QZError{QZError::BadServerResponse, {}, 0})));
                 return;
             }
             HUDProgress::showToastText(self,
