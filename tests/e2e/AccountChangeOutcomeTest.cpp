@@ -20,6 +20,10 @@ const QString kNewPassword = QStringLiteral("new-pass-22");
 // When the user goes back to the screen below, measured against the service's answer.
 enum class Leave { BeforeTheReply, DuringTheBackAnimation };
 
+void PrintTo(Leave leave, std::ostream *os) {
+    *os << (leave == Leave::BeforeTheReply ? "BeforeTheReply" : "DuringTheBackAnimation");
+}
+
 class AccountChangeOutcomeTest : public ServiceOutcomeTest,
                                  public ::testing::WithParamInterface<std::tuple<int, Leave>> {
 public:

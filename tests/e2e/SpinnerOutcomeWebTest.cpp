@@ -42,6 +42,10 @@ const char *nameOf(Fault fault) {
     return "";
 }
 
+void PrintTo(Fault fault, std::ostream *os) {
+    *os << nameOf(fault);
+}
+
 sample::Answer answerFor(Fault fault) {
     sample::Answer answer;
     switch (fault) {
