@@ -8,6 +8,7 @@
 #include "kit/net/QZApiRequest.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
+#include "kit/net/URLErrorCode.h"
 #include "kit/ui/AlertExtension.h"
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/UIKitFactory.h"
@@ -195,8 +196,16 @@ void AccountCodeView::sendSmsCode() {
     QZApiRequest::postWithParam<BaseResponse>(
         param, kSmsPath,
         [self](const std::optional<QZError> &error, const std::optional<BaseResponse> &reply) {
-            if (!self || !self->finishSending(error, reply))
+            if (!self)
                 return;
+            if (!self->finishSending(error, reply)) {
+                // The dialog always says why no code came, even when the reply does not.
+                if (ResponseToast::textFor(error, reply ? &*reply : nullptr).isEmpty())
+                    HUDProgress::showToastText(self,
+                                               LocalizedText(URLErrorCode::urlErrorDescribe(
+                                                   QZError{QZError::BadServerResponse, {}, 0})));
+                return;
+            }
             HUDProgress::showToastText(self,
                                        LocalizedText(QStringLiteral("验证码已发送，请注意查收")));
             // The countdown starts only for a code that went out, so a refusal can be retried.

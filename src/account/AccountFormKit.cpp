@@ -8,6 +8,7 @@
 #include "kit/ui/ApplicationExtension.h"
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/NavigationItemMargin.h"
+#include "kit/ui/RequestHUD.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -145,23 +146,23 @@ void postForm(ui::ViewController *screen, bool &sending, const AccRegisterParam 
     if (sending)
         return;
     sending = true;
-    HUDProgress::showIndicatorWithText(screen->view(), QString());
     QPointer<ui::ViewController> self(screen);
     bool *busy = &sending; // a member of the screen, guarded by `self`
     QZApiRequest::postWithParam<BaseResponse>(
         param, path,
-        [self, busy, successText, done](const std::optional<QZError> &error,
-                                        const std::optional<BaseResponse> &reply) {
-            if (!self)
-                return;
-            *busy = false;
-            if (!ResponseToast::handle(self->view(), error, reply))
-                return;
-            HUDProgress::dismissHUD(self->view());
-            HUDProgress::showToastText(ApplicationExtension::keyWindow(), successText);
-            if (done)
-                done();
-        },
+        RequestHUD::wrap<BaseResponse>(
+            screen->view(), QString(),
+            [self, busy, successText, done](const std::optional<QZError> &error,
+                                            const std::optional<BaseResponse> &reply) {
+                if (!self)
+                    return;
+                *busy = false;
+                if (!ResponseToast::handle(self->view(), error, reply))
+                    return;
+                HUDProgress::showToastText(ApplicationExtension::keyWindow(), successText);
+                if (done)
+                    done();
+            }),
         screen);
 }
 

@@ -46,8 +46,8 @@ AccountCodeView *openCodeDialog(ui::View *host, QPointer<AccountCodeView> &curre
 // Presents `page` in a flow of its own with the "all_return" back item running `back`.
 void presentWithBackItem(ui::ViewController *page, QObject *context, std::function<void()> back);
 
-// Posts the form without renewal, one request at a time, under a spinner on the screen. On
-// success the spinner goes, `successText` is toasted on the window (it outlives the screen)
+// Posts the form without renewal, one request at a time, under a spinner on the screen that goes
+// with any answer. On success `successText` is toasted on the window (it outlives the screen)
 // and `done` runs; a failure is toasted on the screen.
 void postForm(ui::ViewController *screen, bool &sending, const AccRegisterParam &param,
               const QString &path, const QString &successText, std::function<void()> done);

@@ -6,6 +6,7 @@
 #include "kit/net/QZApiRequest.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/RequestHUD.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
 #include "platform/ui/AnchorLayout.h"
@@ -54,16 +55,6 @@ ui::View *line(ui::Button *confirm, QWidget *parent) {
 }
 
 } // namespace
-
-bool BindPhoneView::handleReply(QWidget *view, const std::optional<QZError> &error,
-                                const std::optional<BaseResponse> &reply) {
-    if (ResponseToast::handle(view, error, reply))
-        return true;
-    // Nothing to show: the spinner still goes.
-    if (ResponseToast::textFor(error, reply ? &*reply : nullptr).isEmpty())
-        HUDProgress::dismissHUD(view);
-    return false;
-}
 
 BindPhoneView::BindPhoneView(QWidget *parent)
     : ui::View(parent) {
@@ -177,18 +168,19 @@ void BindPhoneView::actionBack() {
 }
 
 void BindPhoneView::actionGetCode() {
-    HUDProgress::showIndicatorWithText(this, QString());
     AccVerifyCodeParam param;
     param.phone = m_tfPhone->text();
     param.setCType(kBindPhoneCode);
     QZApiRequest::postWithParam<BaseResponse>(
         param, kSmsPath,
-        [this](const std::optional<QZError> &error, const std::optional<BaseResponse> &reply) {
-            if (!handleReply(this, error, reply))
-                return;
-            m_timer->handleTimer();
-            HUDProgress::showToastText(this, QStringLiteral("验证码已发送，请注意查收"));
-        },
+        RequestHUD::wrap<BaseResponse>(
+            this, QString(),
+            [this](const std::optional<QZError> &error, const std::optional<BaseResponse> &reply) {
+                if (!ResponseToast::handle(this, error, reply))
+                    return;
+                m_timer->handleTimer();
+                HUDProgress::showToastText(this, QStringLiteral("验证码已发送，请注意查收"));
+            }),
         this);
 }
 

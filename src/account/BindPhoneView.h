@@ -32,10 +32,6 @@ public:
     void actionConfirm();
     void actionBack();
 
-    // ResponseToast on the view; a failure without a text to show still ends the spinner.
-    static bool handleReply(QWidget *view, const std::optional<QZError> &error,
-                            const std::optional<BaseResponse> &reply);
-
 private:
     void createUI();
 

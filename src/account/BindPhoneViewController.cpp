@@ -3,8 +3,10 @@
 #include "account/AccWechatRegisterParam.h"
 #include "account/BindPhoneView.h"
 #include "kit/net/QZApiRequest.h"
+#include "kit/net/ResponseToast.h"
 #include "kit/ui/ApplicationExtension.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/RequestHUD.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Window.h"
 
@@ -27,25 +29,25 @@ void BindPhoneViewController::viewDidLoad() {
 }
 
 void BindPhoneViewController::onBindEvent(const QString &phone, const QString &code) {
-    HUDProgress::showIndicatorWithText(view(), QString());
     AccWechatRegisterParam param;
     param.openid = wxInfo.openid;
     param.phone = phone;
     param.code = code;
     QZApiRequest::postWithParam<BaseResponse>(
         param, kRegisterPath,
-        [this, phone](const std::optional<QZError> &error,
-                      const std::optional<BaseResponse> &reply) {
-            if (!BindPhoneView::handleReply(view(), error, reply))
-                return;
-            HUDProgress::dismissHUD(view());
-            // The toast outlives this screen on the window.
-            if (ui::Window *window = ApplicationExtension::keyWindow())
-                HUDProgress::showToastText(window, QStringLiteral("绑定成功"));
-            auto done = bindSuccess;
-            dismissViewController(true);
-            if (done)
-                done(phone, QString());
-        },
+        RequestHUD::wrap<BaseResponse>(
+            view(), QString(),
+            [this, phone](const std::optional<QZError> &error,
+                          const std::optional<BaseResponse> &reply) {
+                if (!ResponseToast::handle(view(), error, reply))
+                    return;
+                // The toast outlives this screen on the window.
+                if (ui::Window *window = ApplicationExtension::keyWindow())
+                    HUDProgress::showToastText(window, QStringLiteral("绑定成功"));
+                auto done = bindSuccess;
+                dismissViewController(true);
+                if (done)
+                    done(phone, QString());
+            }),
         this);
 }

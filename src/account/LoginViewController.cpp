@@ -11,6 +11,7 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/net/URLErrorCode.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/RequestHUD.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/View.h"
@@ -33,16 +34,6 @@ void endEditing(QWidget *view) {
     QWidget *focused = QApplication::focusWidget();
     if (focused && view->isAncestorOf(focused))
         focused->clearFocus();
-}
-
-// ResponseToast on the screen; when there is no text to show, the spinner still goes.
-bool handleReply(QWidget *view, const std::optional<QZError> &error,
-                 const std::optional<AccSigninResp> &reply) {
-    if (ResponseToast::handle(view, error, reply))
-        return true;
-    if (ResponseToast::textFor(error, reply ? &*reply : nullptr).isEmpty())
-        HUDProgress::dismissHUD(view);
-    return false;
 }
 
 } // namespace
@@ -78,11 +69,14 @@ void LoginViewController::onLoginEvent(const QString &userName, const QString &p
         return;
     m_loggingIn = true;
     endEditing(view());
-    HUDProgress::showIndicatorWithText(view(), LocalizedText(QStringLiteral("登录中...")));
+    // The login reports through two callbacks: the spinner is theirs, whichever runs.
+    const RequestHUD::Handle hud =
+        RequestHUD::show(view(), LocalizedText(QStringLiteral("登录中...")));
     QPointer<LoginViewController> self(this);
     AccountManager::loginWithUserName(
         userName, AccountManager::passwordEncrypt(password), AccountManager::Captcha{tu_code, rand},
-        [self](const std::optional<AccSigninResp> &reply) {
+        [self, hud](const std::optional<AccSigninResp> &reply) {
+            hud->dismiss();
             if (!self)
                 return;
             self->m_loggingIn = false;
@@ -91,9 +85,10 @@ void LoginViewController::onLoginEvent(const QString &userName, const QString &p
                 self->handleLoginSuccess();
                 return;
             }
-            handleReply(self->view(), std::nullopt, reply);
+            ResponseToast::handle(self->view(), std::nullopt, reply);
         },
-        [self](const QZError &error) {
+        [self, hud](const QZError &error) {
+            hud->dismiss();
             if (!self)
                 return;
             self->m_loggingIn = false;
@@ -120,20 +115,20 @@ void LoginViewController::storeSession(const QString &uid, const QString &token)
 
 void LoginViewController::onLoginQuick(const QString &phone, const QString &code) {
     endEditing(view());
-    HUDProgress::showIndicatorWithText(view(), LocalizedText(QStringLiteral("登录中...")));
     AccLoginQuickParam param;
     param.phone = phone;
     param.code = code;
     QPointer<LoginViewController> self(this);
     QZApiRequest::postWithParam<AccSigninResp>(
         param, kLoginPath,
-        [self](const std::optional<QZError> &error, const std::optional<AccSigninResp> &reply) {
-            if (!self || !handleReply(self->view(), error, reply))
-                return;
-            HUDProgress::dismissHUD(self->view());
-            self->storeSession(reply->data.uid, reply->data.token.token);
-            self->handleLoginSuccess();
-        },
+        RequestHUD::wrap<AccSigninResp>(
+            view(), LocalizedText(QStringLiteral("登录中...")),
+            [self](const std::optional<QZError> &error, const std::optional<AccSigninResp> &reply) {
+                if (!self || !ResponseToast::handle(self->view(), error, reply))
+                    return;
+                self->storeSession(reply->data.uid, reply->data.token.token);
+                self->handleLoginSuccess();
+            }),
         this);
 }
 
@@ -153,32 +148,32 @@ void LoginViewController::onLoginThird(int kind) {
 }
 
 void LoginViewController::wechatLogin(const WXUserInfo &info) {
-    HUDProgress::showIndicatorWithText(view(), QString());
     AccLoginWechatParam param;
     param.openid = info.openid;
     QPointer<LoginViewController> self(this);
     QZApiRequest::postWithParam<AccSigninResp>(
         param, kLoginPath,
-        [self, info](const std::optional<QZError> &error,
-                     const std::optional<AccSigninResp> &reply) {
-            if (!self)
-                return;
-            HUDProgress::dismissHUD(self->view());
-            if (reply && reply->success) {
-                self->storeSession(reply->data.uid, reply->data.token.token);
-                self->handleLoginSuccess();
-                return;
-            }
-            if (reply && reply->errcode == kNoAccountForWechat && bindPhoneFactory()) {
-                ui::ViewController *bind = bindPhoneFactory()(info, [self, info] {
-                    if (self)
-                        self->wechatLogin(info);
-                });
-                if (bind)
-                    self->presentViewController(bind, true);
-                return;
-            }
-            handleReply(self->view(), error, reply);
-        },
+        RequestHUD::wrap<AccSigninResp>(
+            view(), QString(),
+            [self, info](const std::optional<QZError> &error,
+                         const std::optional<AccSigninResp> &reply) {
+                if (!self)
+                    return;
+                if (reply && reply->success) {
+                    self->storeSession(reply->data.uid, reply->data.token.token);
+                    self->handleLoginSuccess();
+                    return;
+                }
+                if (reply && reply->errcode == kNoAccountForWechat && bindPhoneFactory()) {
+                    ui::ViewController *bind = bindPhoneFactory()(info, [self, info] {
+                        if (self)
+                            self->wechatLogin(info);
+                    });
+                    if (bind)
+                        self->presentViewController(bind, true);
+                    return;
+                }
+                ResponseToast::handle(self->view(), error, reply);
+            }),
         this);
 }

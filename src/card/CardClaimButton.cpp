@@ -5,7 +5,7 @@
 #include "app/shell/LocalizedText.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
-#include "kit/ui/HUDProgress.h"
+#include "kit/ui/RequestHUD.h"
 #include "kit/ui/ViewExtension.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ViewController.h"
@@ -39,23 +39,22 @@ void CardClaimButton::actionCard() {
     }
     ui::ViewController *screen = ViewExtension::viewController(this);
     QPointer<QWidget> host = screen ? static_cast<QWidget *>(screen->view()) : window();
-    HUDProgress::showIndicatorWithText(host, {});
     QPointer<CardClaimButton> button(this);
     const QString cardId = m_cardId;
     // No context object: the answer still ends the spinner when the row has gone meanwhile.
     SessionRequest::postWithParam<BaseResponse>(
         InformCardOperateParam::forCard(cardId), kClaimPath,
-        [host, button, cardId](const std::optional<QZError> &error,
-                               const std::optional<BaseResponse> &response) {
-            if (response && response->success) {
-                // A reused row that shows another card by now keeps its own state.
-                if (button && button->cardId() == cardId)
-                    button->setEnabled(false);
-                HUDProgress::dismissHUD(host);
-                return;
-            }
-            HUDProgress::dismissHUD(host);
-            ResponseToast::handle(host, error, response);
-        },
+        RequestHUD::wrap<BaseResponse>(
+            host, {},
+            [host, button, cardId](const std::optional<QZError> &error,
+                                   const std::optional<BaseResponse> &response) {
+                if (response && response->success) {
+                    // A reused row that shows another card by now keeps its own state.
+                    if (button && button->cardId() == cardId)
+                        button->setEnabled(false);
+                    return;
+                }
+                ResponseToast::handle(host, error, response);
+            }),
         nullptr);
 }

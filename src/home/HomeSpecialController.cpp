@@ -13,7 +13,7 @@
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/AlertExtension.h"
 #include "kit/ui/ExternalUrlOpener.h"
-#include "kit/ui/HUDProgress.h"
+#include "kit/ui/RequestHUD.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
@@ -135,21 +135,21 @@ HomeServeTypeView *HomeSpecialController::vServeType() {
 }
 
 void HomeSpecialController::loadCategoryData() {
-    HUDProgress::showIndicatorWithText(view(), LocalizedText(QStringLiteral("加载中...")));
     InformCategoryParam param;
     param.seat_id = kSpecialSeat;
     QPointer<HomeSpecialController> self(this);
     SessionRequest::postWithParam<InformCategoryResponse>(
         param, kCategoryPath,
-        [self](const std::optional<QZError> &error,
-               const std::optional<InformCategoryResponse> &response) {
-            if (!self)
-                return;
-            if (!ResponseToast::handle(self->view(), error, response))
-                return;
-            self->setListCategory(response->data.list);
-            HUDProgress::dismissHUD(self->view());
-        },
+        RequestHUD::wrap<InformCategoryResponse>(
+            view(), LocalizedText(QStringLiteral("加载中...")),
+            [self](const std::optional<QZError> &error,
+                   const std::optional<InformCategoryResponse> &response) {
+                if (!self)
+                    return;
+                if (!ResponseToast::handle(self->view(), error, response))
+                    return;
+                self->setListCategory(response->data.list);
+            }),
         this);
 }
 

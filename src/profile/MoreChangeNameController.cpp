@@ -1,5 +1,6 @@
 #include "profile/MoreChangeNameController.h"
 
+#include "app/session/AccountManager.h"
 #include "app/session/MorePersonalResp.h"
 #include "app/shell/LocalizedText.h"
 #include "kit/net/BaseParam.h"
@@ -84,13 +85,17 @@ void MoreChangeNameController::actionSave() {
     ui::NavigationController *nav = navigationController();
     const QList<ui::ViewController *> screens = MorePersonalReturn::personalScreens(nav);
     QPointer<ui::ViewController> personal = screens.isEmpty() ? nullptr : screens.last();
-    // The answer is shown on the personal data screen, which outlives this editor.
+    // The answer is shown on the personal data screen, which outlives this editor; the request
+    // itself belongs to the session, so a renewal still sends it when that screen is gone too.
     SessionRequest::postWithParam<BaseResponse>(
         param, kUpdatePath,
-        [personal](const std::optional<QZError> &error, const std::optional<BaseResponse> &reply) {
-            MorePersonalReturn::showUpdateReply(personal, error, reply);
-        },
-        personal ? static_cast<QObject *>(personal.data()) : nav);
+        AccountManager::changeCompletion(
+            {},
+            [personal](const std::optional<QZError> &error,
+                       const std::optional<BaseResponse> &reply) {
+                MorePersonalReturn::showUpdateReply(personal, error, reply);
+            },
+            personal.data()));
     if (personal)
         MorePersonalReturn::refreshAndReturn(nav, personal);
 }

@@ -5,6 +5,7 @@
 #include "app/shell/LocalizedText.h"
 #include "kit/net/QZAliOSSManager.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/RequestHUD.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -114,10 +115,11 @@ void MoreFeedBackVC::actionConfirm() {
         submitForm();
         return;
     }
-    HUDProgress::showIndicatorWithText(view(), QString());
+    const RequestHUD::Handle hud = RequestHUD::show(view());
     QZAliOSSManager::uploadImages(
         m_images,
-        [this](const std::optional<QZAliOSSError> &error, const QStringList &addresses) {
+        [this, hud](const std::optional<QZAliOSSError> &error, const QStringList &addresses) {
+            hud->dismiss();
             if (error) {
                 HUDProgress::showToastText(view(),
                                            QStringLiteral("%1(code:%2)")
@@ -125,7 +127,6 @@ void MoreFeedBackVC::actionConfirm() {
                                                .arg(error->code));
                 return;
             }
-            HUDProgress::dismissHUD(view());
             m_param.imgs = addresses;
             submitForm();
         },

@@ -8,6 +8,8 @@
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/QZTableTextFieldItem.h"
 #include "kit/ui/QZTableView.h"
+#include "kit/ui/RequestHUD.h"
+#include "kit/ui/ScreenPop.h"
 #include "kit/util/QZRegularExp.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -94,23 +96,22 @@ void MoreModifyPwdVC::actionSave() {
     MoreModifyPwdParam request;
     request.password = AccountManager::passwordEncrypt(m_param.password);
     request.old_pass = AccountManager::passwordEncrypt(m_param.old_pass);
-    HUDProgress::showIndicatorWithText(view(), QString());
     const QString newHash = request.password;
     SessionRequest::postWithParam<BaseResponse>(
         request, kResetPath,
-        [this, newHash](const std::optional<QZError> &error,
-                        const std::optional<BaseResponse> &reply) {
-            if (!ResponseToast::handle(view(), error, reply))
-                return;
-            AccountManager &accounts = AccountManager::shared();
-            accounts.account().password = newHash;
-            accounts.saveAccount();
-            HUDProgress::dismissHUD(view());
-            // On the window, so the toast stays while this screen goes.
-            if (ui::Window *window = ApplicationExtension::keyWindow())
-                HUDProgress::showToastText(window, LocalizedText(QStringLiteral("修改成功")));
-            if (ui::NavigationController *nav = navigationController())
-                nav->popViewController(true);
-        },
-        this);
+        RequestHUD::wrap<BaseResponse>(
+            view(), QString(),
+            AccountManager::changeCompletion(
+                [newHash](AccountModel &account) { account.password = newHash; },
+                [this](const std::optional<QZError> &error,
+                       const std::optional<BaseResponse> &reply) {
+                    if (!ResponseToast::handle(view(), error, reply))
+                        return;
+                    // On the window, so the toast stays while this screen goes.
+                    if (ui::Window *window = ApplicationExtension::keyWindow())
+                        HUDProgress::showToastText(window,
+                                                   LocalizedText(QStringLiteral("修改成功")));
+                    ScreenPop::popSelf(this, true);
+                },
+                this)));
 }

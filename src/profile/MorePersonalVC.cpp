@@ -1,5 +1,6 @@
 #include "profile/MorePersonalVC.h"
 
+#include "app/session/AccountManager.h"
 #include "app/session/MorePersonalResp.h"
 #include "app/shell/LocalizedRefreshHeader.h"
 #include "app/shell/LocalizedText.h"
@@ -11,6 +12,7 @@
 #include "kit/ui/QZTableArrowItem.h"
 #include "kit/ui/QZTableCustomItem.h"
 #include "kit/ui/QZTableView.h"
+#include "kit/ui/RequestHUD.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/BarButtonItem.h"
@@ -210,15 +212,16 @@ void MorePersonalVC::imagePickerController() {
 }
 
 void MorePersonalVC::actionSave() {
-    HUDProgress::showIndicatorWithText(view(), QString());
+    RequestHUD::Handle hud = RequestHUD::show(view());
     if (m_imgTemp.isNull()) {
-        updateUserInfo();
+        updateUserInfo(hud);
         return;
     }
     QZAliOSSManager::uploadImage(
         m_imgTemp,
-        [this](const std::optional<QZAliOSSError> &error, const QStringList &addresses) {
+        [this, hud](const std::optional<QZAliOSSError> &error, const QStringList &addresses) {
             if (error || addresses.isEmpty()) {
+                hud->dismiss();
                 const qint64 code = error ? error->code : 0;
                 HUDProgress::showToastText(view(),
                                            QString::asprintf("图片上传失败(code:%lld)", code));
@@ -226,12 +229,14 @@ void MorePersonalVC::actionSave() {
             }
             m_dmUserInfo.head_url = addresses.first();
             m_imgTemp = QImage();
-            updateUserInfo();
+            updateUserInfo(hud);
         },
         this);
 }
 
-void MorePersonalVC::updateUserInfo() {
+void MorePersonalVC::updateUserInfo(RequestHUD::Handle hud) {
+    if (!hud)
+        hud = RequestHUD::show(view());
     endEditing(view());
     MorePersonalEditParam param;
     param.head_url = m_dmUserInfo.head_url;
@@ -241,9 +246,14 @@ void MorePersonalVC::updateUserInfo() {
     param.countries = kCountries;
     SessionRequest::postWithParam<BaseResponse>(
         param, kUpdatePath,
-        [this](const std::optional<QZError> &error, const std::optional<BaseResponse> &reply) {
-            if (ResponseToast::handle(view(), error, reply))
-                HUDProgress::showToastText(view(), LocalizedText(QStringLiteral("修改成功")));
-        },
-        this);
+        RequestHUD::wrap<BaseResponse>(
+            std::move(hud), AccountManager::changeCompletion(
+                                {},
+                                [this](const std::optional<QZError> &error,
+                                       const std::optional<BaseResponse> &reply) {
+                                    if (ResponseToast::handle(view(), error, reply))
+                                        HUDProgress::showToastText(
+                                            view(), LocalizedText(QStringLiteral("修改成功")));
+                                },
+                                this)));
 }

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <memory>
 
+class RequestHUD;
+
 class QZTableArrowItem;
 class QZTableView;
 namespace ui {
@@ -31,7 +33,8 @@ public:
     std::shared_ptr<QZTableArrowItem> itemArrow(const QString &title, const QString &text) const;
     void imagePickerController();
     void actionSave();
-    void updateUserInfo();
+    // Sends the profile update under `hud` (a new spinner without one).
+    void updateUserInfo(std::shared_ptr<RequestHUD> hud = {});
     void handleLoadCompleted();
 
 protected:

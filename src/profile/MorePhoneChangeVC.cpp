@@ -10,6 +10,8 @@
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/QZTableTextFieldItem.h"
 #include "kit/ui/QZTableView.h"
+#include "kit/ui/RequestHUD.h"
+#include "kit/ui/ScreenPop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -106,23 +108,20 @@ void MorePhoneChangeVC::actionSave() {
         HUDProgress::showToastText(view(), QStringLiteral("请输入验证码"));
         return;
     }
-    HUDProgress::showIndicatorWithText(view(), QString());
     MoreModifyPhoneParam param;
     param.phone = m_strPhone;
     param.code = m_strCode;
     const QString phone = m_strPhone;
     QZApiRequest::postWithParam<BaseResponse>(
         param, kChangePath,
-        [this, phone](const std::optional<QZError> &error,
-                      const std::optional<BaseResponse> &reply) {
-            if (!ResponseToast::handle(view(), error, reply))
-                return;
-            AccountManager &accounts = AccountManager::shared();
-            accounts.account().userName = phone;
-            accounts.saveAccount();
-            HUDProgress::dismissHUD(view());
-            if (ui::NavigationController *nav = navigationController())
-                nav->popToRootViewController(true);
-        },
-        this);
+        RequestHUD::wrap<BaseResponse>(
+            view(), QString(),
+            AccountManager::changeCompletion(
+                [phone](AccountModel &account) { account.userName = phone; },
+                [this](const std::optional<QZError> &error,
+                       const std::optional<BaseResponse> &reply) {
+                    if (ResponseToast::handle(view(), error, reply))
+                        ScreenPop::popToRootFromSelf(this, true);
+                },
+                this)));
 }

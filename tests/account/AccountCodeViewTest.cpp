@@ -104,6 +104,29 @@ TEST_F(AccountCodeViewTest, AnSmsCodeOfTheHostsKindStartsTheCountdownOnlyOnceSen
     EXPECT_TRUE(dialog.isNull());
 }
 
+TEST_F(AccountCodeViewTest, AnSmsFailureWithoutATextOfItsOwnIsStillNamed) {
+    const struct {
+        const char *what;
+        sample::Answer answer;
+    } cases[] = {
+        {"refusal without errmsg", {200, R"({"errcode":1,"errmsg":""})", "application/json"}},
+        {"a page that is not JSON", {200, "<html><body>Wi-Fi</body></html>", "text/html"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        service.setOverride(kSmsPath, [a = c.answer](const sample::RecordedRequest &) {
+            return std::optional<sample::Answer>(a);
+        });
+        QPointer<AccountCodeView> dialog = open();
+        typeCode(dialog, answerOf(dialog->rand()));
+        confirm(dialog);
+        ASSERT_TRUE(waitUntil([&] { return hudText(dialog) == "服务器出错，请稍后重试"; }));
+        EXPECT_TRUE(dialog->isShown());
+        EXPECT_EQ(host->starts, 0);
+        dialog->deleteLater();
+    }
+}
+
 TEST_F(AccountCodeViewTest, KindsMapToTheServiceTypesAndTheCallingCodeGoesAlong) {
     struct Case {
         qint64 kind;

@@ -1,6 +1,6 @@
-#include "app/shell/BannerRouter.h"
 #include "AppComposition.h"
 #include "app/shell/AppRegistry.h"
+#include "app/shell/BannerRouter.h"
 #include "card/CardDetailController.h"
 #include "exhibition/ExhRegDetailsController.h"
 #include "kit/ui/QZNavigationController.h"

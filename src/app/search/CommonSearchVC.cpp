@@ -8,6 +8,7 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/RequestHUD.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
@@ -119,29 +120,30 @@ void CommonSearchVC::actionCancel() {
 }
 
 void CommonSearchVC::loadData(bool) {
-    HUDProgress::showIndicatorWithText(view(), QString());
     ComSearchParam param;
     param.key_word = m_keyword;
     param.is_app = QStringLiteral("1");
     param.pages = kMaxCategories;
     SessionRequest::postWithParam<ComSearchResp>(
         param, QStringLiteral("information/information-category-api/search-all"),
-        [this](const std::optional<QZError> &error, const std::optional<ComSearchResp> &response) {
-            if (!ResponseToast::handle(view(), error, response))
-                return;
-            HUDProgress::dismissHUD(view());
-            if (response->data.list.isEmpty()) {
-                HUDProgress::showToastText(
-                    view(), LocalizedText(QStringLiteral("没有搜索结果，换个关键词试试")));
-                return;
-            }
-            m_titles.clear();
-            for (const ComSearchDM &category : response->data.list)
-                m_titles.append(category.name);
-            m_listData = response->data.list;
-            m_serachDM = response->data;
-            m_magicController->reloadData();
-        },
+        RequestHUD::wrap<ComSearchResp>(
+            view(), QString(),
+            [this](const std::optional<QZError> &error,
+                   const std::optional<ComSearchResp> &response) {
+                if (!ResponseToast::handle(view(), error, response))
+                    return;
+                if (response->data.list.isEmpty()) {
+                    HUDProgress::showToastText(
+                        view(), LocalizedText(QStringLiteral("没有搜索结果，换个关键词试试")));
+                    return;
+                }
+                m_titles.clear();
+                for (const ComSearchDM &category : response->data.list)
+                    m_titles.append(category.name);
+                m_listData = response->data.list;
+                m_serachDM = response->data;
+                m_magicController->reloadData();
+            }),
         this);
 }
 

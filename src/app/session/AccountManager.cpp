@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QPointer>
 
 Q_LOGGING_CATEGORY(lcSession, "brevan.session")
 
@@ -179,6 +180,21 @@ void AccountManager::loginWithUserName(const QString &userName, const QString &p
                 success(reply);
         },
         context);
+}
+
+QZCompletion<BaseResponse> AccountManager::changeCompletion(AccountChange accepted,
+                                                            QZCompletion<BaseResponse> screenStep,
+                                                            QObject *screen) {
+    QPointer<QObject> guard(screen);
+    return [guard, accepted = std::move(accepted), screenStep = std::move(screenStep)](
+               const std::optional<QZError> &error, const std::optional<BaseResponse> &reply) {
+        if (reply && reply->success && accepted) {
+            accepted(shared().account());
+            shared().saveAccount();
+        }
+        if (guard && screenStep)
+            screenStep(error, reply);
+    };
 }
 
 QString AccountManager::accessToken() const {

@@ -2,6 +2,7 @@
 
 #include "app/session/AccSigninResp.h"
 #include "app/session/AccountModel.h"
+#include "kit/net/QZApiRequest.h"
 #include "kit/net/QZError.h"
 #include "kit/net/QZSessionBridge.h"
 
@@ -47,6 +48,15 @@ public:
     static void loginWithUserName(const QString &userName, const QString &password,
                                   const Captcha &captcha, LoginSuccess success,
                                   LoginFailure failure, QObject *context = nullptr);
+
+    // The completion of a request that changes the account at the service. It belongs to the
+    // session, so the request goes without a screen as its context: a change the service accepted
+    // is applied to the record and saved wherever the user went meanwhile; `screenStep` (toast,
+    // pop, fields) runs after it, only while `screen` lives.
+    using AccountChange = std::function<void(AccountModel &)>;
+    static QZCompletion<BaseResponse> changeCompletion(AccountChange accepted,
+                                                       QZCompletion<BaseResponse> screenStep,
+                                                       QObject *screen);
 
     // The login gate: signed in means a non-empty access token. Without one, an action calls
     // showLoginView and stops; the login screen runs `completion` after a successful login.

@@ -3,6 +3,7 @@
 #include "kit/net/QZApiRequest.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/RequestHUD.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ArrayGuard.h"
 #include "kit/widgets/QZRegionMulitResp.h"
@@ -125,25 +126,22 @@ void QZRegionView::createUI() {
 }
 
 void QZRegionView::loadData() {
-    HUDProgress::showIndicatorWithText(pickerView(), QString());
     QZRegionParam param;
     param.data_type = kDataTypeTree;
+    auto done = [this](const std::optional<QZError> &error,
+                       const std::optional<QZRegionMulitResp> &resp) {
+        if (resp && resp->success) {
+            setDataSource(resp->data);
+            return;
+        }
+        // The sheet toasts for itself: it also serves where no toast sink is installed.
+        const QString text = ResponseToast::textFor(error, resp ? &*resp : nullptr);
+        if (!text.isEmpty())
+            HUDProgress::showToastText(pickerView(), text);
+    };
     QZApiRequest::postWithParam<QZRegionMulitResp>(
         param, QString::fromLatin1(kApiPath),
-        [this](const std::optional<QZError> &error, const std::optional<QZRegionMulitResp> &resp) {
-            if (resp && resp->success) {
-                setDataSource(resp->data);
-                HUDProgress::dismissHUD(pickerView());
-                return;
-            }
-            // The toast replaces the spinner; a reply with nothing to say just ends it.
-            const QString text = ResponseToast::textFor(error, resp ? &*resp : nullptr);
-            if (text.isEmpty())
-                HUDProgress::dismissHUD(pickerView());
-            else
-                HUDProgress::showToastText(pickerView(), text);
-        },
-        this);
+        RequestHUD::wrap<QZRegionMulitResp>(pickerView(), QString(), done), this);
 }
 
 void QZRegionView::setDataSource(const QList<QZRegionProvinceDM> &dataSource) {

@@ -196,6 +196,16 @@ void SampleService::handle(const QHttpServerRequest &request, QHttpServerRespond
     const RecordedRequest recorded = recordOf(request);
     m_requests.append(recorded);
     qCDebug(lcSample) << recorded.method << recorded.path;
+    if (m_held.isHeld(recorded.path)) {
+        const Answer decided = answer(recorded);
+        auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+        QPointer<QTcpSocket> socket = held->socket();
+        m_held.keep(recorded.path, [held, socket, decided] {
+            if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                write(*held, decided);
+        });
+        return;
+    }
     send(std::move(responder), answer(recorded));
 }
 

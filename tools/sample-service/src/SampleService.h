@@ -4,6 +4,7 @@
 #include "Answer.h"
 #include "Call.h"
 #include "Content.h"
+#include "HeldAnswers.h"
 #include "RecordedRequest.h"
 #include "Reply.h"
 #include "VerifyCodes.h"
@@ -42,6 +43,8 @@ public:
     using Override = std::function<std::optional<Answer>(const RecordedRequest &)>;
     void setOverride(const QString &path, Override handler);
     void clearOverrides();
+    // Answers of held paths wait for the test to release them.
+    HeldAnswers &heldAnswers() { return m_held; }
 
     // Sessions. A route with needsSession answers 10000 unless the call's `token` is live.
     Session issueToken(const QString &uid);
@@ -84,6 +87,7 @@ private:
     quint16 m_port = 0;
     QList<RecordedRequest> m_requests;
     QHash<QString, Override> m_overrides;
+    HeldAnswers m_held;
     QHash<QString, ApiRoute> m_routes;
     QList<std::pair<QString, RawRoute>> m_rawRoutes;
     QHash<QString, IssuedToken> m_tokens;

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "app/session/AccountManager.h"
+#include "kit/ui/QZTableView.h"
+#include "kit/ui/QZTableViewCell.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Hud.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/TextField.h"
+#include "support/AccountServiceTest.h"
+#include "support/UiAppScreenTest.h"
+
+#include <QLineEdit>
+
+namespace testsupport {
+
+// The whole app against the sample service, with screens pushed onto the profile tab's stack
+// and the login screen replaced by a record of its hints.
+class ServiceOutcomeTest : public AppScreenTest {
+public:
+    // The table rows drive the fixture from outside it.
+    using AppScreenTest::service;
+    using AppScreenTest::window;
+
+protected:
+    void beforeLaunch() override {
+        AccountManager::setLoginPresenter(
+            [this](std::function<void()>, const QString &hint) { presented << hint; });
+    }
+    void afterQuit() override { AccountManager::setLoginPresenter({}); }
+
+public:
+    void signIn() {
+        logInSampleAccount();
+        if (HasFatalFailure())
+            return;
+        delegate->reloadApp();
+        waitForAnimations();
+        releasePending();
+    }
+    ui::NavigationController *stack() {
+        auto *tabs = qobject_cast<ui::TabBarController *>(window()->rootViewController());
+        tabs->setSelectedIndex(kProfileTab);
+        waitForAnimations();
+        return qobject_cast<ui::NavigationController *>(tabs->selectedViewController());
+    }
+    template <class Screen> Screen *push(Screen *screen) {
+        stack()->pushViewController(screen, false);
+        waitForAnimations();
+        screen->view()->layoutIfNeeded();
+        return screen;
+    }
+
+    // A spinner (not a toast) that is up and not fading anywhere in the window.
+    bool spinnerShown() const {
+        for (const ui::Hud *hud : window()->findChildren<ui::Hud *>()) {
+            if (hud->mode() == ui::Hud::Mode::Indeterminate && !hud->isHiding())
+                return true;
+        }
+        return false;
+    }
+
+    static void tapRightItem(ui::ViewController *screen) {
+        ui::BarButtonItem *item = screen->navigationItem()->rightBarButtonItem();
+        ASSERT_NE(item, nullptr);
+        tap(item->customView());
+    }
+    // Types into a text-field row of the first section as an input method would.
+    static void typeIntoRow(QZTableView *table, int row, const QString &text) {
+        table->layoutIfNeeded();
+        auto *cell = qobject_cast<QZTableViewCell *>(table->cellForRow(ui::IndexPath{0, row}));
+        ASSERT_NE(cell, nullptr) << "row " << row;
+        QLineEdit *line = cell->textField()->lineEdit();
+        line->setFocus();
+        line->selectAll();
+        line->del();
+        if (!text.isEmpty())
+            line->insert(text);
+    }
+    static void fill(QWidget *root, const char *name, const QString &text) {
+        auto *field = qobject_cast<ui::TextField *>(findByName(root, QString::fromLatin1(name)));
+        ASSERT_NE(field, nullptr) << name;
+        field->setText(QString());
+        if (!text.isEmpty())
+            typeInto(field, text);
+    }
+    QString captchaAnswer(const QString &rand) const {
+        const auto captcha = service.verifyCodes().captcha(rand);
+        return captcha ? captcha->answer : QString();
+    }
+
+    static constexpr int kProfileTab = 4;
+    QStringList presented;
+};
+
+} // namespace testsupport
