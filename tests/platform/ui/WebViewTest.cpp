@@ -165,6 +165,33 @@ TEST_F(WebViewTest, UnreachableHostIsAFailure) {
     EXPECT_FALSE(failed.first().at(0).toString().isEmpty());
 }
 
+// A failure says whether the page had begun to arrive: a page that breaks off did, a host that
+// refuses the connection gives none.
+TEST_F(WebViewTest, AFailureTellsWhetherThePageBeganToArrive) {
+    BrokenOffPage broken("<html><head><title>Half</title></head><body><p>the first part");
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const QUrl refused(QStringLiteral("http://127.0.0.1:%1/page").arg(probe.serverPort()));
+    probe.close();
+    const struct {
+        const char *what;
+        QUrl url;
+        bool arrived;
+    } cases[] = {{"broken off", broken.url(), true}, {"refused", refused, false}};
+    auto *web = makeWebView();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QSignalSpy failed(web, &ui::WebView::loadFailed);
+        bool arrivedThen = !c.arrived;
+        QObject::connect(web, &ui::WebView::loadFailed, web,
+                         [&] { arrivedThen = web->pageArrived(); });
+        web->load(c.url);
+        ASSERT_TRUE(waitUntil([&] { return !failed.isEmpty(); }, kLoadMs));
+        EXPECT_EQ(arrivedThen, c.arrived);
+        QObject::disconnect(web, &ui::WebView::loadFailed, web, nullptr);
+    }
+}
+
 TEST_F(WebViewTest, ScriptMessagesReachTheirHandlerOnlyFromTheMainDocument) {
     auto *web = makeWebView();
     QList<ui::ScriptMessage> received;
