@@ -183,6 +183,10 @@ TEST_P(GlobalSearchScreenshotTest, ResultPage) {
     AccountManager::shared().account().is_en = language == u"en" ? 1 : 0;
     CommonSearchVC *screen = openSearch();
     ASSERT_TRUE(screen);
+    // The cancel item and the toasts stand as they are in both languages.
+    EXPECT_TRUE(findByText(window(), QStringLiteral("取消")));
+    search(screen, QString());
+    EXPECT_EQ(hudText(screen->view()), QStringLiteral("请输入搜索关键字"));
     search(screen, language == u"en" ? QStringLiteral("hotel") : QStringLiteral("酒店"));
     ASSERT_TRUE(waitUntil([screen] { return !screen->titles().isEmpty(); }));
     ComSearchListVC *page = loadedPage(screen, 0);
