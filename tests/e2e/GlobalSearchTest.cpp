@@ -184,7 +184,12 @@ TEST_P(GlobalSearchScreenshotTest, ResultPage) {
     CommonSearchVC *screen = openSearch();
     ASSERT_TRUE(screen);
     // The cancel item and the toasts stand as they are in both languages.
-    EXPECT_TRUE(findByText(window(), QStringLiteral("取消")));
+    QWidget *cancel = findByText(window(), QStringLiteral("取消"));
+    ASSERT_TRUE(cancel);
+    // The field stops before the cancel item.
+    const int fieldRight =
+        screen->searchView()->mapTo(window(), QPoint(screen->searchView()->width(), 0)).x();
+    EXPECT_LE(fieldRight, cancel->mapTo(window(), QPoint()).x());
     search(screen, QString());
     EXPECT_EQ(hudText(screen->view()), QStringLiteral("请输入搜索关键字"));
     search(screen, language == u"en" ? QStringLiteral("hotel") : QStringLiteral("酒店"));
