@@ -40,5 +40,14 @@ set(BREVAN_WEIBO_API_URL "http://127.0.0.1:8080" CACHE STRING "Root address of W
 set(BREVAN_WECHAT_APP_SECRET "00000000000000000000000000000000" CACHE STRING "WeChat app secret (32 lower-case hexadecimal digits)")
 set(BREVAN_WEIBO_REDIRECT_URL "http://127.0.0.1:8080/weibo-redirect" CACHE STRING "Authorisation redirect address registered with Weibo")
 
+# A development build lets the environment move the social open APIs to a loopback host (the sample
+# service) and takes a loopback http root; any other build talks to them over https only.
+option(BREVAN_DEVELOPMENT_BUILD "Development build: social open APIs may be loopback hosts moved by the environment" ON)
+if(BREVAN_DEVELOPMENT_BUILD)
+  set(BREVAN_DEVELOPMENT_BUILD_VALUE true)
+else()
+  set(BREVAN_DEVELOPMENT_BUILD_VALUE false)
+endif()
+
 set(BREVAN_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/BuildSettings.h.in ${BREVAN_GENERATED_DIR}/BuildSettings.h @ONLY)

@@ -2,6 +2,7 @@
 #include "app/shell/AppDelegate.h"
 #include "app/shell/CustomTabBarController.h"
 #include "app/shell/LocalizedText.h"
+#include "app/shell/PushServerManager.h"
 #include "card/CardMainController.h"
 #include "home/HomeViewController.h"
 #include "platform/foundation/AppPaths.h"
@@ -20,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QSet>
 #include <QSettings>
 
@@ -93,6 +95,23 @@ TEST_F(StartupTest, LaunchRunsInOrderAndFirstAsksForTheObjectStoreSettings) {
         first.headers.value("content-type").startsWith("application/x-www-form-urlencoded"));
 
     EXPECT_EQ(platform::SocialShare::registrations().size(), 3);
+}
+
+TEST_F(StartupTest, TheDeliveredDeviceTokenReachesThePushManagerThroughTheDelegate) {
+    static QStringList lines;
+    lines.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("brevan.shell.debug=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &line) { lines << line; });
+    launch();
+    const bool delivered =
+        waitUntil([] { return !PushServerManager::shared().deveiceToken().isEmpty(); });
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    ASSERT_TRUE(delivered);
+    EXPECT_EQ(
+        lines.filter(QStringLiteral("didRegisterForRemoteNotificationsWithDeviceToken")).size(), 1)
+        << lines.join(u'\n').toStdString();
 }
 
 TEST_F(StartupTest, TheIconsLoadedAheadAreTheTabsOwn) {

@@ -15,6 +15,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/UrlCache.h"
 #include "platform/services/MapService.h"
+#include "platform/services/PushClient.h"
 #include "platform/services/UsageStatistics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyboardManager.h"
@@ -94,6 +95,9 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions
     initRootViewController();
     if (AppRegistry::shared().registerThird)
         AppRegistry::shared().registerThird();
+    // The platform hands the device token to the delegate, which passes it to the push manager.
+    connect(&platform::PushClient::shared(), &platform::PushClient::deviceTokenDelivered, this,
+            &AppDelegate::didRegisterForRemoteNotificationsWithDeviceToken, Qt::UniqueConnection);
     PushServerManager::shared().registerPushServer(launchOptions);
     platform::MapService::setApiKey(QString::fromUtf8(build::kMapKey));
     platform::MapService::setServiceUrl(mapServiceUrl());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QString>
 
 namespace platform {
@@ -11,6 +12,12 @@ public:
     static QString systemVersion(); // the operating system's version text
     // This machine's identifier for this app's maker: an upper-case UUID text, stable per machine.
     static QString vendorIdentifier();
+
+    // The SSID of the Wi-Fi network joined, from NetworkManager on the system bus: the last
+    // Wi-Fi device that has an active access point names it. Null without NetworkManager or
+    // without a joined network. The bus and service name are for tests.
+    static QString currentWifiSsid();
+    static QString currentWifiSsid(const QDBusConnection &bus, const QString &service);
 };
 
 } // namespace platform

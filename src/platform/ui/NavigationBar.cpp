@@ -154,6 +154,8 @@ void NavigationBar::layoutItems() {
     if (titleView) {
         QSize s =
             titleView->testAttribute(Qt::WA_Resized) ? titleView->size() : titleView->sizeHint();
+        // A title view wider than the room between the items is narrowed to that room.
+        s.setWidth(qMin(s.width(), qMax(1, int(right - left))));
         qreal x = (width - s.width()) / 2;
         x = qBound(left, x, qMax(left, right - s.width()));
         titleView->resize(s);
