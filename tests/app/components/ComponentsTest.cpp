@@ -256,8 +256,8 @@ TEST_F(LocationTest, SimulatedSourceOfScriptsRunGivesAFixInTheHostCity) {
     const bool fixed = waitUntil([&] { return !reports.isEmpty(); }, 8000);
     qunsetenv("BREVAN_NMEA_FILE");
     ASSERT_TRUE(fixed);
-    EXPECT_NEAR(reports[0].first, 23.10, 0.01);
-    EXPECT_NEAR(reports[0].second, 113.36, 0.01);
+    EXPECT_NEAR(reports[0].first, 31.2031, 0.001);
+    EXPECT_NEAR(reports[0].second, 121.5549, 0.001);
 }
 
 // --- ComPickerPhotos ---
