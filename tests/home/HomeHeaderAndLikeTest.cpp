@@ -208,6 +208,31 @@ TEST_F(HomeHeaderAndLikeTest, HeaderShowsTheLocatedDistrictAndItsWeatherInTheAcc
     }
 }
 
+// A source with its fix at hand reports while it is being started, before the first weather
+// request; the district still comes in the account's language.
+TEST_F(HomeHeaderAndLikeTest, AFixAtOnceIsGeocodedInTheAccountLanguage) {
+    class AtOnceSource : public OneFixSource {
+    public:
+        AtOnceSource(QObject *parent)
+            : OneFixSource(parent, std::nullopt) {}
+        void startUpdates() override {
+            Q_EMIT positionUpdated(
+                QGeoPositionInfo(QGeoCoordinate(31.2031, 121.5549), QDateTime::currentDateTime()));
+        }
+    };
+    platform::LocationServices::setSourceFactory(
+        [](QObject *parent) { return new AtOnceSource(parent); });
+    AccountManager::shared().account().is_en = 1;
+    show();
+    HomeHeaderCell *cell = header();
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(waitUntil([cell] { return !cell->addressBtn()->title().isEmpty(); }));
+    EXPECT_EQ(cell->addressBtn()->title(), QStringLiteral("Shanghai-Pudong New Area"));
+    for (const auto &r : service.requests(QStringLiteral("map-service/geocode/regeo")))
+        EXPECT_EQ(r.queryItem(QStringLiteral("language")), QStringLiteral("en"));
+    AccountManager::shared().account().is_en = 0;
+}
+
 TEST_F(HomeHeaderAndLikeTest, TheLocatedCityWinsOverALateDefaultAndRefusalKeepsTheDefault) {
     // The default city's answer comes after the located city's.
     service.setOverride(kWeatherPath, [](const sample::RecordedRequest &r) {

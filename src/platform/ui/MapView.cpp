@@ -24,6 +24,7 @@ constexpr qreal kUserDotRadius = 7;
 constexpr qreal kUserHaloRadius = 22;
 constexpr qreal kCompassSize = 34;
 constexpr qreal kCompassInset = 12;
+constexpr qreal kMaxFitZoom = 15;
 constexpr int kParentLevels = 4; // how far up a loading tile looks for a stand-in
 constexpr qreal kAttributionFontSize = 10;
 constexpr qreal kAttributionPadding = 3;
@@ -254,7 +255,8 @@ void MapView::showAnnotations(const QList<std::shared_ptr<MapAnnotation>> &annot
                                  bounds.height() > 0 ? h / bounds.height() : qInf());
         zoom = std::log2(scale);
     }
-    m_zoom = qBound(minZoomLevel(), zoom, maxZoomLevel());
+    // Pins close together are shown with their neighbourhood, not a street corner.
+    m_zoom = qBound(minZoomLevel(), qMin(zoom, kMaxFitZoom), maxZoomLevel());
     setCenterCoordinate(center, animated);
 }
 

@@ -71,7 +71,8 @@ public:
     void removeAnnotation(const MapAnnotation *annotation);
     void removeAnnotations(const QList<std::shared_ptr<MapAnnotation>> &annotations);
     QList<std::shared_ptr<MapAnnotation>> annotations() const { return m_annotations; }
-    // Centres on the annotations and zooms so they all fit, `padding` points from the edges.
+    // Centres on the annotations and zooms so they all fit, `padding` points from the edges;
+    // pins close together are shown no closer than zoom 15.
     void showAnnotations(const QList<std::shared_ptr<MapAnnotation>> &annotations, bool animated,
                          qreal padding = 40);
 

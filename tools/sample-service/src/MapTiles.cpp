@@ -20,6 +20,8 @@ constexpr double kEquatorMetres = 40075016.686;
 constexpr int kDistrictMinZoom = 7;
 constexpr int kDistrictNameMinZoom = 9;
 constexpr int kPlaceMinZoom = 15;
+constexpr int kRepeatNameMinZoom = 13;
+constexpr double kRepeatNameSpacing = 640; // tile pixels of the tile's zoom
 const QColor kLand(242, 239, 233);
 const QColor kWater(170, 211, 223);
 const QColor kWaterText(52, 103, 140);
@@ -234,6 +236,36 @@ QByteArray MapTiles::render(int z, int x, int y, int scale, bool isEn,
             if (tileRect.adjusted(-200 * scale, -30 * scale, 200 * scale, 30 * scale).contains(p))
                 drawName(painter, isEn ? district.label.en : district.label.zh, p,
                          labelFont(nameSize, true), kDistrictText, halo);
+        }
+    }
+    if (z >= kRepeatNameMinZoom) {
+        // Close in, a district's name also stands on a grid of the world, so that the screen
+        // names the district it shows; each tile draws the names that reach into it.
+        const double spacing = kRepeatNameSpacing;
+        const double margin = 200;
+        const double zoomFactor = std::pow(2.0, z);
+        const QFont font = labelFont(13 * scale, true);
+        for (int row = int(std::floor((y * kTile - margin) / spacing));
+             row <= int(std::floor(((y + 1) * kTile + margin) / spacing)); ++row) {
+            const double shift = (row % 2) ? spacing / 2 : 0;
+            for (int column = int(std::floor((x * kTile - margin - shift) / spacing));
+                 column <= int(std::floor(((x + 1) * kTile + margin - shift) / spacing));
+                 ++column) {
+                const QPointF anchor((column + 0.5) * spacing + shift, (row + 0.5) * spacing);
+                const QPointF world0 = anchor / zoomFactor;
+                for (const District &district : m_districts) {
+                    if (!district.outline.contains(world0))
+                        continue;
+                    if (QLineF(world0 * zoomFactor, district.label.at * zoomFactor).length() <
+                        spacing / 2)
+                        break; // its own label is near
+                    QColor color = kDistrictText;
+                    color.setAlphaF(0.7);
+                    drawName(painter, isEn ? district.label.en : district.label.zh, at(world0),
+                             font, color, halo);
+                    break;
+                }
+            }
         }
     }
     if (z >= kPlaceMinZoom) {
