@@ -131,9 +131,45 @@ TEST_F(MapTilesTest, OnlyTheTilesInSightAreAskedForWithTheirNumbers) {
         ASSERT_TRUE(settled(map));
         EXPECT_EQ(requested(), expected) << "asked for exactly the tiles in sight";
     }
-    // A known tile: the venue at zoom 14.
+    // A known tile: the venue at zoom 14, and its addresses.
     show(map, kVenue, 14);
     EXPECT_EQ(map->visibleTiles().first(), (ui::MapTileKey{14, 13724, 6695}));
+    EXPECT_EQ(source.urlFor({14, 13724, 6695}, "en", 2).toString(),
+              baseUrl() + "/map-service/tiles/14/13724/6695@2x.png?lang=en");
+    EXPECT_EQ(source.urlFor({14, 13724, 6695}, "zh", 1).toString(),
+              baseUrl() + "/map-service/tiles/14/13724/6695.png?lang=zh");
+}
+
+TEST_F(MapTilesTest, ATileStillLoadingShowsItsParentScaled) {
+    show(map, kVenue, 12);
+    ASSERT_TRUE(settled(map));
+    const QImage parent = map->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    map->setZoomLevel(13);
+    // The closer tiles come late.
+    for (const ui::MapTileKey &k : map->visibleTiles())
+        service.setOverride(kTilesPath + QStringLiteral("%1/%2/%3.png").arg(k.z).arg(k.x).arg(k.y),
+                            [](const sample::RecordedRequest &) {
+                                return std::optional(sample::Answer{200, "", "image/png", 20000});
+                            });
+    ASSERT_TRUE(waitUntil([&] { return map->tileLoader()->inFlight() > 0; }));
+    const QImage loading = map->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The middle of the parent's picture, twice as large, against what the map shows.
+    const QImage expected = parent.copy(QRect(QPoint(375 / 4, 600 / 4), QSize(375 / 2, 600 / 2)))
+                                .scaled(375, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage blank(loading.size(), QImage::Format_RGB32);
+    blank.fill(loading.pixel(0, 0));
+    const auto difference = [&](const QImage &a) {
+        double sum = 0;
+        for (int y = 0; y < 580; ++y)
+            for (int x = 0; x < 375; ++x) {
+                const QColor p = a.pixelColor(x, y), q = loading.pixelColor(x, y);
+                sum += qAbs(p.red() - q.red()) + qAbs(p.green() - q.green()) +
+                       qAbs(p.blue() - q.blue());
+            }
+        return sum / (375 * 580);
+    };
+    EXPECT_LT(difference(expected), 6) << "the parent, scaled";
+    EXPECT_GT(difference(blank), difference(expected) * 2) << "not an empty ground";
 }
 
 TEST_F(MapTilesTest, ALoadedTileIsNotFetchedAgainFromMemoryOrDisk) {
