@@ -372,11 +372,18 @@ void MapView::scheduleTiles() {
 
 void MapView::requestTiles() {
     QList<QUrl> missing;
+    bool fromDisk = false;
     for (const MapTileKey &key : visibleTiles()) {
         const QUrl url = tileUrl(key);
+        if (!m_tiles->cached(url, false).isNull())
+            continue;
         if (m_tiles->cached(url).isNull())
             missing.append(url);
+        else
+            fromDisk = true;
     }
+    if (fromDisk)
+        update();
     m_tiles->want(missing);
 }
 
