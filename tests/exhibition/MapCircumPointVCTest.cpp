@@ -158,9 +158,10 @@ TEST_F(MapCircumPointVCTest, EachTabFindsPlacesOfItsTypesInBothLanguages) {
         AccountManager::shared().account().is_en = isEn;
         service.clearRequests();
         MapCircumPointVC *map = openMapAfterFirstSearch();
-        if (isEn == 0)
+        if (isEn == 0) {
             EXPECT_EQ(map->titles(), (QStringList{"美食", "酒店", "景区", "银行", "购物", "地铁",
                                                   "停车场", "离境退税点", "外币兑换点"}));
+        }
         for (const auto &c : cases) {
             SCOPED_TRACE(c.tab);
             const qsizetype before = queries(kAround).size();

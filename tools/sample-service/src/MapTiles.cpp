@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 namespace sample {
@@ -177,7 +178,6 @@ QByteArray MapTiles::render(int z, int x, int y, int scale, bool isEn,
     toTile.scale(scale, scale);
     toTile.translate(-corner.x(), -corner.y());
     toTile.scale(std::pow(2.0, z), std::pow(2.0, z));
-    const auto at = [&](const QPointF &worldPoint) { return toTile.map(worldPoint); };
     // Metres of ground in one tile pixel at the tile's middle.
     const double middleLatitude = latitudeAt((y + 0.5) * kTile / std::pow(2.0, z));
     const double metresPerPixel =
@@ -215,36 +215,66 @@ QByteArray MapTiles::render(int z, int x, int y, int scale, bool isEn,
             painter.drawPath(toTile.map(district.outline));
     }
 
-    const QRectF tileRect(0, 0, size, size);
-    const qreal halo = 3 * scale;
-    const qreal waterSize = (z >= 13 ? 14 : 12) * scale;
-    for (const Label &label : m_waterLabels) {
-        const QPointF p = at(label.at);
-        if (z >= 9 &&
-            tileRect.adjusted(-200 * scale, -30 * scale, 200 * scale, 30 * scale).contains(p))
-            drawName(painter, isEn ? label.en : label.zh, p, labelFont(waterSize, false, true),
-                     kWaterText, halo);
-    }
+    // Labels are placed for the whole world at this zoom, in order of importance, each only
+    // where it overlaps none placed before; every tile then draws those that reach into it, so
+    // a name cut by a tile's edge goes on in the next tile.
+    struct Candidate {
+        QString text;
+        QPointF at;   // world pixels of zoom z (1x)
+        qreal pixels; // font size at 1x
+        bool bold = false;
+        bool italic = false;
+        QColor color;
+        QPointF dot; // a place's dot, or null
+        bool hasDot = false;
+    };
+    const auto candidate = [](const QString &text, const QPointF &at, qreal pixels, bool bold,
+                              bool italic, const QColor &color) {
+        Candidate c;
+        c.text = text;
+        c.at = at;
+        c.pixels = pixels;
+        c.bold = bold;
+        c.italic = italic;
+        c.color = color;
+        return c;
+    };
+    const double zoomFactor = std::pow(2.0, z);
+    QList<Candidate> candidates;
+    const auto name = [isEn](const Label &label) { return isEn ? label.en : label.zh; };
     if (z < kDistrictNameMinZoom) {
-        const QPointF p = at(world(121.4737, 31.2304));
-        drawName(painter, isEn ? QStringLiteral("Shanghai") : QStringLiteral("上海市"), p,
-                 labelFont(13 * scale, true), kDistrictText, halo);
+        candidates.append(candidate(isEn ? QStringLiteral("Shanghai") : QStringLiteral("上海市"),
+                                    world(121.4737, 31.2304) * zoomFactor, 13, true, false,
+                                    kDistrictText));
     } else {
-        const qreal nameSize = (z >= 14 ? 17 : z >= 11 ? 15 : 12) * scale;
-        for (const District &district : m_districts) {
-            const QPointF p = at(district.label.at);
-            if (tileRect.adjusted(-200 * scale, -30 * scale, 200 * scale, 30 * scale).contains(p))
-                drawName(painter, isEn ? district.label.en : district.label.zh, p,
-                         labelFont(nameSize, true), kDistrictText, halo);
+        const qreal pixels = z >= 14 ? 17 : z >= 11 ? 15 : 12;
+        for (const District &district : m_districts)
+            candidates.append(candidate(name(district.label), district.label.at * zoomFactor,
+                                        pixels, true, false, kDistrictText));
+    }
+    if (z >= 9) {
+        for (const Label &label : m_waterLabels)
+            candidates.append(candidate(name(label), label.at * zoomFactor, z >= 13 ? 14.0 : 12.0,
+                                        false, true, kWaterText));
+    }
+    if (z >= kPlaceMinZoom) {
+        for (const QJsonValue &place : places) {
+            const QPointF dot =
+                world(place[u"longitude"].toDouble(), place[u"latitude"].toDouble()) * zoomFactor;
+            Candidate c = candidate(place[u"name"][isEn ? u"en" : u"zh"].toString(),
+                                    dot + QPointF(0, 12), 11, false, false, kPlaceText);
+            c.dot = dot;
+            c.hasDot = true;
+            candidates.append(c);
         }
     }
     if (z >= kRepeatNameMinZoom) {
         // Close in, a district's name also stands on a grid of the world, so that the screen
-        // names the district it shows; each tile draws the names that reach into it.
+        // names the district it shows.
         const double spacing = kRepeatNameSpacing;
         const double margin = 200;
-        const double zoomFactor = std::pow(2.0, z);
-        const QFont font = labelFont(13 * scale, true);
+        QColor faint = kDistrictText;
+        faint.setAlphaF(0.7);
         for (int row = int(std::floor((y * kTile - margin) / spacing));
              row <= int(std::floor(((y + 1) * kTile + margin) / spacing)); ++row) {
             const double shift = (row % 2) ? spacing / 2 : 0;
@@ -252,35 +282,42 @@ QByteArray MapTiles::render(int z, int x, int y, int scale, bool isEn,
                  column <= int(std::floor(((x + 1) * kTile + margin - shift) / spacing));
                  ++column) {
                 const QPointF anchor((column + 0.5) * spacing + shift, (row + 0.5) * spacing);
-                const QPointF world0 = anchor / zoomFactor;
                 for (const District &district : m_districts) {
-                    if (!district.outline.contains(world0))
+                    if (!district.outline.contains(anchor / zoomFactor))
                         continue;
-                    if (QLineF(world0 * zoomFactor, district.label.at * zoomFactor).length() <
-                        spacing / 2)
-                        break; // its own label is near
-                    QColor color = kDistrictText;
-                    color.setAlphaF(0.7);
-                    drawName(painter, isEn ? district.label.en : district.label.zh, at(world0),
-                             font, color, halo);
+                    // Not beside the district's own label.
+                    if (QLineF(anchor, district.label.at * zoomFactor).length() >= spacing / 2)
+                        candidates.append(
+                            candidate(name(district.label), anchor, 13, true, false, faint));
                     break;
                 }
             }
         }
     }
-    if (z >= kPlaceMinZoom) {
-        const QFont font = labelFont(11 * scale);
-        for (const QJsonValue &place : places) {
-            const QPointF p =
-                at(world(place[u"longitude"].toDouble(), place[u"latitude"].toDouble()));
-            if (!tileRect.adjusted(-150 * scale, -20 * scale, 150 * scale, 20 * scale).contains(p))
-                continue;
-            painter.setPen(QPen(Qt::white, 1.5 * scale));
-            painter.setBrush(kPlaceColor);
-            painter.drawEllipse(p, 4 * scale, 4 * scale);
-            const QString name = place[u"name"][isEn ? u"en" : u"zh"].toString();
-            drawName(painter, name, p + QPointF(0, 12 * scale), font, kPlaceText, 2.5 * scale);
-        }
+
+    const QRectF tileWorld(x * kTile, y * kTile, kTile, kTile);
+    const auto toTilePixels = [&](const QPointF &p) { return (p - tileWorld.topLeft()) * scale; };
+    // Every place has its dot; its name is a label like the others.
+    for (const Candidate &c : candidates) {
+        if (!c.hasDot || !tileWorld.adjusted(-8, -8, 8, 8).contains(c.dot))
+            continue;
+        painter.setPen(QPen(Qt::white, 1.5 * scale));
+        painter.setBrush(kPlaceColor);
+        painter.drawEllipse(toTilePixels(c.dot), 4 * scale, 4 * scale);
+    }
+    QList<QRectF> placed;
+    for (const Candidate &c : candidates) {
+        const QFontMetricsF metrics(labelFont(c.pixels, c.bold, c.italic));
+        const QSizeF box(metrics.horizontalAdvance(c.text) + 6, metrics.height() + 2);
+        const QRectF rect(c.at - QPointF(box.width() / 2, box.height() / 2), box);
+        if (std::any_of(placed.cbegin(), placed.cend(),
+                        [&](const QRectF &other) { return other.intersects(rect); }))
+            continue;
+        placed.append(rect);
+        if (!rect.adjusted(-8, -8, 8, 8).intersects(tileWorld))
+            continue;
+        drawName(painter, c.text, toTilePixels(c.at), labelFont(c.pixels * scale, c.bold, c.italic),
+                 c.color, (c.hasDot ? 2.5 : 3.0) * scale);
     }
     painter.end();
 
