@@ -22,6 +22,8 @@ constexpr qint64 kRetryAfterMs = 30000;
 constexpr qint64 kDiskMaxAgeSecs = 7 * 24 * 3600; // the shortest time tile services ask for
 constexpr double kDiskTrimTo = 0.75;
 
+qint64 g_diskBudget = MapTileLoader::kDiskBytes;
+
 QString pathFor(const QUrl &url) {
     const QByteArray hash =
         QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Sha1).toHex();
@@ -50,12 +52,12 @@ qint64 &diskBytes() {
 // Oldest tiles go first until the cache is well under its budget.
 void trimDisk() {
     qint64 &bytes = diskBytes();
-    if (bytes <= MapTileLoader::kDiskBytes)
+    if (bytes <= g_diskBudget)
         return;
     const QFileInfoList files =
         QDir(MapTileLoader::diskCacheDir()).entryInfoList(QDir::Files, QDir::Time | QDir::Reversed);
     for (const QFileInfo &file : files) {
-        if (bytes <= MapTileLoader::kDiskBytes * kDiskTrimTo)
+        if (bytes <= g_diskBudget * kDiskTrimTo)
             break;
         if (QFile::remove(file.absoluteFilePath()))
             bytes -= file.size();
@@ -87,6 +89,14 @@ QString MapTileLoader::diskCacheDir() {
 
 qint64 MapTileLoader::diskCacheBytes() {
     return diskBytes();
+}
+
+void MapTileLoader::setDiskBudget(qint64 bytes) {
+    g_diskBudget = bytes;
+}
+
+qint64 MapTileLoader::diskBudget() {
+    return g_diskBudget;
 }
 
 QImage MapTileLoader::cached(const QUrl &url, bool fromDisk) {
@@ -186,10 +196,11 @@ void MapTileLoader::remember(const QUrl &url, const QImage &image) {
 
 void MapTileLoader::store(const QUrl &url, const QByteArray &data) {
     const QString path = pathFor(url);
+    qint64 &bytes = diskBytes(); // counted before this file joins the folder
     const qint64 before = QFileInfo(path).size();
     if (!platform::AtomicFile::write(path, data))
         return;
-    diskBytes() += data.size() - before;
+    bytes += data.size() - before;
     trimDisk();
 }
 

@@ -37,6 +37,9 @@ public:
     qint64 memoryBytes() const { return m_memory.totalCost(); }
     static QString diskCacheDir();
     static qint64 diskCacheBytes();
+    // The disk cache's budget: kDiskBytes unless set (tests make it small).
+    static void setDiskBudget(qint64 bytes);
+    static qint64 diskBudget();
 
 Q_SIGNALS:
     void tileLoaded(const QUrl &url);

@@ -5,6 +5,7 @@
 #include "support/UiTestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
@@ -202,6 +203,24 @@ TEST_F(MapTilesTest, ALoadedTileIsNotFetchedAgainFromMemoryOrDisk) {
     again->setMapLanguage(ui::MapView::Language::English);
     ASSERT_TRUE(settled(again));
     EXPECT_EQ(requested(QStringLiteral("en")), names(again->visibleTiles()));
+}
+
+TEST_F(MapTilesTest, TheDiskCacheStaysWithinItsBudget) {
+    const qint64 budget = 40 * 1024;
+    ui::MapTileLoader::setDiskBudget(budget);
+    const QDir dir(ui::MapTileLoader::diskCacheDir());
+    const ui::MapCoordinate places[] = {kVenue, kHongqiao, kHuangpuLabel, {31.30, 121.40}};
+    for (const ui::MapCoordinate &c : places) {
+        show(map, c, 14);
+        ASSERT_TRUE(settled(map));
+        qint64 onDisk = 0;
+        for (const QFileInfo &file : dir.entryInfoList(QDir::Files))
+            onDisk += file.size();
+        EXPECT_LE(onDisk, budget);
+        EXPECT_EQ(onDisk, ui::MapTileLoader::diskCacheBytes());
+    }
+    EXPECT_LT(dir.entryList(QDir::Files).size(), tileRequests()) << "the oldest went";
+    ui::MapTileLoader::setDiskBudget(ui::MapTileLoader::kDiskBytes);
 }
 
 TEST_F(MapTilesTest, TilesScrolledAwayBeforeTheyArriveAreDropped) {
