@@ -19,7 +19,6 @@ public:
 
     explicit MapTiles(const QString &contentDir);
 
-    bool isLoaded() const { return !m_districts.isEmpty(); }
     // A PNG of tile z/x/y, 256 x `scale` pixels square, labelled in English or Chinese; places
     // as the map service's content writes them. Empty for a tile outside the scheme.
     QByteArray render(int z, int x, int y, int scale, bool isEn, const QJsonArray &places) const;
