@@ -156,7 +156,7 @@ private:
         QJsonObject component;
         QString formatted;
         if (!nearest.isEmpty()) {
-            for (const QString key : {QStringLiteral("province"), QStringLiteral("city"),
+            for (const QString &key : {QStringLiteral("province"), QStringLiteral("city"),
                                       QStringLiteral("district"), QStringLiteral("township")})
                 component.insert(key, Content::pickLanguage(nearest.value(key), isEn));
             const QStringList parts{
