@@ -19,6 +19,7 @@
 #include "platform/services/UsageStatistics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyboardManager.h"
+#include "platform/ui/MapView.h"
 #include "platform/ui/Window.h"
 
 #include "app/shell/ShellLog.h"
@@ -44,6 +45,23 @@ QString mapServiceUrl() {
     const QString base = qEnvironmentVariable("BREVAN_BASE_URL");
     return base.isEmpty() ? QString::fromUtf8(build::kMapServiceUrl)
                           : base + QStringLiteral("/map-service");
+}
+
+// The map's tiles: BREVAN_MAP_TILE_URL, else the development service's stand-in tiles when the
+// environment points the app at that service, else the build setting.
+ui::MapTileSource mapTileSource() {
+    ui::MapTileSource source;
+    source.urlTemplate = qEnvironmentVariable("BREVAN_MAP_TILE_URL");
+    if (source.urlTemplate.isEmpty() && (qEnvironmentVariableIsSet("BREVAN_MAP_SERVICE_URL") ||
+                                         qEnvironmentVariableIsSet("BREVAN_BASE_URL")))
+        source.urlTemplate =
+            mapServiceUrl() + QStringLiteral("/tiles/{z}/{x}/{y}{r}.png?lang={lang}");
+    if (source.urlTemplate.isEmpty())
+        source.urlTemplate = QString::fromUtf8(build::kMapTileUrl);
+    source.attribution = QString::fromUtf8(build::kMapTileAttribution);
+    source.minZoom = build::kMapTileMinZoom;
+    source.maxZoom = build::kMapTileMaxZoom;
+    return source;
 }
 
 } // namespace
@@ -101,6 +119,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions
     PushServerManager::shared().registerPushServer(launchOptions);
     platform::MapService::setApiKey(QString::fromUtf8(build::kMapKey));
     platform::MapService::setServiceUrl(mapServiceUrl());
+    ui::MapView::setDefaultTileSource(mapTileSource());
     platform::UrlCache::install(kUrlCacheMemoryBytes, kUrlCacheDiskBytes);
     if (chooseLanguage)
         AfterFirstPaint::run(m_window, &platform::UserDefaults::writeDeferredInBackground);

@@ -273,8 +273,22 @@ TEST_F(LocationTest, SimulatedSourceOfScriptsRunGivesAFixInTheHostCity) {
     const bool fixed = waitUntil([&] { return !reports.isEmpty(); }, 8000);
     qunsetenv("BREVAN_NMEA_FILE");
     ASSERT_TRUE(fixed);
-    EXPECT_NEAR(reports[0].first, 23.10, 0.01);
-    EXPECT_NEAR(reports[0].second, 113.36, 0.01);
+    EXPECT_NEAR(reports[0].first, 31.2031, 0.001);
+    EXPECT_NEAR(reports[0].second, 121.5549, 0.001);
+}
+
+// Each start takes the log's next fix; once it has given them all, the log plays again, as a
+// receiver goes on reporting (the map screens start it on every visit).
+TEST_F(LocationTest, TheSimulatedSourceGoesOnReportingAfterItsLogRunsOut) {
+    qputenv("BREVAN_NMEA_FILE", BREVAN_SOURCE_DIR "/tools/sample-service/content/host-city.nmea");
+    const int fixesInLog = 3;
+    for (int i = 1; i <= fixesInLog + 2; ++i) {
+        SCOPED_TRACE(i);
+        start();
+        ASSERT_TRUE(waitUntil([&] { return reports.size() == i; }, 8000));
+        EXPECT_NEAR(reports.last().first, 31.2031, 0.001);
+    }
+    qunsetenv("BREVAN_NMEA_FILE");
 }
 
 // --- ComPickerPhotos ---
