@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -11,6 +12,11 @@ public:
     static QString systemVersion(); // the operating system's version text
     // This machine's identifier for this app's maker: an upper-case UUID text, stable per machine.
     static QString vendorIdentifier();
+    // The user's preferred languages, most preferred first, as the phone platform names them:
+    // language, script where the language is written in more than one, region
+    // ("zh-Hans-CN", "zh-Hant-TW", "en-US"). Read from the environment as Qt reads it: the
+    // LANGUAGE list, else the first of LC_ALL, LC_MESSAGES, LANG; "C" and "POSIX" name none.
+    static QStringList preferredLanguages();
 };
 
 } // namespace platform
