@@ -40,7 +40,7 @@ using namespace testsupport;
 
 namespace {
 
-constexpr int kDeepestScreen = 3;  // taps away from a tab's root
+constexpr int kDeepestScreen = 6;  // taps away from a tab's root
 constexpr int kTapsPerScreen = 30; // controls tried on one screen (or one page of it)
 constexpr int kScrolledPages = 6;  // pages of a long list looked at
 constexpr qreal kTolerance = 1.0;  // points a glyph may reach past its bounds (antialiasing)
@@ -434,6 +434,16 @@ protected:
     // Closes whatever a tap opened over `screen`, without running any of its actions.
     bool backTo(ui::ViewController *screen) {
         for (int step = 0; step < 10 && shownScreen() != screen; ++step) {
+            // A tap that changed tabs: back to the screen's own tab first.
+            auto *tabs = qobject_cast<ui::TabBarController *>(window()->rootViewController());
+            ui::ViewController *tab = screen;
+            while (tab && tab->parentViewController() != tabs)
+                tab = tab->parentViewController();
+            if (tabs && tab && front() == tabs && tabs->selectedViewController() != tab) {
+                tabs->setSelectedIndex(int(tabs->viewControllers().indexOf(tab)));
+                settle();
+                continue;
+            }
             ui::NavigationController *navigation = shownScreen()->navigationController();
             if (navigation && navigation->viewControllers().contains(screen)) {
                 while (navigation->topViewController() != screen &&
@@ -464,6 +474,10 @@ protected:
     void walk(const QString &path, int depth) {
         QPointer<ui::ViewController> here = shownScreen();
         QPointer<ui::PagedMenuController> menu = pagedMenuOf(here);
+        // A tab whose menu comes with the service's answer: the sample service always has one.
+        if (depth == 0 && menu && menu->pageCount() == 0)
+            EXPECT_TRUE(waitUntil([&] { return !menu || menu->pageCount() > 0; }))
+                << path.toStdString() << ": a menu without pages";
         const int pages = menu ? qMax(1, menu->pageCount()) : 1;
         for (int page = 0; page < pages && here; ++page) {
             QString at = path;
@@ -522,7 +536,8 @@ protected:
         auto *tabs = qobject_cast<CustomTabBarController *>(window()->rootViewController());
         ASSERT_TRUE(tabs);
         for (int index : {0, 1, 3, 4}) {
-            tabs->setSelectedIndex(index);
+            tapAt(window(),
+                  tabs->tabBar()->mapTo(window(), tabs->tabBar()->itemRect(index).center()));
             ASSERT_TRUE(settle());
             ui::ViewController *root = shownScreen();
             seen.insert(nameOf(root));
@@ -549,7 +564,16 @@ protected:
 
 TEST_P(CensusTest, EveryTextShowsWholeInTheChosenLanguage) {
     walkTabs();
-    EXPECT_GE(seen.size(), GetParam().signedIn ? 28 : 17)
+    // Screens that only a deep walk reaches, so the walk cannot quietly stop short.
+    const QStringList reached =
+        GetParam().signedIn
+            ? QStringList{"MoreSettingVC", "MoreFeedBackVC", "MoreLanguageController",
+                          "MessageDetailVC", "ExhRegDetailsController"}
+            : QStringList{"LoginViewController",  "RegisterViewController", "PhoneAreaCodeVC",
+                          "ForgetViewController", "MoreLanguageController", "QZWebViewVC"};
+    for (const QString &name : reached)
+        EXPECT_TRUE(seen.contains(name)) << name.toStdString() << " not reached";
+    EXPECT_GE(seen.size(), GetParam().signedIn ? 30 : 22)
         << QStringList(seen.values()).join(", ").toStdString();
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " texts:\n"
                                     << failures.join(u'\n').toStdString();

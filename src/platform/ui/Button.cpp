@@ -151,7 +151,12 @@ QList<Button::TitleLine> Button::shownTitleLines() const {
         return {};
     QRectF imageR, titleR;
     layoutContent(imageR, titleR);
-    // Insets may move the title past an edge; it is drawn, elided, inside the button.
+    // Insets may move the title past an edge; it is moved back in, and elided only when the
+    // button is narrower than the title.
+    if (titleR.left() < 0)
+        titleR.moveLeft(0);
+    if (titleR.right() > width())
+        titleR.moveRight(qMax<qreal>(width(), titleR.width()));
     titleR.setLeft(qMax<qreal>(titleR.left(), 0));
     titleR.setRight(qMin<qreal>(titleR.right(), width()));
     const QFontMetricsF fm(currentTitleFont());

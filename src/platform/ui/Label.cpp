@@ -75,7 +75,7 @@ QFont Label::shownFont() const {
 }
 
 qreal Label::layoutText(QTextLayout &layout, qreal width, const QFont &font, qreal maxHeight,
-                        bool *truncated) const {
+                        bool *truncated, int *kept) const {
     layout.setText(m_text);
     layout.setFont(font);
     QList<QTextLayout::FormatRange> formats;
@@ -118,6 +118,8 @@ qreal Label::layoutText(QTextLayout &layout, qreal width, const QFont &font, qre
         ++count;
     }
     layout.endLayout();
+    if (kept)
+        *kept = count;
     if (m_lines == 1 && layout.lineCount() > 0 && layout.lineAt(0).naturalTextWidth() > width + 0.5)
         *truncated = true;
     return y;
@@ -129,13 +131,14 @@ Label::ShownText Label::shownText() const {
         return shown;
     const QFont font = shownFont();
     QTextLayout layout;
-    const qreal h = layoutText(layout, width(), font, height(), &shown.elided);
+    int kept = 0;
+    const qreal h = layoutText(layout, width(), font, height(), &shown.elided, &kept);
     qreal top = 0;
     if (m_alignment & Qt::AlignBottom)
         top = height() - h;
     else if (!(m_alignment & Qt::AlignTop))
         top = (height() - h) / 2;
-    for (int i = 0; i < layout.lineCount(); ++i) {
+    for (int i = 0; i < kept; ++i) {
         const QTextLine line = layout.lineAt(i);
         if (line.textLength() == 0 && i > 0)
             break;
@@ -159,9 +162,10 @@ QSize Label::intrinsicSizeForWidth(int width) const {
         return *it;
     QTextLayout layout;
     bool truncated = false;
-    const qreal h = layoutText(layout, wraps ? width : 100000, m_font, -1, &truncated);
+    int kept = 0;
+    const qreal h = layoutText(layout, wraps ? width : 100000, m_font, -1, &truncated, &kept);
     qreal natural = 0;
-    for (int i = 0; i < layout.lineCount(); ++i)
+    for (int i = 0; i < kept; ++i)
         natural = qMax(natural, layout.lineAt(i).naturalTextWidth());
     const QSize size(int(std::ceil(natural)), int(std::ceil(h)));
     if (m_measured.size() >= kMeasuredWidths)
@@ -176,14 +180,15 @@ void Label::paintContent(QPainter &p) {
     const QFont font = shownFont();
     QTextLayout layout;
     bool truncated = false;
-    const qreal h = layoutText(layout, width(), font, height(), &truncated);
+    int kept = 0;
+    const qreal h = layoutText(layout, width(), font, height(), &truncated, &kept);
     qreal top = 0;
     if (m_alignment & Qt::AlignBottom)
         top = height() - h;
     else if (!(m_alignment & Qt::AlignTop))
         top = (height() - h) / 2;
     p.setPen(m_color);
-    const int lines = layout.lineCount();
+    const int lines = kept; // a line left out stays in the layout, unplaced
     for (int i = 0; i < lines; ++i) {
         QTextLine line = layout.lineAt(i);
         if (line.textLength() == 0 && i > 0)

@@ -58,9 +58,9 @@ protected:
 
 private:
     // Lays the text out into at most the allowed lines; returns the height used.
-    // maxHeight > 0 also drops the lines below that height.
+    // maxHeight > 0 also drops the lines below that height; `kept` gets the lines to draw.
     qreal layoutText(QTextLayout &layout, qreal width, const QFont &font, qreal maxHeight,
-                     bool *truncated) const;
+                     bool *truncated, int *kept = nullptr) const;
     void changed();
 
     QString m_text;
