@@ -169,8 +169,11 @@ QList<Button::TitleLine> Button::shownTitleLines() const {
     QList<TitleLine> result;
     for (int i = 0; i < shown; ++i) {
         const QString text = i == shown - 1 ? lines.mid(i).join(u' ') : lines.at(i);
+        // Measures on a real display may differ from the layout's by a fraction of a point;
+        // the line is drawn in a rectangle a point wider on each side.
+        const bool fits = fm.horizontalAdvance(text) <= titleR.width() + 1.5;
         result.append({QRectF(titleR.left(), top + i * lineHeight, titleR.width(), lineHeight),
-                       fm.elidedText(text, Qt::ElideRight, titleR.width() + 0.5)});
+                       fits ? text : fm.elidedText(text, Qt::ElideRight, titleR.width() + 0.5)});
     }
     return result;
 }
