@@ -5,6 +5,7 @@
 #include "app/shell/AfterFirstPaint.h"
 #include "app/shell/AppRegistry.h"
 #include "app/shell/CustomTabBarController.h"
+#include "app/shell/LocalizedText.h"
 #include "app/shell/PushServerManager.h"
 #include "app/shell/ViewController.h"
 #include "kit/net/AliOSSInfoResp.h"
@@ -12,6 +13,7 @@
 #include "kit/net/QZApiRequest.h"
 #include "kit/net/QZNetworkConfig.h"
 #include "kit/ui/HUDToastSink.h"
+#include "platform/foundation/DeviceFacts.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/UrlCache.h"
 #include "platform/services/MapService.h"
@@ -23,7 +25,6 @@
 #include "platform/ui/Window.h"
 
 #include "app/shell/ShellLog.h"
-#include <QLocale>
 
 namespace {
 
@@ -82,6 +83,12 @@ AppDelegate::~AppDelegate() {
         g_delegate = nullptr;
     delete m_window;
     platform::UserDefaults::writeDeferred();
+    saveLanguageFlag();
+}
+
+void AppDelegate::saveLanguageFlag() {
+    if (std::exchange(m_languageFlagUnsaved, false))
+        AccountManager::shared().saveAccount();
 }
 
 AppDelegate *AppDelegate::shared() {
@@ -105,9 +112,17 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions
     // The first launch's choice counts at once; its synced file write runs in the background
     // after the first frame.
     const bool chooseLanguage = !platform::UserDefaults::contains(QStringLiteral("appLanguage"));
-    if (chooseLanguage)
-        platform::UserDefaults::setValueDeferred(QStringLiteral("appLanguage"),
-                                                 defaultLanguage(QLocale::system().uiLanguages()));
+    if (chooseLanguage) {
+        const QString language = defaultLanguage(platform::DeviceFacts::preferredLanguages());
+        platform::UserDefaults::setValueDeferred(QStringLiteral("appLanguage"), language);
+        // Content, interface and language screen follow one choice: the requests' language
+        // flag starts as English too.
+        AccountModel &account = AccountManager::shared().account();
+        if (language == u"en" && account.is_en != 1) {
+            account.is_en = 1;
+            m_languageFlagUnsaved = true;
+        }
+    }
     QZSessionBridge::install(&AccountManager::shared());
     initNetworkRequest();
     initRootViewController();
@@ -122,7 +137,10 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions
     ui::MapView::setDefaultTileSource(mapTileSource());
     platform::UrlCache::install(kUrlCacheMemoryBytes, kUrlCacheDiskBytes);
     if (chooseLanguage)
-        AfterFirstPaint::run(m_window, &platform::UserDefaults::writeDeferredInBackground);
+        AfterFirstPaint::run(m_window, [this] {
+            platform::UserDefaults::writeDeferredInBackground();
+            saveLanguageFlag();
+        });
     return true;
 }
 
@@ -140,6 +158,7 @@ void AppDelegate::initNetworkRequest() {
 }
 
 void AppDelegate::initRootViewController() {
+    ui::KeyboardManager::shared().setDoneTitle(LocalizedText(QStringLiteral("完成")));
     m_window->setRootViewController(new CustomTabBarController);
     m_window->makeKeyAndVisible();
 }

@@ -5,11 +5,48 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QUuid>
 #include <sys/utsname.h>
 
 namespace platform {
+namespace {
+
+// One POSIX locale name ("zh_CN.UTF-8", "zh_TW", "en", "sr_RS@latin") in the platform's form.
+QString platformLanguageName(QString name) {
+    name = name.section(u'.', 0, 0).section(u'@', 0, 0).trimmed();
+    if (name.isEmpty() || name == u"C" || name == u"POSIX")
+        return {};
+    const QStringList parts = name.split(QRegularExpression(QStringLiteral("[_-]")));
+    const QString language = parts.first().toLower();
+    QString script;
+    QString region;
+    for (const QString &part : parts.mid(1)) {
+        if (part.size() == 4)
+            script = part.left(1).toUpper() + part.mid(1).toLower();
+        else if (region.isEmpty())
+            region = part.toUpper();
+    }
+    const QLocale locale(language + (script.isEmpty() ? QString() : u'-' + script) +
+                         (region.isEmpty() ? QString() : u'-' + region));
+    if (locale.language() == QLocale::C)
+        return {};
+    // Chinese is named with its script, as the platform does: the region picks it when the name
+    // does not ("zh_CN" is Simplified, "zh_TW" and "zh_HK" Traditional).
+    if (script.isEmpty() && locale.language() == QLocale::Chinese)
+        script = locale.script() == QLocale::TraditionalHanScript ? QStringLiteral("Hant")
+                                                                  : QStringLiteral("Hans");
+    QString joined = language;
+    if (!script.isEmpty())
+        joined += u'-' + script;
+    if (!region.isEmpty())
+        joined += u'-' + region;
+    return joined;
+}
+
+} // namespace
 
 QString DeviceFacts::machine() {
     utsname name{};
@@ -84,6 +121,29 @@ QString DeviceFacts::currentWifiSsid(const QDBusConnection &bus, const QString &
                 .toByteArray());
     }
     return ssid;
+}
+
+QStringList DeviceFacts::preferredLanguages() {
+    QStringList names;
+    const QString list = qEnvironmentVariable("LANGUAGE");
+    if (!list.isEmpty()) {
+        names = list.split(u':', Qt::SkipEmptyParts);
+    } else {
+        for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const QString value = qEnvironmentVariable(variable);
+            if (!value.isEmpty()) {
+                names << value;
+                break;
+            }
+        }
+    }
+    QStringList languages;
+    for (const QString &name : std::as_const(names)) {
+        const QString language = platformLanguageName(name);
+        if (!language.isEmpty() && !languages.contains(language))
+            languages << language;
+    }
+    return languages;
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -18,6 +19,12 @@ public:
     // without a joined network. The bus and service name are for tests.
     static QString currentWifiSsid();
     static QString currentWifiSsid(const QDBusConnection &bus, const QString &service);
+
+    // The user's preferred languages, most preferred first, as the phone platform names them:
+    // language, script where the language is written in more than one, region
+    // ("zh-Hans-CN", "zh-Hant-TW", "en-US"). Read from the environment as Qt reads it: the
+    // LANGUAGE list, else the first of LC_ALL, LC_MESSAGES, LANG; "C" and "POSIX" name none.
+    static QStringList preferredLanguages();
 };
 
 } // namespace platform
