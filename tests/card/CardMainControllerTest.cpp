@@ -1,10 +1,12 @@
 #include "CardScreenTest.h"
 
 #include "app/search/CommonSearchVC.h"
+#include "app/session/AccountManager.h"
 #include "card/CardClaimButton.h"
 #include "card/CardListController.h"
 #include "card/CardListMainCell.h"
 #include "card/CardMainController.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/PagedMenuController.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
+#include "support/UiTextContrast.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,70 @@ TEST_F(CardMainControllerTest, RowsCycleRedYellowGreenCoupons) {
         CardListMainCell *cell = row(page, r);
         ASSERT_TRUE(cell) << r;
         EXPECT_EQ(cell->imgvBG()->image(), ui::Image::named(coupons[r])) << r;
+    }
+}
+
+// The x of the coupon picture's tear line as the row renders it (the column where the dashes
+// alternate with the ticket), in the row's coordinates; -1 when there is none.
+int tearLineX(CardListMainCell *cell) {
+    ui::ImageView *bg = cell->imgvBG();
+    const QImage picture = bg->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = picture.devicePixelRatio();
+    for (int x = 0; x < picture.width(); ++x) {
+        int changes = 0;
+        bool light = false;
+        for (int y = picture.height() / 5; y < picture.height() * 4 / 5; ++y) {
+            const bool nowLight = qGray(picture.pixel(x, y)) > 170;
+            changes += nowLight != light ? 1 : 0;
+            light = nowLight;
+        }
+        if (changes >= 8)
+            return bg->x() + int(x / ratio);
+    }
+    return -1;
+}
+
+TEST_F(CardMainControllerTest, CouponTextIsReadableInBothLanguagesAndClearOfTheTearLine) {
+    for (const char *language : {"zh-Hans", "en"}) {
+        SCOPED_TRACE(language);
+        platform::UserDefaults::setValue(QStringLiteral("appLanguage"),
+                                         QString::fromLatin1(language));
+        AccountManager::shared().account().is_en = qstrcmp(language, "en") == 0 ? 1 : 0;
+        service.clearRequests();
+        CardListController *page = loadedPage(open(), 0, 1);
+        ASSERT_TRUE(page);
+        ASSERT_GE(page->listData().size(), 3);
+        // Red, yellow and green coupons.
+        for (int r = 0; r < 3; ++r) {
+            SCOPED_TRACE(r);
+            CardListMainCell *cell = row(page, r);
+            ASSERT_TRUE(cell);
+            QWidget *root = cell->window();
+            for (ui::Label *label :
+                 {cell->labTitle(), cell->labTime(), cell->labTel(), cell->labAddress()}) {
+                ASSERT_FALSE(label->text().isEmpty()) << label->objectName().toStdString();
+                EXPECT_GE(lowestTextContrast(root, label), 4.5)
+                    << label->objectName().toStdString();
+            }
+            for (const bool claimed : {false, true}) {
+                cell->btnGet()->setEnabled(!claimed);
+                EXPECT_GE(lowestTextContrast(root, cell->btnGet()), 4.5) << claimed;
+            }
+
+            const int tear = tearLineX(cell);
+            ASSERT_GT(tear, cell->imgvBG()->x());
+            auto clear = [tear](const QRect &area) {
+                return area.right() < tear || area.left() > tear;
+            };
+            for (ui::Label *label :
+                 {cell->labTitle(), cell->labTime(), cell->labTel(), cell->labAddress()})
+                EXPECT_TRUE(clear(textArea(cell, label))) << label->objectName().toStdString();
+            EXPECT_TRUE(clear(cell->imgvIcon()->geometry()));
+            EXPECT_TRUE(clear(cell->btnGet()->geometry()));
+        }
+        renderToPng(window.get(), QStringLiteral("card-tab-coupons-%1").arg(language));
+        nav->popViewController(false);
+        waitForAnimations();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/components/ComCarouselImageView.h"
 #include "app/shell/AppRegistry.h"
+#include "app/shell/OutsidePage.h"
 #include "exhibition/ExhRecDetailsController.h"
 #include "exhibition/ExhRegDetailsController.h"
 #include "home/HomeCellHooks.h"
@@ -201,7 +202,7 @@ TEST_F(HomeHeaderAndLikeTest, HeaderShowsTheLocatedDistrictAndItsWeatherInTheAcc
         waitForAnimations();
         auto *page = qobject_cast<QZWebViewVC *>(top());
         ASSERT_TRUE(page);
-        EXPECT_EQ(page->webUrl(), QString::fromUtf8(c.weatherPage));
+        EXPECT_EQ(page->webUrl(), OutsidePage::address(c.weatherPage));
         home->navigationController()->popViewController(false);
         waitForAnimations();
     }

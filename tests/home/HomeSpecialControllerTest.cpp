@@ -1,4 +1,5 @@
 #include "SpecialZoneTest.h"
+#include "app/shell/OutsidePage.h"
 
 #include "BuildSettings.h"
 #include "home/HomeServeTypeCell.h"
@@ -204,13 +205,13 @@ TEST_F(HomeSpecialControllerTest, OfficialAppOpensOutsideOrShowsTheUrlError) {
         });
         tap(zone->specialBtn());
         waitForAnimations();
-        EXPECT_EQ(opened, QList<QUrl>{QUrl(QString::fromUtf8(build::kOfficialAppUrl))});
+        EXPECT_EQ(opened, QList<QUrl>{QUrl(OutsidePage::address(build::kOfficialAppUrl))});
         auto *alert = qobject_cast<ui::AlertController *>(window->topLevelViewController());
         ASSERT_EQ(alert != nullptr, !opens);
         if (alert) {
             EXPECT_EQ(alert->title(), QStringLiteral("URL error"));
             EXPECT_EQ(alert->message(), QStringLiteral("No custom URL defined for %1")
-                                            .arg(QString::fromUtf8(build::kOfficialAppUrl)));
+                                            .arg(OutsidePage::address(build::kOfficialAppUrl)));
             tap(findByText(window.get(), QStringLiteral("Ok")));
             waitForAnimations();
             EXPECT_EQ(window->topLevelViewController(), window->rootViewController());

@@ -3,6 +3,7 @@
 #include "app/service/ServiceView.h"
 #include "app/service/ServiceViewController.h"
 #include "app/shell/AppRegistry.h"
+#include "app/shell/OutsidePage.h"
 #include "kit/ui/ApplicationExtension.h"
 #include "kit/ui/ExternalUrlOpener.h"
 #include "kit/ui/QZNavigationController.h"
@@ -138,7 +139,7 @@ TEST_F(ServiceTabTest, ChatPageFollowsTheAccountsLanguageFlag) {
         tap(row(1));
         waitForAnimations();
         ASSERT_EQ(opened.size(), 1);
-        EXPECT_EQ(opened.first(), QString::fromUtf8(c.page));
+        EXPECT_EQ(opened.first(), OutsidePage::address(c.page));
         nav->popViewController(false);
     }
 }
