@@ -79,14 +79,14 @@ TEST_F(CardMainControllerTest, LoadsTheCategoriesThenTheFirstPagesCards) {
     EXPECT_TRUE(cards[0].field("is_top").isNull());
     EXPECT_TRUE(cards[0].field("key_word").isNull());
     EXPECT_EQ(names(page->listData()),
-              (QStringList{"早茶套餐八折", "烧鹅饭立减十元", "糖水铺第二份半价", "江景餐厅免服务费",
-                           "海鲜大排档赠菜一份"}));
+              (QStringList{"本帮菜套餐八折", "小笼包立减十元", "甜品铺第二份半价",
+                           "江景餐厅免服务费", "海鲜餐厅赠菜一份"}));
     EXPECT_EQ(page->tableView()->numberOfRows(0), 5);
     EXPECT_EQ(page->tableView()->rectForRow({0, 0}).height(), 150);
 
     CardListMainCell *first = row(page, 0);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->labTitle()->text(), QStringLiteral("早茶套餐八折"));
+    EXPECT_EQ(first->labTitle()->text(), QStringLiteral("本帮菜套餐八折"));
     EXPECT_EQ(first->labTime()->text(), QStringLiteral("有效日期：2030-12-31"));
     EXPECT_TRUE(first->labTel()->text().startsWith(QStringLiteral("电话：")));
     EXPECT_TRUE(first->labAddress()->text().startsWith(QStringLiteral("地址：")));
