@@ -197,8 +197,8 @@ TYPED_TEST(ExhCategoryListControllerTest, APageClosedBeforeItsAnswerDropsIt) {
 // The rows show the server's texts as they come: no parsing of dates, nothing filled in.
 TEST(ExhCardRowCellTest, RowsShowTheirItemsTexts) {
     InformListDM item;
-    item.title = QStringLiteral("Brevan 国际博览会 · 电子电器与新能源展");
-    item.remark = QStringLiteral("消费电子、家电、光伏与储能");
+    item.title = QStringLiteral("电子电器与新能源展");
+    item.remark = QStringLiteral("Brevan 国际博览会 · 消费电子、家电、光伏与储能");
     item.address = QStringLiteral("Brevan 国际博览中心 A 馆、B 馆");
     item.create_time = QStringLiteral("2024-09-01 09:00:00");
     item.start_time = QStringLiteral("2024/10/15");

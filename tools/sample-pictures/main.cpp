@@ -13,7 +13,7 @@
 
 // brevan-sample-pictures DIR: draws every picture of the sample content into DIR at twice the
 // size the app shows it: category and service icons (shown up to 64 points), card logos,
-// banners (375 x 170) and item pictures (345 x 190).
+// banners (375 x 220) and item pictures (345 x 190).
 namespace {
 
 enum class Kind { Icon, Logo, Banner, Item };
@@ -29,7 +29,7 @@ struct Picture {
 };
 
 constexpr QSize kIcon(128, 128);
-constexpr QSize kBanner(750, 340);
+constexpr QSize kBanner(750, 440);
 constexpr QSize kItem(690, 380);
 
 // The river-front skyline of the host city: towers, a tower with spheres, lower blocks.
@@ -137,16 +137,17 @@ QImage render(const Picture &picture) {
             p.setBrush(water);
             p.drawRect(QRectF(0, size.height() * 0.92, size.width(), size.height() * 0.08));
         }
-        // The pictogram on a soft disc, right of centre for banners and centred for items.
-        const qreal d = size.height() * (picture.kind == Kind::Banner ? 0.56 : 0.62);
+        // The pictogram on a soft disc: centred for items; for banners low and right, clear of
+        // the search box and buttons the screens lay over their upper part.
+        const qreal d = size.height() * (picture.kind == Kind::Banner ? 0.44 : 0.62);
         const QPointF centre = picture.kind == Kind::Banner
-                                   ? QPointF(size.width() * 0.76, size.height() * 0.44)
+                                   ? QPointF(size.width() * 0.74, size.height() * 0.62)
                                    : QPointF(size.width() * 0.5, size.height() * 0.46);
         p.setBrush(QColor(255, 255, 255, 46));
         p.drawEllipse(centre, d * 0.62, d * 0.62);
         pictogram(p, picture.pictogram, QRectF(centre - QPointF(d / 2, d / 2), QSizeF(d, d)));
         if (picture.kind == Kind::Banner)
-            wordmark(p, QPointF(36, 72), 40);
+            wordmark(p, QPointF(56, size.height() - 60), 40);
         break;
     }
     }

@@ -8,9 +8,7 @@ const QString kStyle = QStringLiteral(
     "*{box-sizing:border-box}"
     "html{-webkit-text-size-adjust:100%}"
     "body{margin:0;padding:16px 18px 28px;background:#f7f8fa;color:#333;"
-    "font-family:\"PingFang SC\",\"Noto Sans CJK SC\",\"Source Han Sans SC\","
-    "\"Microsoft YaHei\",\"Helvetica Neue\",Arial,sans-serif;"
-    "font-size:15px;line-height:1.7;word-wrap:break-word;overflow-wrap:anywhere}"
+    "font-family:%1;font-size:15px;line-height:1.7;word-wrap:break-word;overflow-wrap:anywhere}"
     "h1{font-size:20px;line-height:1.4;margin:4px 0 10px;color:#1b252d}"
     "h2{font-size:18px;line-height:1.4;margin:18px 0 8px;color:#1b252d}"
     "h3{font-size:16px;line-height:1.4;margin:16px 0 6px;color:#1b252d}"
@@ -23,10 +21,20 @@ const QString kStyle = QStringLiteral(
     "td,th{border-bottom:1px solid #e6e8eb;padding:8px 4px;text-align:left;vertical-align:top}"
     ".card{background:#fff;border-radius:10px;padding:14px 16px;margin:0 0 14px;"
     "box-shadow:0 1px 2px rgba(0,0,0,.05)}"
+    ".card>:first-child{margin-top:0}.card>:last-child{margin-bottom:0}"
     ".lead{color:#555}"
     ".meta{list-style:none;padding:0;color:#555;font-size:14px}"
     ".meta li{padding:2px 0}"
     ".muted{color:#666;font-size:13px}");
+
+// The app's sans faces: Chinese text in the CJK face; English in a Latin face first, so its
+// punctuation keeps Latin widths.
+const QString kChineseFonts = QStringLiteral(
+    "\"PingFang SC\",\"Noto Sans CJK SC\",\"Source Han Sans SC\",\"Microsoft YaHei\","
+    "sans-serif");
+const QString kEnglishFonts =
+    QStringLiteral("\"Helvetica Neue\",\"Noto Sans\",Arial,\"PingFang SC\",\"Noto Sans CJK SC\","
+                   "sans-serif");
 
 } // namespace
 
@@ -36,7 +44,9 @@ QByteArray PhonePage::html(bool isEn, const QString &title, const QString &body,
                           "<meta name=\"viewport\" content=\"width=device-width, "
                           "initial-scale=1, viewport-fit=cover\">"
                           "<title>%2</title><style>%3%4</style></head><body>%5</body></html>")
-        .arg(isEn ? u"en" : u"zh-Hans", title.toHtmlEscaped(), kStyle, extraStyle, body)
+        .arg(isEn ? u"en" : u"zh-Hans", title.toHtmlEscaped(),
+             QString(kStyle).replace(QStringLiteral("%1"), isEn ? kEnglishFonts : kChineseFonts),
+             extraStyle, body)
         .toUtf8();
 }
 
