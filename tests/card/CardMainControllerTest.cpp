@@ -108,26 +108,6 @@ TEST_F(CardMainControllerTest, RowsCycleRedYellowGreenCoupons) {
     }
 }
 
-// The x of the coupon picture's tear line as the row renders it (the column where the dashes
-// alternate with the ticket), in the row's coordinates; -1 when there is none.
-int tearLineX(CardListMainCell *cell) {
-    ui::ImageView *bg = cell->imgvBG();
-    const QImage picture = bg->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const qreal ratio = picture.devicePixelRatio();
-    for (int x = 0; x < picture.width(); ++x) {
-        int changes = 0;
-        bool light = false;
-        for (int y = picture.height() / 5; y < picture.height() * 4 / 5; ++y) {
-            const bool nowLight = qGray(picture.pixel(x, y)) > 170;
-            changes += nowLight != light ? 1 : 0;
-            light = nowLight;
-        }
-        if (changes >= 8)
-            return bg->x() + int(x / ratio);
-    }
-    return -1;
-}
-
 TEST_F(CardMainControllerTest, CouponTextIsReadableInBothLanguagesAndClearOfTheTearLine) {
     for (const char *language : {"zh-Hans", "en"}) {
         SCOPED_TRACE(language);
@@ -155,10 +135,10 @@ TEST_F(CardMainControllerTest, CouponTextIsReadableInBothLanguagesAndClearOfTheT
                 EXPECT_GE(lowestTextContrast(root, cell->btnGet()), 4.5) << claimed;
             }
 
-            const int tear = tearLineX(cell);
-            ASSERT_GT(tear, cell->imgvBG()->x());
+            const int tear = cell->imgvBG()->y() + dashedLineY(cell->imgvBG());
+            ASSERT_GT(tear, cell->imgvBG()->y());
             auto clear = [tear](const QRect &area) {
-                return area.right() < tear || area.left() > tear;
+                return area.bottom() < tear || area.top() > tear;
             };
             for (ui::Label *label :
                  {cell->labTitle(), cell->labTime(), cell->labTel(), cell->labAddress()})

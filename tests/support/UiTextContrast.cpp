@@ -44,6 +44,23 @@ double contrastRatio(const QColor &a, const QColor &b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+int dashedLineY(QWidget *view) {
+    const QImage picture = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = picture.devicePixelRatio();
+    for (int y = 0; y < picture.height(); ++y) {
+        int changes = 0;
+        bool light = false;
+        for (int x = picture.width() / 10; x < picture.width() * 9 / 10; ++x) {
+            const bool nowLight = qGray(picture.pixel(x, y)) > 170;
+            changes += nowLight != light ? 1 : 0;
+            light = nowLight;
+        }
+        if (changes >= 8)
+            return int(y / ratio);
+    }
+    return -1;
+}
+
 QRect textArea(QWidget *root, ui::Label *label) {
     const QFontMetricsF metrics(label->font());
     const qreal run = std::min<qreal>(metrics.horizontalAdvance(label->text()), label->width());

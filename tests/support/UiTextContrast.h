@@ -20,6 +20,10 @@ double contrastRatio(const QColor &a, const QColor &b);
 double lowestTextContrast(QWidget *root, ui::Label *label);
 double lowestTextContrast(QWidget *root, ui::Button *button);
 
+// The y of the dashed line across a picture as `view` renders it (the row where light dashes
+// alternate with the picture), in the view's coordinates; -1 when there is none.
+int dashedLineY(QWidget *view);
+
 // Where a label's text run lies, in `root`'s coordinates.
 QRect textArea(QWidget *root, ui::Label *label);
 
