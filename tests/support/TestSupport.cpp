@@ -21,6 +21,13 @@ bool waitUntil(const std::function<bool()> &predicate, int timeoutMs) {
     return true;
 }
 
+::testing::AssertionResult waitFor(const char *what, const std::function<bool()> &predicate,
+                                   int timeoutMs) {
+    if (waitUntil(predicate, timeoutMs))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "waited " << timeoutMs << " ms for: " << what;
+}
+
 void pump(int ms) {
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired()) {
