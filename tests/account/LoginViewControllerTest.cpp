@@ -117,8 +117,11 @@ TEST_F(LoginViewControllerTest, LogsInByPhoneOrEmailWithTheCaptchaAndRunsTheComp
         EXPECT_EQ(AccountManager::shared().account().userName, c.user);
         EXPECT_FALSE(AccountManager::isNeedLogin());
 
-        login->vLogin()->actionReturn();
+        // Its return button closes it, signed in.
+        tap(findByName(login->view(), QStringLiteral("returnBtn")));
         waitForAnimations();
+        EXPECT_NE(window()->topLevelViewController(), login);
+        EXPECT_FALSE(AccountManager::isNeedLogin());
         AccountManager::shared().account().accessToken.clear();
     }
 }

@@ -179,13 +179,13 @@ TEST_F(MapCircumPointVCTest, SeveralPointsAreAllShownAndAFailedSearchChangesNoth
 TEST_F(MapCircumPointVCTest, WithoutAFixATabSearchesAroundZero) {
     useFix(std::nullopt);
     MapCircumPointVC *map = openMap();
-    pump(200);
+    // The refusal leads to the settings: its alert comes up, with no search sent.
+    ASSERT_WAIT([&] { return alert() != nullptr; });
     EXPECT_TRUE(queries(kAround).isEmpty());
-    // The refusal leads to the settings; the alert is closed first.
-    if (ui::AlertController *refused = alert()) {
-        tap(refused->buttonForAction(0));
-        waitForAnimations();
-    }
+    EXPECT_EQ(alert()->title(), QStringLiteral("无法获取您的位置信息"));
+    tap(alert()->buttonForAction(0)); // 知道了
+    ASSERT_WAIT([&] { return alert() == nullptr; });
+    waitForAnimations();
     tap(map->categoryBar()->itemAt(3));
     ASSERT_TRUE(waitUntil([&] { return queries(kAround).size() == 1; }));
     EXPECT_EQ(queries(kAround).first().queryItemValue("location", QUrl::FullyDecoded),
