@@ -114,12 +114,16 @@ void settle() {
 
 } // namespace
 
+static void clickAt(QWidget *top, const QPoint &pos) {
+    QTest::mouseClick(handleOf(top), Qt::LeftButton, Qt::NoModifier, pos);
+    QCoreApplication::processEvents();
+}
+
 void tapAt(QWidget *window, const QPoint &pos) {
     QWidget *top = window->window();
-    QWindow *handle = handleOf(top);
+    handleOf(top);
     settle();
-    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, pos);
-    QCoreApplication::processEvents();
+    clickAt(top, pos);
 }
 
 void tap(QWidget *view) {
@@ -128,14 +132,15 @@ void tap(QWidget *view) {
         return;
     }
     QPointer<QWidget> guard(view);
+    // Where the view is once the queue has run, with nothing run in between.
+    QWidget *top = view->window();
+    handleOf(top);
     settle();
     if (!guard) {
         ADD_FAILURE() << "tap: the view went away before the touch";
         return;
     }
-    QWidget *top = view->window();
-    const QPoint centre = view->mapTo(top, view->rect().center());
-    tapAt(top, centre);
+    clickAt(top, view->mapTo(top, view->rect().center()));
 }
 
 void drag(QWidget *window, const QPoint &from, const QPoint &to) {
