@@ -225,10 +225,12 @@ TEST_F(LoginViewControllerTest, ATapRenewsTheCaptchaAndAFailedOneKeepsThePreviou
         const int before = int(service.requests(kCaptchaPath).size());
         login->vLogin()->actionImg();
         ASSERT_TRUE(waitUntil([&] { return service.requests(kCaptchaPath).size() > before; }));
-        pump(200);
+        if (!c.toast.isNull()) {
+            ASSERT_WAIT([&] { return hudText(login->vLogin()) == c.toast; });
+        } else {
+            pump(200); // an answer that shows nothing has come by now
+        }
         EXPECT_EQ(login->vLogin()->rand(), second);
-        if (!c.toast.isNull())
-            EXPECT_EQ(hudText(login->vLogin()), c.toast);
     }
     // The captcha on screen still logs in.
     service.clearOverrides();

@@ -162,19 +162,19 @@ TEST_F(StartupTest, LaunchRunsInOrderAndFirstAsksForTheObjectStoreSettings) {
     platform::MapService::setApiKey(QString());
     platform::PushClient::shared().clearRecords();
     QStringList steps;
+    delegate = std::make_unique<AppDelegate>();
     {
         LaunchJournal journal;
-        CustomTabBarController *root = launch();
-        ASSERT_TRUE(root);
+        ASSERT_TRUE(delegate->didFinishLaunchingWithOptions());
         steps = journal.steps();
     }
     EXPECT_EQ(steps, (QStringList{"statistics", "tab root", "registration", "push", "map key",
                                   "url cache"}));
+    testsupport::waitForAnimations();
+    auto *root = qobject_cast<CustomTabBarController *>(delegate->window()->rootViewController());
+    ASSERT_TRUE(root);
     EXPECT_TRUE(delegate->window()->isKeyWindow());
-    EXPECT_EQ(qobject_cast<CustomTabBarController *>(delegate->window()->rootViewController())
-                  ->viewControllers()
-                  .size(),
-              5);
+    EXPECT_EQ(root->viewControllers().size(), 5);
 
     // Each step with what it was given.
     EXPECT_EQ(statisticsEvents().value(0).value("event").toString(), "start");
