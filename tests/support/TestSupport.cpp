@@ -9,9 +9,19 @@
 #include <memory>
 
 namespace testsupport {
+namespace {
+
+// Every wait stretches by BREVAN_TEST_WAIT_SCALE (scripts/test --stress sets it): on a machine
+// loaded past its cores the same steps take longer, and what is tested is their order.
+int scaled(int timeoutMs) {
+    static const int factor = qMax(1, qEnvironmentVariableIntValue("BREVAN_TEST_WAIT_SCALE"));
+    return timeoutMs * factor;
+}
+
+} // namespace
 
 bool waitUntil(const std::function<bool()> &predicate, int timeoutMs) {
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(scaled(timeoutMs));
     while (!predicate()) {
         if (deadline.hasExpired())
             return predicate();
@@ -25,7 +35,7 @@ bool waitUntil(const std::function<bool()> &predicate, int timeoutMs) {
                                    int timeoutMs) {
     if (waitUntil(predicate, timeoutMs))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "waited " << timeoutMs << " ms for: " << what;
+    return ::testing::AssertionFailure() << "waited " << scaled(timeoutMs) << " ms for: " << what;
 }
 
 void pump(int ms) {

@@ -7,7 +7,8 @@
 
 namespace testsupport {
 
-// Pumps the event loop until the predicate holds or the time is up; returns the predicate.
+// Pumps the event loop until the predicate holds or the time is up (times
+// $BREVAN_TEST_WAIT_SCALE, 1 unless set); returns the predicate.
 // Prefer ASSERT_WAIT / EXPECT_WAIT, which fail the test with what was waited for.
 [[nodiscard]] bool waitUntil(const std::function<bool()> &predicate, int timeoutMs = 5000);
 
