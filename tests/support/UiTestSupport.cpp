@@ -112,12 +112,12 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
-} // namespace
-
-static void clickAt(QWidget *top, const QPoint &pos) {
+void clickAt(QWidget *top, const QPoint &pos) {
     QTest::mouseClick(handleOf(top), Qt::LeftButton, Qt::NoModifier, pos);
     QCoreApplication::processEvents();
 }
+
+} // namespace
 
 void tapAt(QWidget *window, const QPoint &pos) {
     QWidget *top = window->window();
