@@ -150,6 +150,10 @@ void drag(QWidget *window, const QPoint &from, const QPoint &to) {
     const int steps = 5;
     for (int i = 1; i <= steps; ++i)
         QTest::mouseMove(handle, from + (to - from) * i / steps);
+    // The finger rests a moment before it lifts (the events' own clock moves on): a drag, not a
+    // flick, however late the events are handled.
+    constexpr int kRestMs = 200;
+    QTest::lastMouseTimestamp += kRestMs;
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, to);
     QCoreApplication::processEvents();
 }

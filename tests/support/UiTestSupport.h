@@ -27,7 +27,7 @@ namespace testsupport {
 // deferred layouts already queued, so a view shown just before is tapped where it will be.
 void tap(QWidget *view);
 void tapAt(QWidget *window, const QPoint &pos);
-// A drag on the window from (x0, y) to (x1, y).
+// A drag on the window from (x0, y) to (x1, y) that rests before it lifts, so it flicks nothing.
 void drag(QWidget *window, const QPoint &from, const QPoint &to);
 // Focuses the field (ui::TextField, ui::TextView or a Qt editor) and types the text.
 void typeInto(QWidget *field, const QString &text);
