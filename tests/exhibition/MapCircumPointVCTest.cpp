@@ -187,10 +187,12 @@ TEST_F(MapCircumPointVCTest, WithoutAFixATabSearchesAroundZero) {
     ASSERT_WAIT([&] { return alert() == nullptr; });
     waitForAnimations();
     tap(map->categoryBar()->itemAt(3));
-    ASSERT_TRUE(waitUntil([&] { return queries(kAround).size() == 1; }));
+    // Nothing lies around (0, 0): the empty answer brings the search of every type after it.
+    ASSERT_WAIT([&] { return queries(kAround).size() == 2; });
     EXPECT_EQ(queries(kAround).first().queryItemValue("location", QUrl::FullyDecoded),
               "0.000000,0.000000");
-    EXPECT_EQ(lastTypes(), "1601");
+    EXPECT_EQ(queries(kAround).first().queryItemValue("types"), "1601");
+    EXPECT_FALSE(queries(kAround).last().hasQueryItem("types"));
 }
 
 TEST_F(MapCircumPointVCTest, ASelectedPinShowsItsCardOverTheBar) {
