@@ -54,7 +54,8 @@ protected:
             request, &context,
             [status](const std::optional<platform::HttpError> &,
                      const platform::HttpResponse &response) { *status = response.status; });
-        waitUntil([status] { return status->has_value(); });
+        if (!waitUntil([status] { return status->has_value(); }))
+            return std::nullopt;
         return *status;
     }
 
