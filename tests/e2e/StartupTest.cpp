@@ -24,6 +24,8 @@
 #include "support/ServiceFixture.h"
 #include "support/UiTestSupport.h"
 
+#include <QAbstractNetworkCache>
+#include <QChildEvent>
 #include <QEvent>
 #include <QFile>
 #include <QJsonDocument>
@@ -31,6 +33,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QSet>
 #include <QSettings>
 
@@ -108,7 +111,13 @@ public:
     // The steps in the order they happened.
     QStringList steps() {
         note(QString()); // what the launch set up after its last report
-        return m_steps;
+        QStringList steps = m_steps;
+        // A child is still being made when it is added, so what it is shows only now.
+        for (auto it = m_children.crbegin(); it != m_children.crend(); ++it) {
+            if (qobject_cast<QAbstractNetworkCache *>(it->first.data()))
+                steps.insert(it->second, QStringLiteral("url cache"));
+        }
+        return steps;
     }
 
 private:
@@ -127,9 +136,10 @@ private:
             s_journal->m_previousHandler(type, context, text);
     }
     bool eventFilter(QObject *watched, QEvent *event) override {
-        // The cache is the only child the launch gives the shared manager.
-        if (event->type() == QEvent::ChildAdded)
-            note(QStringLiteral("url cache"));
+        if (event->type() == QEvent::ChildAdded) {
+            note(QString());
+            m_children.append({static_cast<QChildEvent *>(event)->child(), m_steps.size()});
+        }
         return QObject::eventFilter(watched, event);
     }
     void note(const QString &step) {
@@ -155,6 +165,7 @@ private:
     static inline LaunchJournal *s_journal = nullptr;
     QtMessageHandler m_previousHandler = nullptr;
     QStringList m_steps;
+    QList<QPair<QPointer<QObject>, qsizetype>> m_children; // of the shared manager, where added
     bool m_tabRoot = false;
     bool m_mapKey = false;
 };
