@@ -160,6 +160,10 @@ void SampleService::clearOverrides() {
     m_overrides.clear();
 }
 
+void SampleService::setFaults(std::unique_ptr<FaultInjector> faults) {
+    m_faults = std::move(faults);
+}
+
 Session SampleService::issueToken(const QString &uid) {
     Session session;
     session.uid = uid;
@@ -196,7 +200,8 @@ void SampleService::handle(const QHttpServerRequest &request, QHttpServerRespond
     const RecordedRequest recorded = recordOf(request);
     m_requests.append(recorded);
     qCDebug(lcSample) << recorded.method << recorded.path;
-    send(std::move(responder), answer(recorded));
+    const Answer sound = answer(recorded);
+    send(std::move(responder), m_faults ? m_faults->apply(recorded, sound) : sound);
 }
 
 Answer SampleService::answer(const RecordedRequest &request) const {

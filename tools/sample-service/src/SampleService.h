@@ -4,6 +4,7 @@
 #include "Answer.h"
 #include "Call.h"
 #include "Content.h"
+#include "FaultInjector.h"
 #include "RecordedRequest.h"
 #include "Reply.h"
 #include "VerifyCodes.h"
@@ -42,6 +43,10 @@ public:
     using Override = std::function<std::optional<Answer>(const RecordedRequest &)>;
     void setOverride(const QString &path, Override handler);
     void clearOverrides();
+
+    // Faults on the replies that go out from now on; nullptr answers soundly again.
+    void setFaults(std::unique_ptr<FaultInjector> faults);
+    FaultInjector *faults() const { return m_faults.get(); }
 
     // Sessions. A route with needsSession answers 10000 unless the call's `token` is live.
     Session issueToken(const QString &uid);
@@ -89,6 +94,7 @@ private:
     QHash<QString, IssuedToken> m_tokens;
     VerifyCodes m_verifyCodes;
     AccountEdits m_accountEdits;
+    std::unique_ptr<FaultInjector> m_faults;
 };
 
 } // namespace sample
