@@ -3,7 +3,9 @@
 #include "account/AccountView.h"
 #include "account/PhoneAreaCodeVC.h"
 #include "account/RegisterViewController.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
 
 using namespace testsupport;
@@ -185,6 +187,45 @@ TEST_F(RegistrationTest, AChosenCountryShowsOnTheButtonAndGoesWithTheNextCode) {
 
 TEST_F(RegistrationTest, TheBackItemClosesTheFlow) {
     login->vLogin()->actionReturn();
+    waitForAnimations();
+    EXPECT_EQ(window()->topLevelViewController(), login);
+}
+
+// The flow's back item, as the user taps it in the bar.
+QWidget *backItemOf(ui::ViewController *screen) {
+    for (ui::BarButtonItem *item : screen->navigationItem()->leftBarButtonItems()) {
+        if (!item->isFixedSpace() && item->customView())
+            return item->customView();
+    }
+    return nullptr;
+}
+
+class LoginClosingTest : public AccountFlowTest {};
+
+TEST_F(LoginClosingTest, AFlowOpenedAsTheLoginScreenClosesStillClosesByItsBackItem) {
+    ui::ViewController *root = window()->topLevelViewController();
+    QPointer<LoginViewController> login = presentLogin();
+    ASSERT_TRUE(login);
+    QWidget *registerLink = findByName(login->view(), QStringLiteral("registerBtn"));
+    ASSERT_TRUE(registerLink);
+    // A quick finger: the link is tapped while the login screen slides away.
+    login->dismissViewController(true);
+    tap(registerLink);
+    waitForAnimations();
+    releasePending();
+    ASSERT_FALSE(login);
+    QPointer<ui::ViewController> flow = window()->topLevelViewController();
+    auto *nav = qobject_cast<CustomNavigationController *>(flow.data());
+    ASSERT_TRUE(nav);
+    ASSERT_TRUE(qobject_cast<RegisterViewController *>(nav->topViewController()));
+
+    tap(backItemOf(nav->topViewController()));
+    waitForAnimations();
+    EXPECT_EQ(window()->topLevelViewController(), root);
+}
+
+TEST_F(RegistrationTest, TheBackItemInTheBarClosesTheFlowThroughTheLoginScreen) {
+    tap(backItemOf(screen));
     waitForAnimations();
     EXPECT_EQ(window()->topLevelViewController(), login);
 }
