@@ -14,6 +14,7 @@ namespace {
 webengine::Engine *g_engine = nullptr;
 bool g_triedToStart = false;
 bool g_offTheRecord = false;
+bool g_disabled = false;
 
 QString storageDir() {
     return platform::AppPaths::dataDir() + QStringLiteral("/WebData");
@@ -30,7 +31,7 @@ QStringList modulePaths() {
 }
 
 webengine::Engine *engine() {
-    if (g_engine || g_triedToStart)
+    if (g_engine || g_triedToStart || g_disabled)
         return g_engine;
     g_triedToStart = true;
     Q_ASSERT(QCoreApplication::instance());
@@ -40,7 +41,8 @@ webengine::Engine *engine() {
         QLibrary module(path);
         // The engine stays loaded for the life of the process.
         module.setLoadHints(QLibrary::PreventUnloadHint);
-        auto start = reinterpret_cast<webengine::EntryFunction>(module.resolve(webengine::kEntryName));
+        auto start =
+            reinterpret_cast<webengine::EntryFunction>(module.resolve(webengine::kEntryName));
         if (!start) {
             qCWarning(lcUi) << "web engine module unusable:" << module.errorString();
             continue;
@@ -62,6 +64,11 @@ webengine::Page *WebEngine::createPage(QWidget *parent, webengine::PageEvents ev
 void WebEngine::setOffTheRecord(bool offTheRecord) {
     Q_ASSERT(!g_engine);
     g_offTheRecord = offTheRecord;
+}
+
+void WebEngine::setDisabled(bool disabled) {
+    Q_ASSERT(!g_engine);
+    g_disabled = disabled;
 }
 
 bool WebEngine::isStarted() {

@@ -14,6 +14,9 @@ public:
     static bool isStarted();
     // Before the engine starts: keep cookies and cache in memory only (tests leave no files).
     static void setOffTheRecord(bool offTheRecord);
+    // Before the engine starts: never start it, web views stay blank (where the engine cannot
+    // run, as under the address sanitizer).
+    static void setDisabled(bool disabled);
     // Removes the cache and the cookies. Before the engine runs this removes their files, so
     // clearing never starts the engine.
     static void clearWebsiteDataStore();
