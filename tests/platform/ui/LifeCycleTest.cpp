@@ -1,4 +1,5 @@
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
@@ -135,13 +136,14 @@ TEST_F(LifeCycleTest, TapsDuringAnAnimatedTransitionAreIgnored) {
     window->setRootViewController(nav);
     int taps = 0;
     auto addButton = [&taps](ui::ViewController *screen, int y) {
-        auto *button = new ui::View(screen->view());
+        // A button acts on the release alone: the gate drops the release of a dropped press.
+        auto *button = new ui::Button(screen->view());
         button->setGeometry(20, y, 100, 40);
-        button->setTapHandler([&taps] { ++taps; });
+        QObject::connect(button, &ui::Button::clicked, [&taps] { ++taps; });
         button->show();
         return button;
     };
-    ui::View *below = addButton(nav->topViewController(), 100);
+    ui::Button *below = addButton(nav->topViewController(), 100);
     ASSERT_TRUE(waitForAnimations());
 
     // A screen sliding up leaves the button near the top bare for a while.
@@ -154,7 +156,7 @@ TEST_F(LifeCycleTest, TapsDuringAnAnimatedTransitionAreIgnored) {
     ASSERT_TRUE(waitForAnimations());
 
     // A screen sliding away still shows its buttons for a while.
-    ui::View *onTop = addButton(m, 20);
+    ui::Button *onTop = addButton(m, 20);
     m->dismissViewController(true);
     ASSERT_TRUE(waitUntil([&] { return m && m->view()->y() > 10; }));
     tap(onTop);
