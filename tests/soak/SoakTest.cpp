@@ -229,6 +229,15 @@ protected:
                 return {};
             return QStringLiteral("a back tap leaves %1 on top").arg(before);
         }
+        // The edge swipe back, where a screen's own back button scrolled away with its page.
+        if (ui::NavigationController *nav = top ? top->navigationController() : nullptr;
+            nav && nav->viewControllers().size() > 1 && nav->isInteractivePopEnabled()) {
+            *did = QStringLiteral("probe: swipe back on %1").arg(before);
+            drag(w, QPoint(5, w->height() / 2), QPoint(w->width() - 40, w->height() / 2));
+            if (waitUntil([&] { return !top || soak::topScreen(w) != top; }, kResponsiveMs))
+                return {};
+            return QStringLiteral("a swipe back leaves %1 on top").arg(before);
+        }
         for (ui::TabBar *bar : w->findChildren<ui::TabBar *>()) {
             if (!hittable(bar) || bar->itemCount() < 2)
                 continue;
