@@ -20,9 +20,6 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
-#include <QPointer>
-#include <memory>
-
 namespace {
 
 constexpr qreal kSideInset = 35;
@@ -277,25 +274,13 @@ void LoginView::presentFlow(ui::ViewController *screen, const QString &title) {
     if (!screen)
         return;
     screen->setTitle(title);
-    // The back item closes the flow through the login screen while that screen presents it;
-    // a flow opened as the login screen went away (a tap during its closing animation) outlives
-    // it and closes itself.
-    auto flow = std::make_shared<QPointer<ui::ViewController>>();
-    QPointer<LoginView> form(this);
     NavigationItemMargin::setLeftBarButtonItem(
         screen->navigationItem(),
-        UIKitFactory::itemWithImage(
-            QStringLiteral("all_return"), QStringLiteral("all_return"), screen,
-            [form, flow] {
-                ui::ViewController *login = form ? ViewExtension::viewController(form) : nullptr;
-                if (login && login->presentedViewController())
-                    form->actionReturn();
-                else if (*flow)
-                    (*flow)->dismissViewController(true);
-            }),
+        UIKitFactory::itemWithImage(QStringLiteral("all_return"), QStringLiteral("all_return"),
+                                    this, [this] { actionReturn(); }),
         kBackItemSpace);
     auto *navigation = new CustomNavigationController(screen);
-    *flow = navigation;
-    if (ui::ViewController *top = ApplicationExtension::topViewController())
-        top->presentViewController(navigation, true);
+    ui::ViewController *top = ApplicationExtension::topViewController();
+    if (!top || !top->presentViewController(navigation, true))
+        navigation->deleteLater();
 }

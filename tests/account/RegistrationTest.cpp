@@ -200,30 +200,6 @@ QWidget *backItemOf(ui::ViewController *screen) {
     return nullptr;
 }
 
-class LoginClosingTest : public AccountFlowTest {};
-
-TEST_F(LoginClosingTest, AFlowOpenedAsTheLoginScreenClosesStillClosesByItsBackItem) {
-    ui::ViewController *root = window()->topLevelViewController();
-    QPointer<LoginViewController> login = presentLogin();
-    ASSERT_TRUE(login);
-    QWidget *registerLink = findByName(login->view(), QStringLiteral("registerBtn"));
-    ASSERT_TRUE(registerLink);
-    // A quick finger: the link is tapped while the login screen slides away.
-    login->dismissViewController(true);
-    tap(registerLink);
-    waitForAnimations();
-    releasePending();
-    ASSERT_FALSE(login);
-    QPointer<ui::ViewController> flow = window()->topLevelViewController();
-    auto *nav = qobject_cast<CustomNavigationController *>(flow.data());
-    ASSERT_TRUE(nav);
-    ASSERT_TRUE(qobject_cast<RegisterViewController *>(nav->topViewController()));
-
-    tap(backItemOf(nav->topViewController()));
-    waitForAnimations();
-    EXPECT_EQ(window()->topLevelViewController(), root);
-}
-
 TEST_F(RegistrationTest, TheBackItemInTheBarClosesTheFlowThroughTheLoginScreen) {
     tap(backItemOf(screen));
     waitForAnimations();
