@@ -181,7 +181,8 @@ TEST_F(MapCircumPointVCTest, WithoutAFixATabSearchesAroundZero) {
     MapCircumPointVC *map = openMap();
     pump(200);
     EXPECT_TRUE(queries(kAround).isEmpty());
-    // The refusal leads to the settings; the alert is closed first.
+    // The refusal leads to the settings; the alert is closed first, once it is up.
+    ASSERT_TRUE(waitForAnimations());
     if (ui::AlertController *refused = alert()) {
         tap(refused->buttonForAction(0));
         waitForAnimations();
