@@ -15,6 +15,7 @@
 #include "platform/ui/WebEngine.h"
 #include "support/UiAppScreenTest.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -271,6 +272,7 @@ TEST_F(SoakTest, AMonkeyMeetsNoCrashNoStuckScreenAndFlatMemory) {
     const int warmUp = qMin(1000, settings.events / 5);
     qint64 rssAfterWarmUp = 0;
     QList<qint64> rssSamples;
+    QList<int> widgetSamples;
     QStringList failures;
     QStringList reported; // spinners in report mode
     QElapsedTimer clock;
@@ -319,8 +321,11 @@ TEST_F(SoakTest, AMonkeyMeetsNoCrashNoStuckScreenAndFlatMemory) {
             if (event == warmUp - 1)
                 rssAfterWarmUp = rss;
         }
-        if (event % 500 == 499)
+        if (event % 500 == 499) {
+            releasePending();
             rssSamples << soak::SoakWatch::residentBytes() / 1024;
+            widgetSamples << int(QApplication::allWidgets().size());
+        }
     }
     calm(watch);
     releasePending();
@@ -336,18 +341,44 @@ TEST_F(SoakTest, AMonkeyMeetsNoCrashNoStuckScreenAndFlatMemory) {
     std::fprintf(stderr,
                  "\nsoak summary: seed %u, %d events in %.1f s, %d replies, faults: %s\n"
                  "resident memory: %lld KB after the warm-up of %d events, %lld KB at the end, "
-                 "growth %lld KB; samples every 500 events (KB): %s\n"
+                 "growth %lld KB; samples every 500 events (KB / widgets): %s\n"
                  "findings: %lld failing, %lld reported only\nwarnings seen:\n%s\n",
                  settings.seed, settings.events, clock.elapsed() / 1000.0, injector->replies(),
                  qPrintable(faults.join(QStringLiteral(", "))), rssAfterWarmUp / 1024, warmUp,
                  rssAtEnd / 1024, growth / 1024, qPrintable([&] {
                      QStringList s;
-                     for (qint64 kb : rssSamples)
-                         s << QString::number(kb);
+                     for (int i = 0; i < rssSamples.size(); ++i)
+                         s << QStringLiteral("%1/%2").arg(rssSamples[i]).arg(widgetSamples[i]);
                      return s.join(u' ');
                  }()),
                  qlonglong(failures.size()), qlonglong(reported.size()),
                  qPrintable(watch.warningSummary(15).join(u'\n')));
+    QHash<QString, int> kinds;
+    for (QWidget *w : QApplication::allWidgets())
+        ++kinds[QString::fromLatin1(w->metaObject()->className())];
+    QList<std::pair<int, QString>> byCount;
+    for (auto it = kinds.begin(); it != kinds.end(); ++it)
+        byCount.append({it.value(), it.key()});
+    std::sort(byCount.rbegin(), byCount.rend());
+    QStringList most;
+    for (int i = 0; i < byCount.size() && i < 12; ++i)
+        most << QStringLiteral("%1 %2").arg(byCount[i].second).arg(byCount[i].first);
+    std::fprintf(stderr, "widgets at the end: %s\n", qPrintable(most.join(QStringLiteral(", "))));
+    if (qEnvironmentVariableIsSet("BREVAN_SOAK_WIDGET_OWNERS")) {
+        QHash<QString, int> owners;
+        for (QWidget *w : QApplication::allWidgets()) {
+            QStringList chain;
+            for (QWidget *p = w; p; p = p->parentWidget()) {
+                if (ui::ViewController *vc = ui::ViewController::ofView(p); vc && p == vc->view())
+                    chain << QString::fromLatin1(vc->metaObject()->className());
+            }
+            chain << (w->window() == window() ? QStringLiteral("window")
+                                              : QStringLiteral("NO WINDOW"));
+            ++owners[chain.join(QStringLiteral(" < "))];
+        }
+        for (auto it = owners.begin(); it != owners.end(); ++it)
+            std::fprintf(stderr, "owner %4d  %s\n", it.value(), qPrintable(it.key()));
+    }
     for (const QString &line : reported)
         std::fprintf(stderr, "reported: %s\n", qPrintable(line));
 
