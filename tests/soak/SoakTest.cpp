@@ -273,6 +273,8 @@ TEST_F(SoakTest, AMonkeyMeetsNoCrashNoStuckScreenAndFlatMemory) {
     qint64 rssAfterWarmUp = 0;
     QList<qint64> rssSamples;
     QList<int> widgetSamples;
+    QList<qint64> fileSamples;
+    QList<qint64> threadSamples;
     QStringList failures;
     QStringList reported; // spinners in report mode
     QElapsedTimer clock;
@@ -324,6 +326,8 @@ TEST_F(SoakTest, AMonkeyMeetsNoCrashNoStuckScreenAndFlatMemory) {
         if (event % 500 == 499) {
             releasePending();
             rssSamples << soak::SoakWatch::residentBytes() / 1024;
+            fileSamples << soak::SoakWatch::residentBytes("RssFile") / 1024;
+            threadSamples << soak::SoakWatch::residentBytes("Threads") / 1024;
             widgetSamples << int(QApplication::allWidgets().size());
         }
     }
@@ -338,21 +342,27 @@ TEST_F(SoakTest, AMonkeyMeetsNoCrashNoStuckScreenAndFlatMemory) {
         faults << QStringLiteral("%1 %2")
                       .arg(sample::faultName(sample::Fault(k)))
                       .arg(injector->count(sample::Fault(k)));
-    std::fprintf(stderr,
-                 "\nsoak summary: seed %u, %d events in %.1f s, %d replies, faults: %s\n"
-                 "resident memory: %lld KB after the warm-up of %d events, %lld KB at the end, "
-                 "growth %lld KB; samples every 500 events (KB / widgets): %s\n"
-                 "findings: %lld failing, %lld reported only\nwarnings seen:\n%s\n",
-                 settings.seed, settings.events, clock.elapsed() / 1000.0, injector->replies(),
-                 qPrintable(faults.join(QStringLiteral(", "))), rssAfterWarmUp / 1024, warmUp,
-                 rssAtEnd / 1024, growth / 1024, qPrintable([&] {
-                     QStringList s;
-                     for (int i = 0; i < rssSamples.size(); ++i)
-                         s << QStringLiteral("%1/%2").arg(rssSamples[i]).arg(widgetSamples[i]);
-                     return s.join(u' ');
-                 }()),
-                 qlonglong(failures.size()), qlonglong(reported.size()),
-                 qPrintable(watch.warningSummary(15).join(u'\n')));
+    std::fprintf(
+        stderr,
+        "\nsoak summary: seed %u, %d events in %.1f s, %d replies, faults: %s\n"
+        "resident memory of its own (RssAnon): %lld KB after the warm-up of %d events, %lld KB at "
+        "the end, "
+        "growth %lld KB; samples every 500 events (own KB / mapped files KB / widgets / threads): "
+        "%s\n"
+        "findings: %lld failing, %lld reported only\nwarnings seen:\n%s\n",
+        settings.seed, settings.events, clock.elapsed() / 1000.0, injector->replies(),
+        qPrintable(faults.join(QStringLiteral(", "))), rssAfterWarmUp / 1024, warmUp,
+        rssAtEnd / 1024, growth / 1024, qPrintable([&] {
+            QStringList s;
+            for (int i = 0; i < rssSamples.size(); ++i)
+                s << QStringLiteral("%1/%2/%3")
+                         .arg(rssSamples[i])
+                         .arg(fileSamples[i])
+                         .arg(widgetSamples[i]);
+            return s.join(u' ');
+        }()),
+        qlonglong(failures.size()), qlonglong(reported.size()),
+        qPrintable(watch.warningSummary(15).join(u'\n')));
     QHash<QString, int> kinds;
     for (QWidget *w : QApplication::allWidgets())
         ++kinds[QString::fromLatin1(w->metaObject()->className())];
@@ -378,6 +388,11 @@ TEST_F(SoakTest, AMonkeyMeetsNoCrashNoStuckScreenAndFlatMemory) {
         }
         for (auto it = owners.begin(); it != owners.end(); ++it)
             std::fprintf(stderr, "owner %4d  %s\n", it.value(), qPrintable(it.key()));
+        QHash<QString, int> objects;
+        for (QObject *o : qApp->findChildren<QObject *>())
+            ++objects[QString::fromLatin1(o->metaObject()->className())];
+        for (auto it = objects.begin(); it != objects.end(); ++it)
+            std::fprintf(stderr, "object %4d  %s\n", it.value(), qPrintable(it.key()));
     }
     for (const QString &line : reported)
         std::fprintf(stderr, "reported: %s\n", qPrintable(line));

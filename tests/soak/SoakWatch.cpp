@@ -13,7 +13,6 @@
 #include <QSettings>
 
 #include <malloc.h>
-#include <unistd.h>
 
 namespace soak {
 namespace {
@@ -144,13 +143,17 @@ QString SoakWatch::checkFiles() {
     return {};
 }
 
-qint64 SoakWatch::residentBytes() {
+qint64 SoakWatch::residentBytes(const char *kind) {
     malloc_trim(0);
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
         return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+    const QByteArray key = QByteArray(kind) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
 }
 
 } // namespace soak

@@ -29,8 +29,10 @@ public:
     bool spinnerShown() const;
     // The account file and the user defaults, where they exist, parse whole; else what is wrong.
     static QString checkFiles();
-    // Resident memory of the process, in bytes, after returning freed heap to the system.
-    static qint64 residentBytes();
+    // Resident memory of the process of a kind ("RssAnon": the process's own, "RssFile": pages
+    // of mapped files such as fonts, shared and given back under pressure), in bytes, after
+    // returning freed heap to the system.
+    static qint64 residentBytes(const char *kind = "RssAnon");
     // The warnings seen, most frequent first, as "count  text".
     QStringList warningSummary(int lines) const;
 
