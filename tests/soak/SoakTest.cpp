@@ -58,6 +58,7 @@ struct Settings {
     qint64 rssLimitBytes = 10 * 1024 * 1024;
     bool web = true;
     QString log;
+    int minutes = 0; // above 0: the run stops after this long, with the events it made
 
     static Settings fromEnvironment() {
         Settings s;
@@ -71,6 +72,7 @@ struct Settings {
         if (qEnvironmentVariableIsSet("BREVAN_SOAK_RSS_MB"))
             s.rssLimitBytes = qint64(qEnvironmentVariableIntValue("BREVAN_SOAK_RSS_MB")) << 20;
         s.web = qEnvironmentVariable("BREVAN_SOAK_NO_WEB") != u"1";
+        s.minutes = qEnvironmentVariableIntValue("BREVAN_SOAK_MINUTES");
         s.log = qEnvironmentVariable("BREVAN_SOAK_LOG");
         if (s.log.isEmpty()) {
             const QString dir = qEnvironmentVariable("BREVAN_TEST_ARTIFACTS", QDir::tempPath());
@@ -295,7 +297,10 @@ TEST_F(SoakTest, AMonkeyMeetsNoCrashNoStuckScreenAndFlatMemory) {
                      kKeptActions, qPrintable(g_ring.last().join(u'\n')));
     };
 
-    for (int event = 0; event < settings.events; ++event) {
+    int events = settings.events;
+    for (int event = 0; event < events; ++event) {
+        if (settings.minutes > 0 && clock.elapsed() > settings.minutes * 60000LL && event > warmUp)
+            events = event + 1; // this one ends the run
         note(event, monkey.step());
         if (event % kFilesEvery == 0) {
             if (const QString wrong = soak::SoakWatch::checkFiles(); !wrong.isEmpty())
@@ -316,7 +321,7 @@ TEST_F(SoakTest, AMonkeyMeetsNoCrashNoStuckScreenAndFlatMemory) {
             found(event, spinner, settings.spinnersFail);
         for (const QString &warning : watch.takeWarningFindings())
             found(event, QStringLiteral("Qt warning: ") + warning, true);
-        if (event == warmUp - 1 || event == settings.events - 1) {
+        if (event == warmUp - 1 || event == events - 1) {
             calm(watch);
             releasePending();
             const qint64 rss = soak::SoakWatch::residentBytes();
@@ -350,7 +355,7 @@ TEST_F(SoakTest, AMonkeyMeetsNoCrashNoStuckScreenAndFlatMemory) {
         "growth %lld KB; samples every 500 events (own KB / mapped files KB / widgets / threads): "
         "%s\n"
         "findings: %lld failing, %lld reported only\nwarnings seen:\n%s\n",
-        settings.seed, settings.events, clock.elapsed() / 1000.0, injector->replies(),
+        settings.seed, events, clock.elapsed() / 1000.0, injector->replies(),
         qPrintable(faults.join(QStringLiteral(", "))), rssAfterWarmUp / 1024, warmUp,
         rssAtEnd / 1024, growth / 1024, qPrintable([&] {
             QStringList s;
