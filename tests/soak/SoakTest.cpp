@@ -24,6 +24,7 @@
 #include <array>
 #include <csignal>
 #include <cstring>
+#include <execinfo.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -119,6 +120,9 @@ ActionRing g_ring;
 
 void onCrash(int signal) {
     g_ring.dump();
+    // Offsets into the program; addr2line -e <program> <offset> names them.
+    void *frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), 2);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
