@@ -127,9 +127,10 @@ void CommonSearchVC::loadData(bool) {
     SessionRequest::postWithParam<ComSearchResp>(
         param, QStringLiteral("information/information-category-api/search-all"),
         [this](const std::optional<QZError> &error, const std::optional<ComSearchResp> &response) {
+            // Down before any toast: a failure may have no text to show in its place.
+            HUDProgress::dismissHUD(view());
             if (!ResponseToast::handle(view(), error, response))
                 return;
-            HUDProgress::dismissHUD(view());
             if (response->data.list.isEmpty()) {
                 HUDProgress::showToastText(
                     view(), LocalizedText(QStringLiteral("没有搜索结果，换个关键词试试")));
