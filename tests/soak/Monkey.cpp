@@ -277,10 +277,13 @@ QString Monkey::dragScroll() {
         vertical ? QPoint(from.x(), from.y() + distance) : QPoint(from.x() + distance, from.y());
     to =
         QPoint(qBound(0, to.x(), m_window->width() - 1), qBound(0, to.y(), m_window->height() - 1));
+    // Described first: the drag may release the view (a refresh, a screen that closes).
+    const QString what =
+        QStringLiteral("drag %1 %2 by %3")
+            .arg(describe(scroll), vertical ? QStringLiteral("down") : QStringLiteral("right"))
+            .arg(distance);
     testsupport::drag(m_window, from, to);
-    return QStringLiteral("drag %1 %2 by %3")
-        .arg(describe(scroll), vertical ? QStringLiteral("down") : QStringLiteral("right"))
-        .arg(distance);
+    return what;
 }
 
 QString Monkey::randomText() {
