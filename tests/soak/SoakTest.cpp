@@ -408,9 +408,14 @@ TEST_F(SoakTest, AMonkeyMeetsNoCrashNoStuckScreenAndFlatMemory) {
 
     EXPECT_TRUE(failures.isEmpty()) << "seed " << settings.seed << ":\n"
                                     << failures.join(u'\n').toStdString();
+#ifndef BREVAN_SOAK_ASAN
     EXPECT_LE(growth, settings.rssLimitBytes)
         << "resident memory grew by " << growth / 1024 << " KB after the warm-up (seed "
         << settings.seed << ")";
+#else
+    // The address sanitizer keeps freed memory in quarantine: resident memory says nothing here.
+    std::fprintf(stderr, "memory growth not checked under the address sanitizer\n");
+#endif
 }
 
 } // namespace
