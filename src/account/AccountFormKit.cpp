@@ -135,9 +135,8 @@ void presentWithBackItem(ui::ViewController *page, QObject *context, std::functi
                                     context, std::move(back)),
         kBackItemSpace);
     auto *navigation = new CustomNavigationController(page);
-    if (ui::ViewController *top = ApplicationExtension::topViewController())
-        top->presentViewController(navigation, true);
-    else
+    ui::ViewController *top = ApplicationExtension::topViewController();
+    if (!top || !top->presentViewController(navigation, true))
         navigation->deleteLater();
 }
 

@@ -280,6 +280,7 @@ void LoginView::presentFlow(ui::ViewController *screen, const QString &title) {
                                     this, [this] { actionReturn(); }),
         kBackItemSpace);
     auto *navigation = new CustomNavigationController(screen);
-    if (ui::ViewController *top = ApplicationExtension::topViewController())
-        top->presentViewController(navigation, true);
+    ui::ViewController *top = ApplicationExtension::topViewController();
+    if (!top || !top->presentViewController(navigation, true))
+        navigation->deleteLater();
 }

@@ -169,8 +169,8 @@ void LoginViewController::wechatLogin(const WXUserInfo &info) {
                         if (self)
                             self->wechatLogin(info);
                     });
-                    if (bind)
-                        self->presentViewController(bind, true);
+                    if (bind && !self->presentViewController(bind, true))
+                        bind->deleteLater();
                     return;
                 }
                 ResponseToast::handle(self->view(), error, reply);

@@ -108,7 +108,8 @@ void CardDetailController::createUI() {
 }
 
 bool CardDetailController::eventFilter(QObject *watched, QEvent *event) {
-    if (m_page && watched == m_page->pageView() && event->type() == QEvent::Resize)
+    // The type first: the page being destroyed still sends events, and is no page by then.
+    if (event->type() == QEvent::Resize && m_page && watched == m_page->pageView())
         placeCodeButton();
     return BaseViewController::eventFilter(watched, event);
 }

@@ -46,5 +46,7 @@ ui::ViewController *CardMainController::pageAt(ui::PagedMenuController *menu, in
 }
 
 void CardMainController::actionSearch() {
-    presentViewController(CommonSearchVC::makePresentable(), true);
+    ui::ViewController *search = CommonSearchVC::makePresentable();
+    if (!presentViewController(search, true))
+        search->deleteLater();
 }

@@ -113,5 +113,7 @@ void CardViewController::actionBack() {
 }
 
 void CardViewController::actionSearch() {
-    presentViewController(CommonSearchVC::makePresentable(), true);
+    ui::ViewController *search = CommonSearchVC::makePresentable();
+    if (!presentViewController(search, true))
+        search->deleteLater();
 }

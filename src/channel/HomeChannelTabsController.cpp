@@ -35,9 +35,8 @@ void HomeChannelTabsController::createUI() {
     });
     navigationItem()->setTitleView(m_vSearch);
 
-    createMenu(kBarHeight, [this](ui::PagedMenuController *menu) {
-        menu->setSwitchStyle(menuSwitchStyle());
-    });
+    createMenu(kBarHeight,
+               [this](ui::PagedMenuController *menu) { menu->setSwitchStyle(menuSwitchStyle()); });
     // The menu goes to curPage at once, before any category is in.
     magicController()->reloadData();
     magicController()->switchToPage(curPage(), false);
@@ -57,7 +56,9 @@ void HomeChannelTabsController::loadData(bool) {
 }
 
 void HomeChannelTabsController::actionSearch() {
-    presentViewController(CommonSearchVC::makePresentable(), true);
+    ui::ViewController *search = CommonSearchVC::makePresentable();
+    if (!presentViewController(search, true))
+        search->deleteLater();
 }
 
 ui::ViewController *HomeChannelTabsController::pageAt(ui::PagedMenuController *menu, int index) {

@@ -70,6 +70,8 @@ void ExhHeadView::didSelectItemAtIndex(ComCarouselView *, qint64 index) {
 }
 
 void ExhHeadView::actionSearch() {
-    if (ui::ViewController *owner = ViewExtension::viewController(this))
-        owner->presentViewController(CommonSearchVC::makePresentable(), true);
+    ui::ViewController *owner = ViewExtension::viewController(this);
+    ui::ViewController *search = CommonSearchVC::makePresentable();
+    if (!owner || !owner->presentViewController(search, true))
+        search->deleteLater();
 }

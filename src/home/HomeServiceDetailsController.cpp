@@ -134,7 +134,8 @@ void HomeServiceDetailsController::viewWillDisappear(bool animated) {
 }
 
 bool HomeServiceDetailsController::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_scrollView && event->type() == QEvent::Resize)
+    // The type first: a view being destroyed still sends events, and is no ScrollView by then.
+    if (event->type() == QEvent::Resize && watched == m_scrollView)
         placePage();
     return BaseViewController::eventFilter(watched, event);
 }

@@ -3,7 +3,9 @@
 #include "account/AccountView.h"
 #include "account/PhoneAreaCodeVC.h"
 #include "account/RegisterViewController.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
 
 using namespace testsupport;
@@ -185,6 +187,21 @@ TEST_F(RegistrationTest, AChosenCountryShowsOnTheButtonAndGoesWithTheNextCode) {
 
 TEST_F(RegistrationTest, TheBackItemClosesTheFlow) {
     login->vLogin()->actionReturn();
+    waitForAnimations();
+    EXPECT_EQ(window()->topLevelViewController(), login);
+}
+
+// The flow's back item, as the user taps it in the bar.
+QWidget *backItemOf(ui::ViewController *screen) {
+    for (ui::BarButtonItem *item : screen->navigationItem()->leftBarButtonItems()) {
+        if (!item->isFixedSpace() && item->customView())
+            return item->customView();
+    }
+    return nullptr;
+}
+
+TEST_F(RegistrationTest, TheBackItemInTheBarClosesTheFlowThroughTheLoginScreen) {
+    tap(backItemOf(screen));
     waitForAnimations();
     EXPECT_EQ(window()->topLevelViewController(), login);
 }

@@ -19,6 +19,7 @@
 #include "platform/ui/TableView.h"
 #include "support/UiTextContrast.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using namespace testsupport;
@@ -306,6 +307,24 @@ TEST_F(CardMainControllerTest, AScreenClosedBeforeItsRepliesIsLeftAlone) {
     EXPECT_TRUE(screen.isNull());
     ASSERT_TRUE(waitUntil([&] { return service.requests(kCategoriesPath).size() == 1; }));
     pump(500);
+}
+
+} // namespace
+
+namespace {
+
+// A search the screen may not present (it presents a screen already) is released, not leaked.
+TEST_F(CardMainControllerTest, ARefusedSearchIsReleased) {
+    CardMainController *screen = open();
+    waitForAnimations();
+    QPointer<ui::ViewController> shown = new ui::ViewController;
+    ASSERT_TRUE(screen->presentViewController(shown, false));
+    releasePending();
+    const qsizetype before = QApplication::topLevelWidgets().size();
+    screen->actionSearch();
+    EXPECT_EQ(shown->presentedViewController(), nullptr);
+    releasePending();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "card/CardDetailController.h"
 #include "exhibition/ExhRegDetailsController.h"
 #include "kit/ui/ApplicationExtension.h"
+#include "platform/ui/Hud.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PagedMenuController.h"
@@ -137,6 +138,26 @@ TEST_F(GlobalSearchTest, AnEmptyKeywordOrNoResultKeepsTheShownResults) {
         return hudText(screen->view()) == QStringLiteral("没有搜索结果，换个关键词试试");
     }));
     EXPECT_EQ(screen->titles(), shown);
+}
+
+// Whatever the service answers, the search's spinner comes down: a refusal with no message
+// has no toast to take its place.
+TEST_F(GlobalSearchTest, EveryFailedSearchTakesTheSpinnerDown) {
+    CommonSearchVC *screen = openSearch();
+    ASSERT_TRUE(screen);
+    const QByteArray answers[] = {R"({"errcode":1,"errmsg":""})", R"({"errcode":1,"errmsg":"忙"})",
+                                  "<html>busy</html>", R"({"errcode":0,"data":{"list":[)"};
+    for (const QByteArray &body : answers) {
+        SCOPED_TRACE(body.toStdString());
+        service.setOverride(kSearchPath, answer(body));
+        const qsizetype before = service.requests(kSearchPath).size();
+        search(screen, QStringLiteral("酒店"));
+        ASSERT_TRUE(waitUntil([&] { return service.requests(kSearchPath).size() > before; }));
+        EXPECT_TRUE(waitUntil([screen] {
+            const ui::Hud *hud = ui::Hud::forView(screen->view());
+            return !hud || hud->mode() != ui::Hud::Mode::Indeterminate;
+        }));
+    }
 }
 
 // A page handed another category or keyword shows that one's rows; a kind of result the app

@@ -6,6 +6,7 @@
 
 // brevan-sample-service --port N: serves the sample content on 127.0.0.1:N until killed;
 // --port 0 picks a free port. The first line of stdout is "listening on <port>".
+// --fault-rate P (0..1) makes each reply a fault with that probability, drawn from --fault-seed.
 int main(int argc, char *argv[]) {
     // The map tiles are drawn with fonts, which need a GUI application but no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -22,8 +23,16 @@ int main(int argc, char *argv[]) {
     const QCommandLineOption contentOption(
         QStringLiteral("content"), QStringLiteral("Folder of the sample content."),
         QStringLiteral("DIR"), QStringLiteral(BREVAN_SAMPLE_CONTENT_DIR));
+    const QCommandLineOption faultRateOption(QStringLiteral("fault-rate"),
+                                             QStringLiteral("Share of replies that fail (0 to 1)."),
+                                             QStringLiteral("P"), QStringLiteral("0"));
+    const QCommandLineOption faultSeedOption(QStringLiteral("fault-seed"),
+                                             QStringLiteral("Seed of the faults."),
+                                             QStringLiteral("N"), QStringLiteral("1"));
     parser.addOption(portOption);
     parser.addOption(contentOption);
+    parser.addOption(faultRateOption);
+    parser.addOption(faultSeedOption);
     parser.process(app);
 
     bool ok = false;
@@ -33,7 +42,20 @@ int main(int argc, char *argv[]) {
         return 2;
     }
 
+    bool rateOk = false;
+    const double faultRate = parser.value(faultRateOption).toDouble(&rateOk);
+    if (!rateOk || faultRate < 0 || faultRate > 1) {
+        QTextStream(stderr) << "invalid fault rate: " << parser.value(faultRateOption) << '\n';
+        return 2;
+    }
+
     sample::SampleService service(parser.value(contentOption));
+    if (faultRate > 0) {
+        // Late answers come after the app's 10 s time-out.
+        constexpr int kLateMs = 12000;
+        service.setFaults(std::make_unique<sample::FaultInjector>(
+            parser.value(faultSeedOption).toUInt(), faultRate, kLateMs));
+    }
     const quint16 listening = service.listen(static_cast<quint16>(port));
     if (listening == 0) {
         QTextStream(stderr) << "cannot listen on port " << port << '\n';

@@ -244,7 +244,11 @@ void AccountManager::presentLogin(std::function<void()> completion, const QStrin
     // Exactly the login screen already in front: nothing new, and the completion is dropped.
     if (!(m_isLoginScreen && m_isLoginScreen(top))) {
         login = m_loginFactory(std::move(completion));
-        top->presentViewController(login, true);
+        // A refused screen stays the caller's.
+        if (!top->presentViewController(login, true)) {
+            login->deleteLater();
+            login = top;
+        }
     }
     if (!hint.isEmpty())
         HUDProgress::showToastText(login->view(), localizedHint(hint));

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Animator.h"
 #include "platform/ui/ContainerView.h"
+#include "platform/ui/InteractionGate.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationControllerDelegate.h"
 #include "platform/ui/NavigationItem.h"
@@ -258,6 +259,7 @@ void NavigationController::runTransition(ViewController *from, ViewController *t
         finishTransitionNow();
         return;
     }
+    m_touchHold = InteractionGate::hold();
     QPointer<View> toViewGuard(toView);
     Animator::run(
         this, Animator::kTransitionMs,
@@ -283,6 +285,7 @@ void NavigationController::runTransition(ViewController *from, ViewController *t
 }
 
 void NavigationController::finishTransitionNow() {
+    m_touchHold.reset();
     if (m_finish) {
         ++m_generation;
         auto finish = m_finish;

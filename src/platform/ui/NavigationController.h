@@ -70,6 +70,7 @@ private:
     qreal m_barOffset = 0; // 0 shown, 1 hidden; animated between
     bool m_swipeEnabled = true;
     std::function<void()> m_finish;
+    std::shared_ptr<void> m_touchHold; // the interaction gate, while an animated transition runs
     int m_generation = 0;
     friend class SwipeBackTracker;
 };

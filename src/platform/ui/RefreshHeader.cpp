@@ -53,7 +53,8 @@ void RefreshHeader::detaching() {
 }
 
 bool RefreshHeader::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_scrollView && event->type() == QEvent::Resize)
+    // The type first: a view being destroyed still sends events, and is no ScrollView by then.
+    if (event->type() == QEvent::Resize && watched == m_scrollView)
         placeInScrollView();
     return false;
 }

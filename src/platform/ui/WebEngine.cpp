@@ -16,6 +16,7 @@ namespace {
 webengine::Engine *g_engine = nullptr;
 bool g_triedToStart = false;
 bool g_offTheRecord = false;
+bool g_disabled = false;
 
 QString storageDir() {
     return platform::AppPaths::dataDir() + QStringLiteral("/WebData");
@@ -62,7 +63,7 @@ void dropNoGlNotice(QtMsgType type, const QMessageLogContext &context, const QSt
 }
 
 webengine::Engine *engine() {
-    if (g_engine || g_triedToStart)
+    if (g_engine || g_triedToStart || g_disabled)
         return g_engine;
     g_triedToStart = true;
     Q_ASSERT(QCoreApplication::instance());
@@ -115,6 +116,11 @@ webengine::Page *WebEngine::createPage(QWidget *parent, webengine::PageEvents ev
 void WebEngine::setOffTheRecord(bool offTheRecord) {
     Q_ASSERT(!g_engine);
     g_offTheRecord = offTheRecord;
+}
+
+void WebEngine::setDisabled(bool disabled) {
+    Q_ASSERT(!g_engine);
+    g_disabled = disabled;
 }
 
 bool WebEngine::isStarted() {

@@ -19,6 +19,9 @@ public:
     static bool isStarted();
     // Before the engine starts: keep cookies and cache in memory only (tests leave no files).
     static void setOffTheRecord(bool offTheRecord);
+    // Before the engine starts: never start it, web views stay blank (where the engine cannot
+    // run, as under the address sanitizer).
+    static void setDisabled(bool disabled);
     // Removes every kind of website data (cookies, storage, IndexedDB, caches, ...). Before the
     // engine runs this removes their files, so clearing never starts the engine; while it runs,
     // new pages see none of it at once and its files go before the next start.

@@ -1,6 +1,7 @@
 #include "platform/ui/Window.h"
 
 #include "platform/ui/Animator.h"
+#include "platform/ui/InteractionGate.h"
 #include "platform/ui/UiLog.h"
 #include "platform/ui/ViewController.h"
 
@@ -213,6 +214,7 @@ bool Window::present(ViewController *presenter, ViewController *vc, bool animate
         finishTransitionNow();
         return true;
     }
+    m_touchHold = InteractionGate::hold();
     const int generation = ++m_generation;
     const bool fade = vc->modalTransitionStyle() == ModalTransitionStyle::CrossDissolve;
     QPointer<View> viewGuard(v);
@@ -280,6 +282,7 @@ void Window::dismissFrom(ViewController *vc, bool animated, std::function<void()
         finishTransitionNow();
         return;
     }
+    m_touchHold = InteractionGate::hold();
     const int generation = ++m_generation;
     const bool fade = leaving->modalTransitionStyle() == ModalTransitionStyle::CrossDissolve;
     QPointer<View> viewGuard(leaving->view());
@@ -300,6 +303,7 @@ void Window::dismissFrom(ViewController *vc, bool animated, std::function<void()
 }
 
 void Window::finishTransitionNow() {
+    m_touchHold.reset();
     if (m_finish) {
         ++m_generation;
         auto finish = m_finish;

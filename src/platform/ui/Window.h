@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 namespace ui {
 
@@ -51,6 +52,7 @@ private:
 
     QList<QPointer<ViewController>> m_levels;
     std::function<void()> m_finish;
+    std::shared_ptr<void> m_touchHold; // the interaction gate, while an animated transition runs
     int m_generation = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
@@ -128,6 +129,52 @@ TEST_F(LifeCycleTest, PresentAndDismissCoverAndRevealThePresenter) {
     releasePending();
     EXPECT_TRUE(m.isNull());
     EXPECT_EQ(nav->presentedViewController(), nullptr);
+}
+
+TEST_F(LifeCycleTest, TapsDuringAnAnimatedTransitionAreIgnored) {
+    auto *nav = new ui::NavigationController(probe(QStringLiteral("a")));
+    window->setRootViewController(nav);
+    int taps = 0;
+    auto addButton = [&taps](ui::ViewController *screen, int y) {
+        // A button acts on the release alone: the gate drops the release of a dropped press.
+        auto *button = new ui::Button(screen->view());
+        button->setGeometry(20, y, 100, 40);
+        QObject::connect(button, &ui::Button::clicked, [&taps] { ++taps; });
+        button->show();
+        return button;
+    };
+    ui::Button *below = addButton(nav->topViewController(), 100);
+    ASSERT_TRUE(waitForAnimations());
+
+    // A screen sliding up leaves the button near the top bare for a while.
+    QPointer<ui::ViewController> m = probe(QStringLiteral("m"));
+    ASSERT_TRUE(nav->topViewController()->presentViewController(m, true));
+    ASSERT_TRUE(waitUntil([&] { return m->view()->y() > 400; }));
+    ASSERT_TRUE(window->isTransitioning());
+    tap(below);
+    EXPECT_EQ(taps, 0) << "a tap on the presenter while a screen comes up";
+    ASSERT_TRUE(waitForAnimations());
+
+    // A screen sliding away still shows its buttons for a while.
+    ui::Button *onTop = addButton(m, 20);
+    m->dismissViewController(true);
+    ASSERT_TRUE(waitUntil([&] { return m && m->view()->y() > 10; }));
+    tap(onTop);
+    EXPECT_EQ(taps, 0) << "a tap on a screen going away";
+    ASSERT_TRUE(waitForAnimations());
+
+    // A pushed screen coming in from the right.
+    QPointer<ui::ViewController> b = probe(QStringLiteral("b"));
+    nav->pushViewController(b, true);
+    ASSERT_TRUE(waitUntil([&] { return b->view()->mapTo(window.get(), QPoint()).x() > 150; }));
+    ASSERT_TRUE(nav->isTransitioning());
+    tap(below);
+    EXPECT_EQ(taps, 0) << "a tap on the screen a push covers";
+    ASSERT_TRUE(waitForAnimations());
+
+    nav->popViewController(false);
+    tap(below);
+    EXPECT_EQ(taps, 1) << "once the transitions are over, taps land again";
 }
 
 TEST_F(LifeCycleTest, DismissFromBelowRemovesEverythingAbove) {

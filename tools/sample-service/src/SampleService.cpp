@@ -160,6 +160,10 @@ void SampleService::clearOverrides() {
     m_overrides.clear();
 }
 
+void SampleService::setFaults(std::unique_ptr<FaultInjector> faults) {
+    m_faults = std::move(faults);
+}
+
 Session SampleService::issueToken(const QString &uid) {
     Session session;
     session.uid = uid;
@@ -196,8 +200,9 @@ void SampleService::handle(const QHttpServerRequest &request, QHttpServerRespond
     const RecordedRequest recorded = recordOf(request);
     m_requests.append(recorded);
     qCDebug(lcSample) << recorded.method << recorded.path;
+    const Answer sound = answer(recorded);
+    const Answer decided = m_faults ? m_faults->apply(recorded, sound) : sound;
     if (m_held.isHeld(recorded.path)) {
-        const Answer decided = answer(recorded);
         auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
         QPointer<QTcpSocket> socket = held->socket();
         m_held.keep(recorded.path, [held, socket, decided] {
@@ -206,7 +211,7 @@ void SampleService::handle(const QHttpServerRequest &request, QHttpServerRespond
         });
         return;
     }
-    send(std::move(responder), answer(recorded));
+    send(std::move(responder), decided);
 }
 
 Answer SampleService::answer(const RecordedRequest &request) const {

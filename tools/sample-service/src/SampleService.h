@@ -4,6 +4,7 @@
 #include "Answer.h"
 #include "Call.h"
 #include "Content.h"
+#include "FaultInjector.h"
 #include "HeldAnswers.h"
 #include "RecordedRequest.h"
 #include "Reply.h"
@@ -45,6 +46,10 @@ public:
     void clearOverrides();
     // Answers of held paths wait for the test to release them.
     HeldAnswers &heldAnswers() { return m_held; }
+
+    // Faults on the replies that go out from now on; nullptr answers soundly again.
+    void setFaults(std::unique_ptr<FaultInjector> faults);
+    FaultInjector *faults() const { return m_faults.get(); }
 
     // Sessions. A route with needsSession answers 10000 unless the call's `token` is live.
     Session issueToken(const QString &uid);
@@ -93,6 +98,7 @@ private:
     QHash<QString, IssuedToken> m_tokens;
     VerifyCodes m_verifyCodes;
     AccountEdits m_accountEdits;
+    std::unique_ptr<FaultInjector> m_faults;
 };
 
 } // namespace sample
