@@ -237,6 +237,7 @@ TEST_F(MapCircumPointVCTest, WithoutAFixATabSearchesAroundZero) {
     ASSERT_WAIT([&] { return alert() != nullptr; });
     EXPECT_TRUE(queries(kAround).isEmpty());
     EXPECT_EQ(alert()->title(), QStringLiteral("无法获取您的位置信息"));
+    ASSERT_TRUE(waitForAnimations()); // a touch during the alert's entrance is not taken
     tap(alert()->buttonForAction(0)); // 知道了
     ASSERT_WAIT([&] { return alert() == nullptr; });
     waitForAnimations();
