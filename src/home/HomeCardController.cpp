@@ -3,6 +3,7 @@
 #include "app/content/InformExpendParam.h"
 #include "app/shell/LocalizedText.h"
 #include "card/CardDetailController.h"
+#include "home/HomeCardOptionCell.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/ApplicationExtension.h"
@@ -19,27 +20,7 @@ namespace {
 constexpr qint64 kBrowsingMode = 10;
 const QString kCardsPath = QStringLiteral("information/expense-api/index");
 
-struct CardCell {
-    HomeCardController::CardCellFactory factory;
-    HomeCardController::CardCellFill fill;
-};
-
-CardCell &cardCell() {
-    static CardCell cell;
-    return cell;
-}
-
-// Every state of the plain row comes from the card, so a reused row keeps nothing.
-void fillPlainRow(ui::TableViewCell *cell, const InformExpendDM &card) {
-    cell->textLabel()->setText(card.name);
-    cell->detailTextLabel()->setText(card.remark);
-}
-
 } // namespace
-
-void HomeCardController::setCardCell(CardCellFactory factory, CardCellFill fill) {
-    cardCell() = CardCell{std::move(factory), std::move(fill)};
-}
 
 void HomeCardController::setCategoryCardDM(const InformCategoryDM &category) {
     m_categoryCardDM = category;
@@ -57,10 +38,7 @@ void HomeCardController::createUI() {
     m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
-    if (cardCell().factory)
-        m_tableView->registerClass(kCardCellIdentifier, cardCell().factory);
-    else
-        m_tableView->registerClass<ui::TableViewCell>(kCardCellIdentifier);
+    m_tableView->registerClass<HomeCardOptionCell>(kCardCellIdentifier);
     ui::AnchorLayout::make(m_tableView, [&](ui::ConstraintMaker &m) { m.edges().equalTo(view()); });
 
     auto *header = new ui::RefreshHeader([this] { loadData(); }, m_tableView);
@@ -106,14 +84,10 @@ int HomeCardController::numberOfRows(ui::TableView *, int) {
 }
 
 ui::TableViewCell *HomeCardController::cellForRow(ui::TableView *table, const ui::IndexPath &ip) {
-    ui::TableViewCell *cell = table->dequeueReusableCell(kCardCellIdentifier);
+    auto *cell = static_cast<HomeCardOptionCell *>(table->dequeueReusableCell(kCardCellIdentifier));
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    if (const InformExpendDM *card = ArrayGuard::objectAtIndex(m_expendDM.list, ip.row)) {
-        if (cardCell().fill)
-            cardCell().fill(cell, *card);
-        else
-            fillPlainRow(cell, *card);
-    }
+    if (const InformExpendDM *card = ArrayGuard::objectAtIndex(m_expendDM.list, ip.row))
+        cell->setExpendDM(*card);
     return cell;
 }
 

@@ -2,8 +2,6 @@
 
 #include "app/shell/LocalizedText.h"
 #include "home/HomeCardCell.h"
-#include "home/HomeCellHooks.h"
-#include "home/HomeCellPlugs.h"
 #include "home/HomeMainView.h"
 #include "home/HomeServiceCell.h"
 #include "home/HomeServiceDetailsController.h"
@@ -24,15 +22,6 @@ namespace {
 
 class HomeCellsScreenshotTest : public HomeCellsTest {
 protected:
-    void SetUp() override {
-        HomeCellsTest::SetUp();
-        savedHooks = HomeCellHooks::shared();
-        HomeCellPlugs::plug();
-    }
-    void TearDown() override {
-        HomeCellHooks::shared() = savedHooks;
-        HomeCellsTest::TearDown();
-    }
     void useLanguage(const char *lang) {
         platform::UserDefaults::setValue(QStringLiteral("appLanguage"), QString::fromLatin1(lang));
         AccountManager::shared().account().is_en = qstrcmp(lang, "en") == 0 ? 1 : 0;
@@ -50,7 +39,6 @@ protected:
         return table;
     }
 
-    HomeCellHooks savedHooks;
     HomeViewController *home = nullptr;
 };
 
@@ -59,16 +47,15 @@ TEST_F(HomeCellsScreenshotTest, HomeScrolledToTheGridAndTheCardSection) {
         useLanguage(lang);
         ui::TableView *table = showHome();
         ASSERT_GT(table->numberOfRows(HomeMainView::CardRowsSection), 0) << lang;
-        const bool english = qstrcmp(lang, "en") == 0;
-        EXPECT_TRUE(findByText(table, english ? QStringLiteral("Claim") : QStringLiteral("领券")));
-        EXPECT_TRUE(findByText(table, english ? QStringLiteral("Consumption card offers")
-                                              : QStringLiteral("消费卡福利专区")));
-
         table->setContentOffset(table->rectForSection(HomeMainView::CategoryGridSection).topLeft());
         pump(300);
         EXPECT_FALSE(renderToPng(window.get(), QStringLiteral("home-grid-") + lang).isEmpty());
         table->setContentOffset(table->rectForSection(HomeMainView::CardTitleSection).topLeft());
         pump(500);
+        const bool english = qstrcmp(lang, "en") == 0;
+        EXPECT_TRUE(findByText(table, english ? QStringLiteral("Claim") : QStringLiteral("领券")));
+        EXPECT_TRUE(findByText(table, english ? QStringLiteral("Consumption card offers")
+                                              : QStringLiteral("消费卡福利专区")));
         EXPECT_FALSE(renderToPng(window.get(), QStringLiteral("home-cards-") + lang).isEmpty());
     }
 }
