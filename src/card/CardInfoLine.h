@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/shell/LocalizedText.h"
+
 #include <QString>
 
-// The "label：value" lines of the card rows and pages (a full-width colon).
+// The "label: value" lines of the card rows and pages, with the colon of the interface language.
 class CardInfoLine {
 public:
     static QString line(const QString &label, const QString &value) {
-        return QStringLiteral("%1：%2").arg(label, value);
+        return label + LocalizedText(QStringLiteral("：")) + value;
     }
 };

@@ -36,7 +36,6 @@ constexpr QSizeF kButtonSize(68, 27);
 constexpr qreal kLineInset = 15;
 constexpr qreal kLineTop = 20;
 constexpr qreal kTableHeight = 95;
-constexpr qreal kRowHeight = 47;
 const QColor kMaskColor(0, 0, 0, 77);
 const QColor kNameColor = ui::Color::rgb(51, 51, 51);
 const QColor kPriceColor = ui::Color::rgb(241, 89, 72);

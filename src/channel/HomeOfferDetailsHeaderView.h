@@ -14,12 +14,15 @@ class ImageView;
 class Label;
 } // namespace ui
 
-// The native header of the offer detail page (295 high): the item's picture, title and daily
-// price, the save button, and an address row that hands the item's place to a map app.
+// The native header of the offer detail page: the item's picture, title and daily price, the save
+// button, and an address row that hands the item's place to a map app. The picture, texts and
+// hairline take the first 295 points; the page makes the header one address row higher, so the
+// row under the hairline shows and takes taps.
 class HomeOfferDetailsHeaderView : public ui::View {
     Q_OBJECT
 public:
-    static constexpr int kHeight = 295;
+    static constexpr int kRowHeight = 47;
+    static constexpr int kHeight = 295 + kRowHeight;
 
     explicit HomeOfferDetailsHeaderView(QWidget *parent = nullptr);
     ~HomeOfferDetailsHeaderView() override;

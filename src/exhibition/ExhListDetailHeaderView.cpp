@@ -50,8 +50,7 @@ void ExhListDetailHeaderView::setupData() {
 void ExhListDetailHeaderView::setDetailDM(const InformDetailsDM &detailDM) {
     fillCommon(detailDM);
     if (!detailDM.area.isEmpty())
-        m_areaLabel->setText(
-            QStringLiteral("%1：%2").arg(LocalizedText(QStringLiteral("展馆面积")), detailDM.area));
+        m_areaLabel->setText(LocalizedLine(QStringLiteral("展馆面积"), detailDM.area));
     fillCollect(detailDM);
     setupData();
 }

@@ -52,9 +52,7 @@ std::optional<QUrl> CategoryRouter::outsideUrl(const QString &url) {
 }
 
 std::optional<QUrl> CategoryRouter::servicePageUrl(const QString &param) {
-    QString root = QZNetworkConfig::sharedConfig().baseUrl;
-    if (!root.endsWith(u'/'))
-        root.append(u'/');
+    const QString root = QZNetworkConfig::sharedConfig().baseUrl;
     const QUrl base(root, QUrl::StrictMode);
     const QUrl relative(param, QUrl::StrictMode);
     if (!base.isValid() || base.host().isEmpty() || !relative.isValid() ||
@@ -63,8 +61,9 @@ std::optional<QUrl> CategoryRouter::servicePageUrl(const QString &param) {
         qCWarning(lcHome) << "service page refused:" << param;
         return std::nullopt;
     }
-    const QUrl page = base.resolved(relative);
-    if (page.scheme() != base.scheme() || page.host() != base.host() ||
+    // Joined as text, so the base address keeps its path whatever the param begins with.
+    const QUrl page(root + u'/' + param, QUrl::StrictMode);
+    if (!page.isValid() || page.scheme() != base.scheme() || page.host() != base.host() ||
         page.port() != base.port()) {
         qCWarning(lcHome) << "service page refused:" << param;
         return std::nullopt;

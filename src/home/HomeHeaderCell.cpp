@@ -219,13 +219,16 @@ void HomeHeaderCell::locationUpdated(const QGeoPositionInfo &info) {
         });
 }
 
-void HomeHeaderCell::loadWeather(const QString &city) {
+platform::MapLanguage HomeHeaderCell::language() {
     if (!m_searchMade) {
-        // The answer language is fixed for the cell's life.
         m_searchMade = true;
         m_language = AccountManager::shared().account().is_en == 1 ? platform::MapLanguage::English
                                                                    : platform::MapLanguage::Chinese;
     }
+    return m_language;
+}
+
+void HomeHeaderCell::loadWeather(const QString &city) {
     const bool located = city != kDefaultCity || m_located;
     QPointer<HomeHeaderCell> self(this);
     platform::MapService::liveWeather(

@@ -49,7 +49,9 @@ private:
     void locationUpdated(const QGeoPositionInfo &info);
     void showWeather(const QList<platform::MapLiveWeather> &lives);
     void didSelectItemAtIndex(ComCarouselView *, qint64 index) override;
-    platform::MapLanguage language() const { return m_language; }
+    // The map service's answer language, taken from the account on the first request of any
+    // kind and kept for the cell's life.
+    platform::MapLanguage language();
 
     QList<BannerAdDM> m_banners;
     ComCarouselImageView *m_vComBanner = nullptr;

@@ -12,6 +12,7 @@ namespace {
 constexpr int kIconSize = 40;
 constexpr int kIconToTitle = 10;
 constexpr int kTitleBottom = 15;
+constexpr int kTitleInset = 4;
 constexpr int kLineWidth = 1;
 constexpr qreal kTitleFontSize = 12;
 const QColor kTitleColor(127, 127, 127);
@@ -51,6 +52,8 @@ void HomeServeTypeCell::createUI() {
 
     ui::AnchorLayout::make(m_labTitle, [content](ui::ConstraintMaker &make) {
         make.centerX().equalTo(content);
+        // A name wider than the tile ends in an ellipsis inside it.
+        make.width().lessThanOrEqualTo(ui::Anchor::width(content)).offset(-2 * kTitleInset);
         make.bottom().equalTo(content).offset(-kTitleBottom);
     });
     ui::AnchorLayout::make(m_imgvIcon, [this, content](ui::ConstraintMaker &make) {

@@ -84,8 +84,7 @@ void HomeSpecialDetailView::createUI() {
 
 void HomeSpecialDetailView::setDetailDM(const InformDetailsDM &detailDM) {
     fillCommon(detailDM);
-    m_orangizerLabel->setText(
-        QStringLiteral("%1：%2").arg(LocalizedText(QStringLiteral("支持单位")), detailDM.company));
+    m_orangizerLabel->setText(LocalizedLine(QStringLiteral("支持单位"), detailDM.company));
     m_timeBtn->setTitle(detailDM.end_time);
     m_collectBtn->setTitle(detailDM.collect_num);
     m_lookBtn->setTitle(detailDM.read_num);

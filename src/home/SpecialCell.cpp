@@ -94,6 +94,5 @@ void SpecialCell::setListDM(const InformListDM &listDM) {
     m_timeLabel->setText(listDM.start_time);
     m_endLabel->setText(listDM.end_time.isEmpty() ? QString()
                                                   : QStringLiteral("-%1").arg(listDM.end_time));
-    m_organizerLabel->setText(
-        QStringLiteral("%1：%2").arg(LocalizedText(QStringLiteral("支持单位")), listDM.company));
+    m_organizerLabel->setText(LocalizedLine(QStringLiteral("支持单位"), listDM.company));
 }

@@ -11,6 +11,7 @@
 #include "kit/ui/QZTableLabelItem.h"
 #include "kit/ui/QZTableSwitchItem.h"
 #include "kit/ui/QZTableView.h"
+#include "platform/services/PushClient.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -43,11 +44,6 @@ const QColor kSwitchDetailColor = ui::Color::rgb(136, 136, 136);
 constexpr qreal kDetailTrailing = 10;
 constexpr qreal kRowHeight = 60;
 
-MoreSettingVC::NotificationCheck &notificationCheck() {
-    static MoreSettingVC::NotificationCheck check;
-    return check;
-}
-
 QFont regular14() {
     return ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14);
 }
@@ -57,10 +53,6 @@ QFont regular14() {
 MoreSettingVC::~MoreSettingVC() {
     removeNotifications();
     qCDebug(lcProfile, "%s", Q_FUNC_INFO);
-}
-
-void MoreSettingVC::setNotificationCheck(NotificationCheck check) {
-    notificationCheck() = std::move(check);
 }
 
 QUrl MoreSettingVC::settingsUrl() {
@@ -171,7 +163,7 @@ void MoreSettingVC::setupData() {
 }
 
 bool MoreSettingVC::isAllowedNotification() {
-    return notificationCheck() ? notificationCheck()() : true;
+    return platform::PushClient::shared().permission() == platform::PushClient::Permission::Granted;
 }
 
 QString MoreSettingVC::getCacheSize() {

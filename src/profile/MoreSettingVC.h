@@ -23,10 +23,6 @@ public:
     using BaseViewController::BaseViewController;
     ~MoreSettingVC() override;
 
-    // Whether the app may show notifications; the app (or a test) puts the platform's answer
-    // here. By default notifications count as allowed.
-    using NotificationCheck = std::function<bool()>;
-    static void setNotificationCheck(NotificationCheck check);
     // The address that opens this app's page of the system settings.
     static QUrl settingsUrl();
 
@@ -36,6 +32,7 @@ public:
     void setupData();
     std::shared_ptr<QZTableArrowItem> itemArrow(const QString &title, const QString &text) const;
     void setupItemStyle(QZTableCellItem &item) const;
+    // Whether the system settings let the app show notifications.
     static bool isAllowedNotification();
     static QString getCacheSize();
 

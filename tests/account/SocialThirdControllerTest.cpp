@@ -1,6 +1,7 @@
 #include "AccountScreenTest.h"
 
 #include "BuildSettings.h"
+#include "account/SocialOpenApi.h"
 #include "account/SocialThirdController.h"
 #include "platform/services/SocialShare.h"
 
@@ -98,6 +99,50 @@ TEST(SocialErrorTextTest, EachPlatformNamesItsCodes) {
         EXPECT_EQ(SocialThirdController::wechatErrorCode(c.code), QString::fromUtf8(c.wechat));
         EXPECT_EQ(SocialThirdController::QQErrorCode(c.code), QString::fromUtf8(c.qq));
         EXPECT_EQ(SocialThirdController::weiboErrorCode(c.code), QString::fromUtf8(c.weibo));
+    }
+}
+
+// The app secret and the authorisation code go to these roots: https, or a loopback host that only
+// a development build takes and lets the environment move to.
+TEST(SocialOpenApiTest, RootsAreHttpsOrALoopbackHostOfADevelopmentBuild) {
+    const QString real = QStringLiteral("https://api.weixin.example");
+    const QString loopback = QStringLiteral("http://127.0.0.1:8080");
+    struct Case {
+        const char *name;
+        QString environment, setting;
+        bool development;
+        QString expected;
+    } cases[] = {
+        {"release keeps its https root", {}, real, false, real},
+        {"release ignores the environment", loopback, real, false, real},
+        {"release refuses a plain http root",
+         {},
+         QStringLiteral("http://api.weixin.example"),
+         false,
+         {}},
+        {"release refuses a loopback root", {}, loopback, false, {}},
+        {"development moves to loopback", QStringLiteral("http://127.0.0.1:4567"), real, true,
+         QStringLiteral("http://127.0.0.1:4567")},
+        {"development moves to localhost", QStringLiteral("http://localhost:4567"), real, true,
+         QStringLiteral("http://localhost:4567")},
+        {"development moves to ::1", QStringLiteral("http://[::1]:4567"), real, true,
+         QStringLiteral("http://[::1]:4567")},
+        {"development does not move to another host", QStringLiteral("http://evil.example"), real,
+         true, real},
+        {"development does not move to another https host", QStringLiteral("https://evil.example"),
+         real, true, real},
+        {"development takes its loopback default", {}, loopback, true, loopback},
+        {"development refuses a plain http root elsewhere",
+         {},
+         QStringLiteral("http://api.weixin.example"),
+         true,
+         {}},
+        {"a loopback look-alike is no loopback", QStringLiteral("http://127.0.0.1.evil.example"),
+         real, true, real},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SocialOpenApi::resolveHost(c.environment, c.setting, c.development), c.expected);
     }
 }
 

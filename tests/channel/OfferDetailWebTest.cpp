@@ -4,7 +4,9 @@
 #include "app/components/WebDetailPage.h"
 #include "channel/HomeOfferDetailsController.h"
 #include "channel/HomeOfferDetailsHeaderView.h"
+#include "kit/ui/QZTableView.h"
 #include "kit/web/QZWebViewVC.h"
+#include "platform/services/SystemMaps.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -46,6 +48,13 @@ TEST_F(OfferDetailWebTest, LoadsTheItemUnderItsHeaderAndOffersItsContacts) {
     EXPECT_EQ(header->nameLabel()->text(), detail->detailUrlDM()->title);
     EXPECT_EQ(header->areaLabel()->text(), QStringLiteral("800元/日起"));
     EXPECT_EQ(header->collectBtn()->title(), QStringLiteral("收藏"));
+    // The address row shows in the header's band, and a tap on it hands the place to a map app.
+    platform::SystemMaps::clearRecords();
+    tap(header->tableView()->cellForRow({0, 0}));
+    const QList<platform::SystemMaps::Directions> directions = platform::SystemMaps::requests();
+    platform::SystemMaps::clearRecords();
+    ASSERT_EQ(directions.size(), 1);
+    EXPECT_EQ(directions[0].destinationName, detail->detailUrlDM()->address);
     const QUrl page = WebDetailPage::pageUrl(detail->detailUrlDM()->param);
     EXPECT_TRUE(waitUntil([&] { return detail->page()->webView()->url() == page; }))
         << detail->page()->webView()->url().toString().toStdString();

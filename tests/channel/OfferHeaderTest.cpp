@@ -4,12 +4,14 @@
 
 #include "app/components/CollectButton.h"
 #include "kit/net/QZNetworkConfig.h"
+#include "kit/ui/QZTableView.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/services/SystemMaps.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/Label.h"
 #include "support/UiTestSupport.h"
 
+#include <QTest>
 #include <QUrlQuery>
 
 namespace {
@@ -70,9 +72,10 @@ TEST(OfferHeader, MapAddressesCarryThePlaceEncoded) {
     EXPECT_TRUE(amap.fragment().isEmpty());
 }
 
-// The row asks whether AMap is installed before handing it the place; without it the system
-// map app gets walking directions, and no AMap address is opened at all.
-TEST(OfferHeader, AddressRowOpensAMapWhenInstalledElseTheSystemMap) {
+// A tap on the address row of a header at the page's size asks whether AMap is installed before
+// handing it the place; without it the system map app gets walking directions, and no AMap
+// address is opened at all.
+TEST(OfferHeader, AddressRowTapOpensAMapWhenInstalledElseTheSystemMap) {
     struct Restore {
         ~Restore() {
             platform::UrlOpener::setOpenableSchemes(std::nullopt);
@@ -96,13 +99,23 @@ TEST(OfferHeader, AddressRowOpensAMapWhenInstalledElseTheSystemMap) {
         platform::UrlOpener::clearRecords();
         platform::SystemMaps::clearRecords();
         HomeOfferDetailsHeaderView header;
-        header.actionStartNav(); // no item yet: nothing opens
+        header.resize(375, HomeOfferDetailsHeaderView::kHeight);
+        header.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&header));
+        QWidget *row = header.tableView()->cellForRow({0, 0});
+        ASSERT_TRUE(row);
+        const QRect inHeader(row->mapTo(&header, QPoint()), row->size());
+        EXPECT_TRUE(header.rect().contains(inHeader)) << "the row lies inside the header";
+
+        testsupport::tap(row); // no item yet: nothing opens
         EXPECT_TRUE(platform::UrlOpener::requests().isEmpty());
         EXPECT_TRUE(platform::SystemMaps::requests().isEmpty());
 
         const InformDetailsDM dm = item(0, {});
         header.setDetailDM(dm);
-        header.actionStartNav();
+        row = header.tableView()->cellForRow({0, 0});
+        ASSERT_TRUE(row);
+        testsupport::tap(row);
         const QList<QUrl> opened = platform::UrlOpener::requests();
         const QList<platform::SystemMaps::Directions> directions = platform::SystemMaps::requests();
         if (c.amap) {

@@ -183,6 +183,15 @@ TEST_P(GlobalSearchScreenshotTest, ResultPage) {
     AccountManager::shared().account().is_en = language == u"en" ? 1 : 0;
     CommonSearchVC *screen = openSearch();
     ASSERT_TRUE(screen);
+    // The cancel item and the toasts stand as they are in both languages.
+    QWidget *cancel = findByText(window(), QStringLiteral("取消"));
+    ASSERT_TRUE(cancel);
+    // The field stops before the cancel item.
+    const int fieldRight =
+        screen->searchView()->mapTo(window(), QPoint(screen->searchView()->width(), 0)).x();
+    EXPECT_LE(fieldRight, cancel->mapTo(window(), QPoint()).x());
+    search(screen, QString());
+    EXPECT_EQ(hudText(screen->view()), QStringLiteral("请输入搜索关键字"));
     search(screen, language == u"en" ? QStringLiteral("hotel") : QStringLiteral("酒店"));
     ASSERT_TRUE(waitUntil([screen] { return !screen->titles().isEmpty(); }));
     ComSearchListVC *page = loadedPage(screen, 0);

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         language = QString::fromLatin1(GetParam());
         platform::LocationServices::setSourceFactory([](QObject *parent) {
-            return new OneFixSource(parent, QGeoCoordinate(23.1017, 113.3631));
+            return new OneFixSource(parent, QGeoCoordinate(31.2031, 121.5549));
         });
         AccountScreenTest::SetUp();
         if (language == u"en") {
@@ -49,7 +49,7 @@ TEST_P(HomeScreenshotTest, HeaderAndGuessLikeList) {
         qobject_cast<HomeHeaderCell *>(table->cellForRow({HomeMainView::HeaderSection, 0}));
     ASSERT_TRUE(header);
     ASSERT_TRUE(waitUntil([header] { return !header->addressBtn()->title().isEmpty(); }));
-    ASSERT_TRUE(waitUntil([header] { return header->weatherBtn()->title() == u"28°"; }));
+    ASSERT_TRUE(waitUntil([header] { return header->weatherBtn()->title() == u"22°"; }));
     ASSERT_TRUE(waitUntil([home] { return !home->mainView()->homeLikeDM().list.isEmpty(); }));
     pump(500); // pictures
     EXPECT_TRUE(QFileInfo::exists(renderToPng(window(), "home-header-" + suffix())));

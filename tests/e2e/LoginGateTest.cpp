@@ -2,6 +2,7 @@
 #include "account/LoginViewController.h"
 #include "app/session/AccountManager.h"
 #include "app/shell/AppDelegate.h"
+#include "app/shell/LocalizedText.h"
 #include "kit/net/BaseParam.h"
 #include "kit/ui/ApplicationExtension.h"
 #include "platform/foundation/Keychain.h"
@@ -68,5 +69,6 @@ TEST_F(LoginGateTest, EndOfSessionClearsTheTokenAndShowsTheLoginScreenWithItsCau
     auto *login = qobject_cast<LoginViewController *>(top());
     ASSERT_TRUE(login);
     EXPECT_FALSE(login->loginSuccess);
-    EXPECT_TRUE(testsupport::findByText(login->view(), QStringLiteral("登录失败，请手动重试")));
+    // The cause in the interface language.
+    EXPECT_TRUE(testsupport::findByText(login->view(), LocalizedText("登录失败，请手动重试")));
 }

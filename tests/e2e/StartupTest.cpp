@@ -1,10 +1,13 @@
 #include "AppComposition.h"
+#include "app/session/AccountManager.h"
 #include "app/shell/AppDelegate.h"
 #include "app/shell/CustomTabBarController.h"
 #include "app/shell/LocalizedText.h"
+#include "app/shell/PushServerManager.h"
 #include "card/CardMainController.h"
 #include "home/HomeViewController.h"
 #include "platform/foundation/AppPaths.h"
+#include "platform/foundation/Keychain.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/SocialShare.h"
 #include "platform/services/UsageStatistics.h"
@@ -20,6 +23,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QSet>
 #include <QSettings>
 
@@ -95,6 +99,23 @@ TEST_F(StartupTest, LaunchRunsInOrderAndFirstAsksForTheObjectStoreSettings) {
     EXPECT_EQ(platform::SocialShare::registrations().size(), 3);
 }
 
+TEST_F(StartupTest, TheDeliveredDeviceTokenReachesThePushManagerThroughTheDelegate) {
+    static QStringList lines;
+    lines.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("brevan.shell.debug=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &line) { lines << line; });
+    launch();
+    const bool delivered =
+        waitUntil([] { return !PushServerManager::shared().deveiceToken().isEmpty(); });
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    ASSERT_TRUE(delivered);
+    EXPECT_EQ(
+        lines.filter(QStringLiteral("didRegisterForRemoteNotificationsWithDeviceToken")).size(), 1)
+        << lines.join(u'\n').toStdString();
+}
+
 TEST_F(StartupTest, TheIconsLoadedAheadAreTheTabsOwn) {
     CustomTabBarController *root = launch();
     ASSERT_TRUE(root);
@@ -110,36 +131,125 @@ TEST_F(StartupTest, TheIconsLoadedAheadAreTheTabsOwn) {
     EXPECT_EQ(shown, loadedAhead);
 }
 
-TEST(StartupLanguage, FirstLaunchChoosesByTheFirstPreferredLanguage) {
-    struct Case {
-        QStringList preferred;
-        QString language;
+namespace {
+
+// The desktop's locale variables for one launch; every one not named is unset.
+struct Desktop {
+    const char *language = nullptr; // LANGUAGE
+    const char *lcAll = nullptr;
+    const char *lang = nullptr;
+};
+
+class DesktopLocale {
+public:
+    explicit DesktopLocale(const Desktop &desktop) {
+        for (const char *name : kNames) {
+            m_saved.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+            qunsetenv(name);
+        }
+        set("LANGUAGE", desktop.language);
+        set("LC_ALL", desktop.lcAll);
+        set("LANG", desktop.lang);
+    }
+    ~DesktopLocale() {
+        for (const Saved &saved : m_saved) {
+            if (saved.wasSet)
+                qputenv(saved.name, saved.value);
+            else
+                qunsetenv(saved.name);
+        }
+    }
+
+private:
+    static constexpr const char *kNames[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    struct Saved {
+        const char *name;
+        QByteArray value;
+        bool wasSet;
     };
-    const Case cases[] = {
-        {{"zh-Hans-CN", "en-US"}, "zh-Hans"},
-        {{"zh-Hans-HK"}, "zh-Hans"},
-        {{"zh-Hant-TW", "zh-Hans-CN"}, "en"},
-        {{"en-US", "zh-Hans-CN"}, "en"},
-        {{"ja-JP"}, "en"},
-        {{}, "en"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(AppDelegate::defaultLanguage(c.preferred), c.language)
-            << c.preferred.join(",").toStdString();
+    static void set(const char *name, const char *value) {
+        if (value)
+            qputenv(name, value);
+    }
+    QList<Saved> m_saved;
+};
+
+struct FirstLaunchCase {
+    const char *name;
+    Desktop desktop;
+    const char *appLanguage;
+    const char *isEn; // as the first home request sends it
+    Desktop later;    // a desktop in the other language for the second launch
+};
+
+const FirstLaunchCase kFirstLaunches[] = {
+    {"zh_CN", {nullptr, nullptr, "zh_CN.UTF-8"}, "zh-Hans", "0", {nullptr, nullptr, "en_US.UTF-8"}},
+    {"zh_SG", {nullptr, nullptr, "zh_SG.UTF-8"}, "zh-Hans", "0", {nullptr, nullptr, "en_US.UTF-8"}},
+    {"zh_TW", {nullptr, nullptr, "zh_TW.UTF-8"}, "en", "1", {nullptr, nullptr, "zh_CN.UTF-8"}},
+    {"en_US", {nullptr, nullptr, "en_US.UTF-8"}, "en", "1", {nullptr, nullptr, "zh_CN.UTF-8"}},
+    {"LANGUAGE_zh_CN_en",
+     {"zh_CN:en", nullptr, "en_US.UTF-8"},
+     "zh-Hans",
+     "0",
+     {nullptr, nullptr, "en_US.UTF-8"}},
+    {"LC_ALL_over_LANG",
+     {nullptr, "zh_CN.UTF-8", "en_US.UTF-8"},
+     "zh-Hans",
+     "0",
+     {nullptr, nullptr, "en_US.UTF-8"}},
+    {"C", {nullptr, nullptr, "C"}, "en", "1", {nullptr, nullptr, "zh_CN.UTF-8"}},
+};
+
+class FirstLaunchTest : public StartupTest, public ::testing::WithParamInterface<FirstLaunchCase> {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        AccountManager::shared().discardLoadedAccount();
+    }
+    void TearDown() override {
+        StartupTest::TearDown();
+        platform::Keychain::waitForPending();
+        AccountManager::shared().discardLoadedAccount();
+    }
+    QString firstHomeLanguageFlag() {
+        const QString path = QStringLiteral("banner/banner-api/index");
+        EXPECT_TRUE(waitUntil([&] { return !sent(path, "is_en").isEmpty(); }));
+        return sent(path, "is_en").value(0);
+    }
+};
+
+} // namespace
+
+TEST_P(FirstLaunchTest, FollowsTheDesktopAndALaterLaunchKeepsIt) {
+    const FirstLaunchCase &c = GetParam();
+    ASSERT_FALSE(platform::UserDefaults::contains("appLanguage"));
+    {
+        DesktopLocale desktop(c.desktop);
+        CustomTabBarController *root = launch();
+        ASSERT_TRUE(root);
+        EXPECT_EQ(appLanguage(), c.appLanguage);
+        EXPECT_EQ(tabTitles(root).value(1) == u"会展服务", QString(c.appLanguage) == u"zh-Hans");
+        EXPECT_EQ(firstHomeLanguageFlag(), c.isEn);
+        // Both choices reach their files once the first frame is out.
+        const QString file = platform::AppPaths::dataDir() + "/UserDefaults.ini";
+        ASSERT_TRUE(waitUntil([&] {
+            return QSettings(file, QSettings::IniFormat).value("appLanguage").toString() ==
+                   c.appLanguage;
+        }));
+        delegate.reset();
+    }
+    AccountManager::shared().discardLoadedAccount();
+    EXPECT_EQ(AccountManager::shared().account().is_en, QString(c.isEn).toLongLong());
+
+    DesktopLocale changed(c.later);
+    service.clearRequests();
+    launch();
+    EXPECT_EQ(appLanguage(), c.appLanguage);
+    EXPECT_EQ(firstHomeLanguageFlag(), c.isEn);
 }
 
-TEST_F(StartupTest, FirstLaunchLanguageShowsAtOnceAndIsStoredAfterTheFirstFrame) {
-    ASSERT_FALSE(platform::UserDefaults::contains("appLanguage"));
-    CustomTabBarController *root = launch();
-    ASSERT_TRUE(root);
-    const QString chosen = AppDelegate::defaultLanguage(QLocale::system().uiLanguages());
-    EXPECT_EQ(appLanguage(), chosen);
-    EXPECT_EQ(tabTitles(root).value(1) == u"会展服务", chosen == u"zh-Hans");
-    const QString file = platform::AppPaths::dataDir() + "/UserDefaults.ini";
-    ASSERT_TRUE(waitUntil([&] {
-        return QSettings(file, QSettings::IniFormat).value("appLanguage").toString() == chosen;
-    }));
-}
+INSTANTIATE_TEST_SUITE_P(Desktops, FirstLaunchTest, ::testing::ValuesIn(kFirstLaunches),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, SecondLaunchKeepsTheStoredLanguage) {
     platform::UserDefaults::setValue("appLanguage", "en");

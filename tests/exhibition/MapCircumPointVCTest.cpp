@@ -24,7 +24,7 @@ namespace {
 
 const QString kAround = QStringLiteral("map-service/place/around");
 const QString kText = QStringLiteral("map-service/place/text");
-const QGeoCoordinate kFix(23.1017, 113.3631); // beside the expo centre
+const QGeoCoordinate kFix(31.2031, 121.5549); // beside the expo centre
 
 class MapCircumPointVCTest : public ExhScreenTest {
 protected:
@@ -92,15 +92,12 @@ TEST_F(MapCircumPointVCTest, TheFirstFixSearchesFoodAroundItOnce) {
     const QUrlQuery q = queries(kAround).first();
     EXPECT_EQ(q.queryItemValue("types"), "05");
     EXPECT_EQ(q.queryItemValue("radius"), "50000");
-    EXPECT_EQ(q.queryItemValue("location", QUrl::FullyDecoded), "113.363100,23.101700");
+    EXPECT_EQ(q.queryItemValue("location", QUrl::FullyDecoded), "121.554900,31.203100");
     EXPECT_EQ(q.queryItemValue("keywords", QUrl::FullyDecoded), QString());
     EXPECT_EQ(q.queryItemValue("language"), "zh");
     EXPECT_EQ(map->curCoord(), (ui::MapCoordinate{kFix.latitude(), kFix.longitude()}));
-    ASSERT_EQ(map->arrAnnotations().size(), 1);
-    EXPECT_EQ(map->arrAnnotations().first()->poi().name, "琶洲粤菜馆");
-    EXPECT_EQ(map->mapView()->centerCoordinate(), map->arrAnnotations().first()->coordinate())
-        << "one pin: centred on it";
-    EXPECT_EQ(map->mapView()->zoomLevel(), 12);
+    ASSERT_EQ(map->arrAnnotations().size(), 2);
+    EXPECT_EQ(map->arrAnnotations().first()->poi().name, "芳甸本帮菜馆") << "nearest first";
     EXPECT_TRUE(nav->isNavigationBarHidden());
 
     // The same coordinate again sends nothing.
@@ -109,22 +106,79 @@ TEST_F(MapCircumPointVCTest, TheFirstFixSearchesFoodAroundItOnce) {
     EXPECT_EQ(queries(kAround).size(), 1);
 }
 
-TEST_F(MapCircumPointVCTest, EachTabSearchesItsPlaceTypes) {
-    MapCircumPointVC *map = openMapAfterFirstSearch();
-    EXPECT_EQ(map->titles(), (QStringList{"美食", "酒店", "景区", "银行", "购物", "地铁", "停车场",
-                                          "离境退税点", "外币兑换点"}));
+// The region the answer set stays while the position source keeps reporting.
+TEST_F(MapCircumPointVCTest, OnePinIsCentredAndSeveralAreFittedAndLaterFixesKeepThem) {
+    const struct {
+        const char *what;
+        QList<std::tuple<QString, double, double>> pois;
+    } cases[] = {
+        {"one", {{"Hall", 31.2200, 121.5400}}},
+        {"several", {{"a", 31.20, 121.55}, {"b", 31.30, 121.40}, {"c", 31.10, 121.65}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        answerWith(kAround, c.pois);
+        MapCircumPointVC *map = openMap();
+        ASSERT_TRUE(waitUntil([&] { return map->arrAnnotations().size() == c.pois.size(); }));
+        ui::MapView *mapView = map->mapView();
+        if (c.pois.size() == 1) {
+            EXPECT_EQ(mapView->centerCoordinate(), map->arrAnnotations().first()->coordinate());
+            EXPECT_EQ(mapView->zoomLevel(), 12) << "zoom unchanged";
+        } else {
+            EXPECT_NE(mapView->zoomLevel(), 12);
+        }
+        const ui::MapCoordinate shown = mapView->centerCoordinate();
+        mapView->setUserLocation({kFix.latitude(), kFix.longitude()});
+        mapView->setUserLocation({kFix.latitude() + 0.001, kFix.longitude()});
+        EXPECT_EQ(mapView->centerCoordinate(), shown);
+        for (const auto &pin : map->arrAnnotations())
+            EXPECT_TRUE(
+                mapView->rect().contains(mapView->pointForCoordinate(pin->coordinate()).toPoint()));
+        service.clearOverrides();
+        tap(map->btnBack());
+        waitForAnimations();
+    }
+}
+
+TEST_F(MapCircumPointVCTest, EachTabFindsPlacesOfItsTypesInBothLanguages) {
     const struct {
         int tab;
-        const char *types;
-    } cases[] = {{0, "05"},   {1, "10"},   {2, "1102"}, {3, "1601"}, {4, "06"},
-                 {5, "1505"}, {6, "1509"}, {7, "1601"}, {8, "1601"}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.tab);
-        const qsizetype before = queries(kAround).size();
-        tap(map->categoryBar()->itemAt(c.tab));
-        ASSERT_TRUE(waitUntil([&] { return queries(kAround).size() > before; }));
-        EXPECT_EQ(queries(kAround).at(before).queryItemValue("types"), c.types);
+        const char *types, *zh, *en;
+    } cases[] = {{0, "05", "中餐厅", "Chinese restaurant"},
+                 {1, "10", "酒店", "Hotel"},
+                 {2, "1102", "公园", "Park"},
+                 {3, "1601", "银行", "Bank"},
+                 {4, "06", "购物中心", "Shopping mall"},
+                 {5, "1505", "地铁站", "Metro station"},
+                 {6, "1509", "停车场", "Car park"},
+                 {7, "1601", "银行", "Bank"},
+                 {8, "1601", "银行", "Bank"}};
+    for (const qint64 isEn : {0, 1}) {
+        SCOPED_TRACE(isEn);
+        AccountManager::shared().account().is_en = isEn;
+        service.clearRequests();
+        MapCircumPointVC *map = openMapAfterFirstSearch();
+        if (isEn == 0) {
+            EXPECT_EQ(map->titles(), (QStringList{"美食", "酒店", "景区", "银行", "购物", "地铁",
+                                                  "停车场", "离境退税点", "外币兑换点"}));
+        }
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.tab);
+            const qsizetype before = queries(kAround).size();
+            tap(map->categoryBar()->itemAt(c.tab));
+            ASSERT_TRUE(waitUntil([&] { return queries(kAround).size() > before; }));
+            EXPECT_EQ(queries(kAround).at(before).queryItemValue("types"), c.types);
+            EXPECT_EQ(queries(kAround).at(before).queryItemValue("language"), isEn ? "en" : "zh");
+            const QString type = QString::fromUtf8(isEn ? c.en : c.zh);
+            ASSERT_TRUE(waitUntil([&] {
+                return !map->arrAnnotations().isEmpty() &&
+                       map->arrAnnotations().first()->poi().type == type;
+            })) << "found by type, nearest first";
+        }
+        tap(map->btnBack());
+        waitForAnimations();
     }
+    AccountManager::shared().account().is_en = 0;
 }
 
 TEST_F(MapCircumPointVCTest, AKeywordStaysInTheNextTabSearch) {
@@ -134,9 +188,9 @@ TEST_F(MapCircumPointVCTest, AKeywordStaysInTheNextTabSearch) {
     EXPECT_EQ(queries(kText).first().queryItemValue("keywords", QUrl::FullyDecoded), "酒店");
     EXPECT_FALSE(queries(kText).first().hasQueryItem("location"));
     ASSERT_TRUE(waitUntil([&] {
-        return map->arrAnnotations().size() == 1 &&
-               map->arrAnnotations().first()->poi().name == u"琶洲酒店";
-    }));
+        return map->arrAnnotations().size() == 3 &&
+               map->arrAnnotations().first()->poi().name == u"芳甸商务酒店";
+    })) << "the hotels anywhere, in the content's order";
     tap(map->categoryBar()->itemAt(1));
     ASSERT_TRUE(waitUntil([&] { return queries(kAround).size() == 2; }));
     EXPECT_EQ(queries(kAround).last().queryItemValue("keywords", QUrl::FullyDecoded), "酒店");
@@ -157,7 +211,7 @@ TEST_F(MapCircumPointVCTest, AnEmptyAnswerIsFollowedByOneSearchOfEveryType) {
 }
 
 TEST_F(MapCircumPointVCTest, SeveralPointsAreAllShownAndAFailedSearchChangesNothing) {
-    answerWith(kAround, {{"a", 23.10, 113.36}, {"b", 23.20, 113.20}, {"c", 23.00, 113.45}});
+    answerWith(kAround, {{"a", 31.20, 121.55}, {"b", 31.30, 121.40}, {"c", 31.10, 121.65}});
     MapCircumPointVC *map = openMap();
     ASSERT_TRUE(waitUntil([&] { return map->arrAnnotations().size() == 3; }));
     ui::MapView *mapView = map->mapView();
@@ -197,7 +251,7 @@ TEST_F(MapCircumPointVCTest, ASelectedPinShowsItsCardOverTheBar) {
     for (const qint64 isEn : {0, 1}) {
         SCOPED_TRACE(isEn);
         AccountManager::shared().account().is_en = isEn;
-        answerWith(kAround, {{"Hall", 23.10, 113.36}, {"Gate", 23.11, 113.37}});
+        answerWith(kAround, {{"Hall", 31.2040, 121.5570}, {"Gate", 31.2200, 121.5800}});
         MapCircumPointVC *map = openMap();
         ASSERT_TRUE(waitUntil([&] { return map->arrAnnotations().size() == 2; }));
         EXPECT_FALSE(map->hasDetail()) << "built on first need";
@@ -222,8 +276,8 @@ TEST_F(MapCircumPointVCTest, ASelectedPinShowsItsCardOverTheBar) {
         ASSERT_TRUE(waitUntil([&] { return card->latitude().has_value(); }));
         const NavigationAppChooser::Inputs inputs = card->navigationInputs();
         EXPECT_EQ(inputs.placeName, "Hall");
-        EXPECT_DOUBLE_EQ(inputs.destination.latitude, 23.10);
-        EXPECT_DOUBLE_EQ(inputs.destination.longitude, 113.36);
+        EXPECT_DOUBLE_EQ(inputs.destination.latitude, 31.2040);
+        EXPECT_DOUBLE_EQ(inputs.destination.longitude, 121.5570);
         ASSERT_TRUE(inputs.userPosition);
         EXPECT_DOUBLE_EQ(inputs.userPosition->latitude, kFix.latitude());
 
@@ -239,8 +293,25 @@ TEST_F(MapCircumPointVCTest, ASelectedPinShowsItsCardOverTheBar) {
     }
 }
 
+TEST_F(MapCircumPointVCTest, TheCardHidesWhenANewSearchTakesItsPin) {
+    answerWith(kAround, {{"Hall", 31.2040, 121.5570}, {"Gate", 31.2200, 121.5800}});
+    MapCircumPointVC *map = openMap();
+    ASSERT_TRUE(waitUntil([&] { return map->arrAnnotations().size() == 2; }));
+    tap(map->mapView()->viewForAnnotation(map->arrAnnotations().first().get()));
+    ASSERT_TRUE(map->hasDetail());
+    ASSERT_TRUE(map->vDetail()->isVisible());
+    answerWith(kAround, {{"Elsewhere", 31.2300, 121.5000}});
+    map->searchPOI(map->idPOI().value(1)); // the card covers the bar
+    ASSERT_TRUE(waitUntil([&] {
+        return map->arrAnnotations().size() == 1 &&
+               map->arrAnnotations().first()->poi().name == u"Elsewhere";
+    }));
+    EXPECT_FALSE(map->vDetail()->isVisible()) << "no card for a pin that is gone";
+    EXPECT_EQ(map->mapView()->selectedAnnotation(), nullptr);
+}
+
 TEST_F(MapCircumPointVCTest, TheNavigationButtonOffersSygic) {
-    answerWith(kAround, {{"Hall", 23.10, 113.36}});
+    answerWith(kAround, {{"Hall", 31.2040, 121.5570}});
     MapCircumPointVC *map = openMap();
     ASSERT_TRUE(waitUntil([&] { return map->arrAnnotations().size() == 1; }));
     // Selected in code, then tapped at once: the card's first layout is still queued.

@@ -129,7 +129,7 @@ TEST_F(CategoryRouterTest, ServicePagesStayOnTheServiceHost) {
     const Case cases[] = {
         {"pages/zh/category/7.html", "http://127.0.0.1:8080/pages/zh/category/7.html"},
         {"pages/a.html?x=1#top", "http://127.0.0.1:8080/pages/a.html?x=1#top"},
-        {"/pages/a.html", "http://127.0.0.1:8080/pages/a.html"},
+        {"/pages/a.html", "http://127.0.0.1:8080//pages/a.html"},
         {"https://evil.example/page", nullptr},
         {"//evil.example/page", nullptr},
         {"javascript:alert(1)", nullptr},
@@ -143,6 +143,14 @@ TEST_F(CategoryRouterTest, ServicePagesStayOnTheServiceHost) {
         else
             EXPECT_EQ(page.value_or(QUrl()).toString(), QString::fromLatin1(c.page)) << c.param;
     }
+    // A base address with a path keeps it, whatever the param begins with.
+    QZNetworkConfig::sharedConfig().baseUrl = QStringLiteral("https://svc.example/api");
+    EXPECT_EQ(CategoryRouter::servicePageUrl(QStringLiteral("/pages/a.html")).value_or(QUrl()),
+              QUrl(QStringLiteral("https://svc.example/api//pages/a.html")));
+    EXPECT_EQ(CategoryRouter::servicePageUrl(QStringLiteral("pages/a.html")).value_or(QUrl()),
+              QUrl(QStringLiteral("https://svc.example/api/pages/a.html")));
+    QZNetworkConfig::sharedConfig().baseUrl = kBase;
+
     CategoryRouter::route(category(QStringLiteral("2"), 0));
     testsupport::waitForAnimations();
     InformCategoryDM refused = category(QStringLiteral("2"), 0);

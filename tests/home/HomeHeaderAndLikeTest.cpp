@@ -38,7 +38,7 @@ protected:
         AccountServiceTest::SetUp();
         platform::MapService::setApiKey(QStringLiteral("test-key"));
         platform::MapService::setServiceUrl(baseUrl() + QStringLiteral("/map-service"));
-        locateAt(QGeoCoordinate(23.1017, 113.3631));
+        locateAt(QGeoCoordinate(31.2031, 121.5549));
         window = std::make_unique<ui::Window>();
     }
     void TearDown() override {
@@ -170,8 +170,8 @@ TEST_F(HomeHeaderAndLikeTest, HeaderShowsTheLocatedDistrictAndItsWeatherInTheAcc
     const struct {
         qint64 isEn;
         const char *address, *weatherPage;
-    } cases[] = {{0, "广州市-海珠区", build::kWeatherPageUrl},
-                 {1, "Guangzhou-Haizhu District", build::kWeatherPageEnUrl}};
+    } cases[] = {{0, "上海市-浦东新区", build::kWeatherPageUrl},
+                 {1, "Shanghai-Pudong New Area", build::kWeatherPageEnUrl}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.isEn);
         AccountManager::shared().account().is_en = c.isEn;
@@ -181,7 +181,8 @@ TEST_F(HomeHeaderAndLikeTest, HeaderShowsTheLocatedDistrictAndItsWeatherInTheAcc
         ASSERT_TRUE(cell);
         ASSERT_TRUE(waitUntil([cell] { return !cell->addressBtn()->title().isEmpty(); }));
         EXPECT_EQ(cell->addressBtn()->title(), QString::fromUtf8(c.address));
-        ASSERT_TRUE(waitUntil([cell] { return cell->weatherBtn()->title() == u"28°"; }));
+        ASSERT_TRUE(waitUntil([&] { return service.requests(kWeatherPath).size() == 2; }));
+        ASSERT_TRUE(waitUntil([cell] { return cell->weatherBtn()->title() == u"22°"; }));
         EXPECT_FALSE(cell->weatherBtn()->image().isNull());
         QStringList cities;
         for (const auto &r : service.requests(kWeatherPath))
@@ -201,21 +202,46 @@ TEST_F(HomeHeaderAndLikeTest, HeaderShowsTheLocatedDistrictAndItsWeatherInTheAcc
     }
 }
 
+// A source with its fix at hand reports while it is being started, before the first weather
+// request; the district still comes in the account's language.
+TEST_F(HomeHeaderAndLikeTest, AFixAtOnceIsGeocodedInTheAccountLanguage) {
+    class AtOnceSource : public OneFixSource {
+    public:
+        AtOnceSource(QObject *parent)
+            : OneFixSource(parent, std::nullopt) {}
+        void startUpdates() override {
+            Q_EMIT positionUpdated(
+                QGeoPositionInfo(QGeoCoordinate(31.2031, 121.5549), QDateTime::currentDateTime()));
+        }
+    };
+    platform::LocationServices::setSourceFactory(
+        [](QObject *parent) { return new AtOnceSource(parent); });
+    AccountManager::shared().account().is_en = 1;
+    show();
+    HomeHeaderCell *cell = header();
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(waitUntil([cell] { return !cell->addressBtn()->title().isEmpty(); }));
+    EXPECT_EQ(cell->addressBtn()->title(), QStringLiteral("Shanghai-Pudong New Area"));
+    for (const auto &r : service.requests(QStringLiteral("map-service/geocode/regeo")))
+        EXPECT_EQ(r.queryItem(QStringLiteral("language")), QStringLiteral("en"));
+    AccountManager::shared().account().is_en = 0;
+}
+
 TEST_F(HomeHeaderAndLikeTest, TheLocatedCityWinsOverALateDefaultAndRefusalKeepsTheDefault) {
     // The default city's answer comes after the located city's.
     service.setOverride(kWeatherPath, [](const sample::RecordedRequest &r) {
         if (r.queryItem(QStringLiteral("city")) != u"上海")
             return std::optional<sample::Answer>();
         return std::optional(sample::Answer{
-            200, R"({"status":"1","lives":[{"city":"上海市","weather":"晴","temperature":"22"}]})",
+            200, R"({"status":"1","lives":[{"city":"上海市","weather":"晴","temperature":"15"}]})",
             "application/json", 400});
     });
     show();
     HomeHeaderCell *cell = header();
     ASSERT_TRUE(cell);
-    ASSERT_TRUE(waitUntil([cell] { return cell->weatherBtn()->title() == u"28°"; }));
+    ASSERT_TRUE(waitUntil([cell] { return cell->weatherBtn()->title() == u"22°"; }));
     pump(600);
-    EXPECT_EQ(cell->weatherBtn()->title(), QStringLiteral("28°"));
+    EXPECT_EQ(cell->weatherBtn()->title(), QStringLiteral("22°"));
 
     // Refused: the default city's weather, no address, nothing shown.
     service.clearOverrides();

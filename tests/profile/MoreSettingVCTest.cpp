@@ -3,6 +3,7 @@
 #include "kit/ui/ExternalUrlOpener.h"
 #include "kit/ui/QZTableLabelItem.h"
 #include "kit/ui/QZTableSwitchItem.h"
+#include "platform/services/PushClient.h"
 #include "platform/ui/ImageLoader.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Switch.h"
@@ -30,7 +31,8 @@ protected:
     }
     void TearDown() override {
         ExternalUrlOpener::setOpener({});
-        MoreSettingVC::setNotificationCheck({});
+        platform::PushClient::shared().setPermission(
+            platform::PushClient::Permission::NotDetermined);
         ProfileScreenTest::TearDown();
     }
     MoreSettingVC *open() { return pushOnProfileTab(new MoreSettingVC); }
@@ -78,8 +80,17 @@ TEST_F(MoreSettingVCTest, TheRowsOpenTheirScreensTitledWithTheRowText) {
 }
 
 TEST_F(MoreSettingVCTest, TheSwitchOpensTheSystemSettingsAndShowsThePermissionOnReturn) {
-    bool allowed = false;
-    MoreSettingVC::setNotificationCheck([&] { return allowed; });
+    using Permission = platform::PushClient::Permission;
+    platform::PushClient &push = platform::PushClient::shared();
+    // Refused when the app asked at start-up.
+    push.setPermission(Permission::Denied);
+    bool answered = false, granted = true;
+    push.requestAuthorization([&](bool ok) {
+        granted = ok;
+        answered = true;
+    });
+    ASSERT_TRUE(waitUntil([&] { return answered; }));
+    EXPECT_FALSE(granted);
     MoreSettingVC *screen = open();
     // A deeper screen on top: the rows underneath are still rebuilt.
     pushOnProfileTab(new MoreSettingVC);
@@ -87,7 +98,7 @@ TEST_F(MoreSettingVCTest, TheSwitchOpensTheSystemSettingsAndShowsThePermissionOn
     tap(cell(screen, kSwitchRow)->rightSwitch());
     EXPECT_EQ(opened, QList<QUrl>{MoreSettingVC::settingsUrl()});
 
-    allowed = true;
+    push.setPermission(Permission::Granted); // allowed in the system settings
     Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     EXPECT_TRUE(cell(screen, kSwitchRow)->rightSwitch()->isOn());
 }

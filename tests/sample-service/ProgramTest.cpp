@@ -1,6 +1,7 @@
 #include "HttpProbe.h"
 #include "support/TestSupport.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -26,6 +27,12 @@ TEST(SampleServiceProgram, PrintsItsPortFirstAndServesOnIt) {
     EXPECT_EQ(result.status, 200);
     EXPECT_EQ(result.json()[u"errcode"].toInt(-1), 0);
     EXPECT_EQ(process.state(), QProcess::Running); // runs until killed
+
+    // The map tiles are drawn with fonts, without a display.
+    const ProbeResult tile = probe.get(QStringLiteral("http://127.0.0.1:%1").arg(port),
+                                       QStringLiteral("map-service/tiles/12/3430/1673.png"));
+    EXPECT_EQ(tile.status, 200);
+    EXPECT_EQ(QImage::fromData(tile.body).size(), QSize(256, 256));
 
     process.kill();
     process.waitForFinished(5000);

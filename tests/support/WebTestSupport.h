@@ -7,6 +7,9 @@
 
 #include <QHash>
 #include <QSharedPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 namespace testsupport {
@@ -59,6 +62,32 @@ public:
 private:
     sample::SampleService &m_service;
     QSharedPointer<QHash<QString, QByteArray>> m_pages;
+};
+
+// A page that begins to arrive and then breaks off: it promises more than it sends, and the
+// connection closes once the start is out.
+class BrokenOffPage {
+public:
+    explicit BrokenOffPage(const QByteArray &start) {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this, start] {
+            QTcpSocket *socket = m_server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, start] {
+                socket->readAll();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n"
+                              "Content-Length: 100000\r\n\r\n" +
+                              start);
+                // The start is shown before the connection goes.
+                QTimer::singleShot(300, socket, [socket] { socket->disconnectFromHost(); });
+            });
+        });
+    }
+    QUrl url() const {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/page").arg(m_server.serverPort()));
+    }
+
+private:
+    QTcpServer m_server;
 };
 
 // A shown window and the sample service with its test pages; the engine keeps nothing on disk.

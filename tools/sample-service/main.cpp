@@ -1,13 +1,16 @@
 #include "SampleService.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 // brevan-sample-service --port N: serves the sample content on 127.0.0.1:N until killed;
 // --port 0 picks a free port. The first line of stdout is "listening on <port>".
 int main(int argc, char *argv[]) {
-    QCoreApplication app(argc, argv);
+    // The map tiles are drawn with fonts, which need a GUI application but no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("brevan-sample-service"));
 
     QCommandLineParser parser;

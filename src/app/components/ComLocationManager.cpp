@@ -25,29 +25,41 @@ QGeoPositionInfoSource *ComLocationManager::locationManager() {
     m_source = platform::LocationServices::createSource(QCoreApplication::instance());
     if (!m_source)
         return nullptr;
-    QObject::connect(
-        m_source, &QGeoPositionInfoSource::positionUpdated, m_source,
-        [this](const QGeoPositionInfo &info) {
-            if (!m_updating)
-                return; // a later update of a start already answered
-            stopUpdatingLocation();
-            const QGeoCoordinate c = info.coordinate();
-            if (c.isValid() && m_complete)
-                m_complete(c.latitude(), c.longitude());
-        },
-        // Some sources answer within the start; callers set the block after it.
-        Qt::QueuedConnection);
+    // The updates of one turn are a batch: the last of them answers the start, on a later turn
+    // (some sources answer within the start, and callers set the block after it).
+    QObject::connect(m_source, &QGeoPositionInfoSource::positionUpdated, m_source,
+                     [this](const QGeoPositionInfo &info) {
+                         const QGeoCoordinate c = info.coordinate();
+                         if (!m_updating || !c.isValid())
+                             return;
+                         m_latitude = c.latitude();
+                         m_longitude = c.longitude();
+                         if (m_fixPending)
+                             return;
+                         m_fixPending = true;
+                         QMetaObject::invokeMethod(
+                             m_source, [this] { deliverFix(); }, Qt::QueuedConnection);
+                     });
     QObject::connect(
         m_source, &QGeoPositionInfoSource::errorOccurred, m_source,
-        [this](QGeoPositionInfoSource::Error) {
-            if (!m_updating)
+        [this](QGeoPositionInfoSource::Error error) {
+            // A refusal is the way to the settings; a time-out or a closed source is ignored.
+            if (!m_updating || error != QGeoPositionInfoSource::AccessError)
                 return;
-            // Refused, switched off or failed: no fix, the way to the settings.
             stopUpdatingLocation();
             openSetting();
         },
         Qt::QueuedConnection);
     return m_source;
+}
+
+void ComLocationManager::deliverFix() {
+    if (!m_fixPending)
+        return;
+    m_fixPending = false;
+    stopUpdatingLocation();
+    if (m_complete)
+        m_complete(m_latitude, m_longitude);
 }
 
 void ComLocationManager::startUpdatingLocation() {
@@ -60,6 +72,7 @@ void ComLocationManager::startUpdatingLocation() {
 
 void ComLocationManager::stopUpdatingLocation() {
     m_updating = false;
+    m_fixPending = false;
     if (m_source)
         m_source->stopUpdates();
 }
@@ -70,6 +83,7 @@ void ComLocationManager::resetSource() {
     m_source = nullptr;
     m_sourceMade = false;
     m_updating = false;
+    m_fixPending = false;
 }
 
 void ComLocationManager::openSetting() {

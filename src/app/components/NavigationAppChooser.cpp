@@ -9,8 +9,8 @@
 #include "platform/ui/AlertController.h"
 
 #include <QPointer>
-#include <QWidget>
 #include <QVariant>
+#include <QWidget>
 
 namespace {
 
@@ -85,7 +85,13 @@ QUrl NavigationAppChooser::testUrl(App app) {
 }
 
 QUrl NavigationAppChooser::appUrl(App app, const Inputs &inputs) {
-    return QUrl::fromEncoded(appAddress(app, inputs), QUrl::StrictMode);
+    QByteArray address = appAddress(app, inputs);
+    if (app == App::Sygic) {
+        const QByteArray scheme = testUrl(App::Sygic).toEncoded();
+        if (address.startsWith(scheme))
+            address.insert(scheme.size(), '/');
+    }
+    return QUrl::fromEncoded(address, QUrl::StrictMode);
 }
 
 QByteArray NavigationAppChooser::appAddress(App app, const Inputs &inputs) {

@@ -33,8 +33,9 @@ public:
 
     // The encoded address text that opens `app` for the inputs.
     static QByteArray appAddress(App app, const Inputs &inputs);
-    // That text as an address; invalid when it forms none (Sygic's puts the place name where
-    // an address has its host, which only a plain name passes).
+    // That text as an address; invalid when it forms none. Sygic's fields stand where an
+    // address has its host, where no '%' or '|' may stand: they follow an empty host instead
+    // ("com.sygic.aura:///name|lon|lat|show", encoded).
     static QUrl appUrl(App app, const Inputs &inputs);
     // The address whose openability tells whether the app is there.
     static QUrl testUrl(App app);

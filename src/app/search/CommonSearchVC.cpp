@@ -23,8 +23,11 @@
 namespace {
 constexpr qint64 kMaxCategories = 10;
 constexpr qreal kLeftSpace = 10;
-// The screen width less the bar's margins and the cancel item, long enough for "Cancel".
-constexpr qreal kSearchViewInset = 90;
+constexpr qreal kSearchViewInset = 55; // the screen width less this
+// Shown as they stand in both languages.
+const QString kCancelTitle = QStringLiteral("取消");
+const QString kEmptyKeywordToast = QStringLiteral("请输入搜索关键字");
+const QString kNoResultToast = QStringLiteral("没有搜索结果，换个关键词试试");
 constexpr qreal kSearchViewHeight = 44;
 constexpr qreal kSliderHeight = 4;
 constexpr qreal kSliderWidth = 22;
@@ -55,8 +58,8 @@ void CommonSearchVC::viewDidLoad() {
 void CommonSearchVC::setupNavigationBar() {
     QPointer<CommonSearchVC> weakSelf(this);
     ui::BarButtonItem *cancel = UIKitFactory::itemWithTitle(
-        LocalizedText(QStringLiteral("取消")), kCancelColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 15), this, [weakSelf] {
+        kCancelTitle, kCancelColor, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 15), this,
+        [weakSelf] {
             if (weakSelf)
                 weakSelf->actionCancel();
         });
@@ -82,7 +85,7 @@ void CommonSearchVC::setupNavigationBar() {
 // The keyword is taken as typed (blanks too); only an empty field is refused.
 bool CommonSearchVC::searchReturned(const QString &text) {
     if (text.isEmpty()) {
-        HUDProgress::showToastText(view(), LocalizedText(QStringLiteral("请输入搜索关键字")));
+        HUDProgress::showToastText(view(), kEmptyKeywordToast);
         return false;
     }
     m_keyword = text;
@@ -133,8 +136,7 @@ void CommonSearchVC::loadData(bool) {
                 if (!ResponseToast::handle(view(), error, response))
                     return;
                 if (response->data.list.isEmpty()) {
-                    HUDProgress::showToastText(
-                        view(), LocalizedText(QStringLiteral("没有搜索结果，换个关键词试试")));
+                    HUDProgress::showToastText(view(), kNoResultToast);
                     return;
                 }
                 m_titles.clear();

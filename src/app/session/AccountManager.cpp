@@ -9,7 +9,9 @@
 #include "kit/util/QZSandboxTool.h"
 #include "kit/util/QZSecurityTool.h"
 #include "platform/foundation/AtomicFile.h"
+#include "platform/foundation/Bundle.h"
 #include "platform/foundation/Keychain.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/model/RecordMapper.h"
 #include "platform/ui/ViewController.h"
 
@@ -23,6 +25,14 @@
 Q_LOGGING_CATEGORY(lcSession, "brevan.session")
 
 namespace {
+
+// The hint in the interface language (the shell's text lookup, which this layer cannot use).
+QString localizedHint(const QString &key) {
+    const QString text = platform::Bundle::localizedString(
+        key, QStringLiteral("Language"),
+        platform::UserDefaults::value(QStringLiteral("appLanguage")).toString());
+    return text.isNull() ? key : text;
+}
 
 constexpr char kArchiveFormat[] = "brevan.keyed-archive";
 constexpr int kArchiveVersion = 1;
@@ -237,7 +247,7 @@ void AccountManager::presentLogin(std::function<void()> completion, const QStrin
         top->presentViewController(login, true);
     }
     if (!hint.isEmpty())
-        HUDProgress::showToastText(login->view(), hint);
+        HUDProgress::showToastText(login->view(), localizedHint(hint));
 }
 
 void AccountManager::silentLogin(SilentLoginDone done) {

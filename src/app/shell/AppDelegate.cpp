@@ -5,6 +5,7 @@
 #include "app/shell/AfterFirstPaint.h"
 #include "app/shell/AppRegistry.h"
 #include "app/shell/CustomTabBarController.h"
+#include "app/shell/LocalizedText.h"
 #include "app/shell/PushServerManager.h"
 #include "app/shell/ViewController.h"
 #include "kit/net/AliOSSInfoResp.h"
@@ -12,16 +13,18 @@
 #include "kit/net/QZApiRequest.h"
 #include "kit/net/QZNetworkConfig.h"
 #include "kit/ui/HUDToastSink.h"
+#include "platform/foundation/DeviceFacts.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/UrlCache.h"
 #include "platform/services/MapService.h"
+#include "platform/services/PushClient.h"
 #include "platform/services/UsageStatistics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyboardManager.h"
+#include "platform/ui/MapView.h"
 #include "platform/ui/Window.h"
 
 #include "app/shell/ShellLog.h"
-#include <QLocale>
 
 namespace {
 
@@ -45,6 +48,23 @@ QString mapServiceUrl() {
                           : base + QStringLiteral("/map-service");
 }
 
+// The map's tiles: BREVAN_MAP_TILE_URL, else the development service's stand-in tiles when the
+// environment points the app at that service, else the build setting.
+ui::MapTileSource mapTileSource() {
+    ui::MapTileSource source;
+    source.urlTemplate = qEnvironmentVariable("BREVAN_MAP_TILE_URL");
+    if (source.urlTemplate.isEmpty() && (qEnvironmentVariableIsSet("BREVAN_MAP_SERVICE_URL") ||
+                                         qEnvironmentVariableIsSet("BREVAN_BASE_URL")))
+        source.urlTemplate =
+            mapServiceUrl() + QStringLiteral("/tiles/{z}/{x}/{y}{r}.png?lang={lang}");
+    if (source.urlTemplate.isEmpty())
+        source.urlTemplate = QString::fromUtf8(build::kMapTileUrl);
+    source.attribution = QString::fromUtf8(build::kMapTileAttribution);
+    source.minZoom = build::kMapTileMinZoom;
+    source.maxZoom = build::kMapTileMaxZoom;
+    return source;
+}
+
 } // namespace
 
 QString AppDelegate::defaultLanguage(const QStringList &preferredLanguages) {
@@ -63,6 +83,12 @@ AppDelegate::~AppDelegate() {
         g_delegate = nullptr;
     delete m_window;
     platform::UserDefaults::writeDeferred();
+    saveLanguageFlag();
+}
+
+void AppDelegate::saveLanguageFlag() {
+    if (std::exchange(m_languageFlagUnsaved, false))
+        AccountManager::shared().saveAccount();
 }
 
 AppDelegate *AppDelegate::shared() {
@@ -86,20 +112,35 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions
     // The first launch's choice counts at once; its synced file write runs in the background
     // after the first frame.
     const bool chooseLanguage = !platform::UserDefaults::contains(QStringLiteral("appLanguage"));
-    if (chooseLanguage)
-        platform::UserDefaults::setValueDeferred(QStringLiteral("appLanguage"),
-                                                 defaultLanguage(QLocale::system().uiLanguages()));
+    if (chooseLanguage) {
+        const QString language = defaultLanguage(platform::DeviceFacts::preferredLanguages());
+        platform::UserDefaults::setValueDeferred(QStringLiteral("appLanguage"), language);
+        // Content, interface and language screen follow one choice: the requests' language
+        // flag starts as English too.
+        AccountModel &account = AccountManager::shared().account();
+        if (language == u"en" && account.is_en != 1) {
+            account.is_en = 1;
+            m_languageFlagUnsaved = true;
+        }
+    }
     QZSessionBridge::install(&AccountManager::shared());
     initNetworkRequest();
     initRootViewController();
     if (AppRegistry::shared().registerThird)
         AppRegistry::shared().registerThird();
+    // The platform hands the device token to the delegate, which passes it to the push manager.
+    connect(&platform::PushClient::shared(), &platform::PushClient::deviceTokenDelivered, this,
+            &AppDelegate::didRegisterForRemoteNotificationsWithDeviceToken, Qt::UniqueConnection);
     PushServerManager::shared().registerPushServer(launchOptions);
     platform::MapService::setApiKey(QString::fromUtf8(build::kMapKey));
     platform::MapService::setServiceUrl(mapServiceUrl());
+    ui::MapView::setDefaultTileSource(mapTileSource());
     platform::UrlCache::install(kUrlCacheMemoryBytes, kUrlCacheDiskBytes);
     if (chooseLanguage)
-        AfterFirstPaint::run(m_window, &platform::UserDefaults::writeDeferredInBackground);
+        AfterFirstPaint::run(m_window, [this] {
+            platform::UserDefaults::writeDeferredInBackground();
+            saveLanguageFlag();
+        });
     return true;
 }
 
@@ -117,6 +158,7 @@ void AppDelegate::initNetworkRequest() {
 }
 
 void AppDelegate::initRootViewController() {
+    ui::KeyboardManager::shared().setDoneTitle(LocalizedText(QStringLiteral("完成")));
     m_window->setRootViewController(new CustomTabBarController);
     m_window->makeKeyAndVisible();
 }

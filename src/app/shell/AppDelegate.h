@@ -36,5 +36,8 @@ public:
     static QString defaultLanguage(const QStringList &preferredLanguages);
 
 private:
+    void saveLanguageFlag();
+
     ui::Window *m_window = nullptr;
+    bool m_languageFlagUnsaved = false;
 };

@@ -12,3 +12,7 @@ QString LocalizedText(const QString &key) {
         platform::Bundle::localizedString(key, QStringLiteral("Language"), appLanguage());
     return text.isNull() ? key : text;
 }
+
+QString LocalizedLine(const QString &labelKey, const QString &value) {
+    return LocalizedText(labelKey) + LocalizedText(QStringLiteral("：")) + value;
+}

@@ -18,8 +18,6 @@ PushServerManager &PushServerManager::shared() {
 
 void PushServerManager::registerPushServer(const QVariantMap &launchOptions) {
     platform::PushClient &client = platform::PushClient::shared();
-    connect(&client, &platform::PushClient::deviceTokenDelivered, this,
-            &PushServerManager::setPushDeviceToken, Qt::UniqueConnection);
     registerPushNotification();
     client.start(QString::fromUtf8(build::kPushAccessId), QString::fromUtf8(build::kPushAccessKey));
     client.handleLaunching(launchOptions);

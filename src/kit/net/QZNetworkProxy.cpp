@@ -5,8 +5,11 @@
 #include "platform/model/FormEncoder.h"
 
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <utility>
 
 namespace {
 
@@ -76,11 +79,55 @@ const char *verbOf(int method) {
     }
 }
 
+bool isWellFormedXml(const QByteArray &body, const QString &rootName = {}) {
+    QXmlStreamReader xml(body);
+    bool rootSeen = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && !rootSeen) {
+            rootSeen = true;
+            if (!rootName.isEmpty() && xml.name() != rootName)
+                return false;
+        }
+    }
+    return !xml.hasError() && rootSeen;
+}
+
 bool fieldsGoInQuery(int method) {
     return method == kQZMethodGet || method == kQZMethodHead || method == kQZMethodDelete;
 }
 
 } // namespace
+
+bool QZNetworkProxy::isReachable(QNetworkInformation::Reachability reachability) {
+    switch (reachability) {
+    case QNetworkInformation::Reachability::Local:
+    case QNetworkInformation::Reachability::Site:
+    case QNetworkInformation::Reachability::Online:
+        return true;
+    case QNetworkInformation::Reachability::Unknown:
+    case QNetworkInformation::Reachability::Disconnected:
+        break;
+    }
+    return false;
+}
+
+bool QZNetworkProxy::monitorNetworkReachability() {
+    if (!QNetworkInformation::instance() &&
+        !QNetworkInformation::load(QNetworkInformation::Feature::Reachability)) {
+        qCInfo(lcNet) << "no reachability backend; calls are not held";
+        return false;
+    }
+    QNetworkInformation *information = QNetworkInformation::instance();
+    const auto follow = [](QNetworkInformation::Reachability reachability) {
+        platform::HttpClient::setSuspended(!isReachable(reachability));
+    };
+    static bool watching = false;
+    if (!std::exchange(watching, true))
+        QObject::connect(information, &QNetworkInformation::reachabilityChanged, information,
+                         follow);
+    follow(information->reachability());
+    return true;
+}
 
 QUrl QZNetworkProxy::addressOf(const QString &host, const QString &path) {
     QString base = host;
@@ -127,6 +174,52 @@ void QZNetworkProxy::setupConstructingBodyWithBlock(QList<platform::MultipartPar
     }
 }
 
+void QZNetworkProxy::setupSerializerParam(platform::HttpRequest &request, int, int responseType) {
+    QByteArray accept;
+    switch (responseType) {
+    case kQZResponseRaw:
+        return;
+    case kQZResponseXml:
+        accept = "application/xml, text/xml";
+        break;
+    case kQZResponsePlist:
+        accept = "application/x-plist";
+        break;
+    case kQZResponseImage:
+        accept = "image/*";
+        break;
+    default:
+        accept = "application/json, text/json, text/javascript";
+    }
+    request.headers.append({"Accept", accept});
+}
+
+std::optional<QZError> QZNetworkProxy::validateReply(int responseType, const QByteArray &body) {
+    if (responseType == kQZResponseRaw || body.trimmed().isEmpty())
+        return std::nullopt;
+    bool decoded = false;
+    switch (responseType) {
+    case kQZResponseXml:
+        decoded = isWellFormedXml(body);
+        break;
+    case kQZResponsePlist:
+        decoded = isWellFormedXml(body, QStringLiteral("plist"));
+        break;
+    case kQZResponseImage:
+        decoded = !QImage::fromData(body).isNull();
+        break;
+    default: {
+        QJsonParseError error;
+        QJsonDocument::fromJson(body, &error);
+        decoded = error.error == QJsonParseError::NoError;
+    }
+    }
+    if (decoded)
+        return std::nullopt;
+    return QZError{platform::HttpError::CannotDecodeContentData,
+                   QStringLiteral("The reply is not of the expected format."), 0};
+}
+
 QByteArray QZNetworkProxy::bodyOf(const QVariantMap &params, int requestFormat,
                                   QByteArray *contentType) {
     switch (requestFormat) {
@@ -157,6 +250,7 @@ bool QZNetworkProxy::perform(const QZRequestSpec &spec, const QVariantMap &param
     request.method = verb;
     request.url = addressOf(spec.host, spec.path);
     request.timeoutSeconds = spec.timeoutSeconds;
+    setupSerializerParam(request, spec.requestFormat, spec.responseFormat);
     for (auto it = spec.headers.cbegin(); it != spec.headers.cend(); ++it)
         request.headers.append({it.key(), it.value()});
 
@@ -176,12 +270,15 @@ bool QZNetworkProxy::perform(const QZRequestSpec &spec, const QVariantMap &param
     }
 
     const QString path = spec.path;
+    const int responseFormat = spec.responseFormat;
     platform::HttpClient::send(
         request, context,
         [=](const std::optional<platform::HttpError> &error, const platform::HttpResponse &reply) {
-            if (error) {
-                QZRequestLog::logFailure(path, error->description);
-                failure(*error);
+            const std::optional<QZError> failed =
+                error ? error : validateReply(responseFormat, reply.body);
+            if (failed) {
+                QZRequestLog::logFailure(path, failed->description);
+                failure(*failed);
                 return;
             }
             success(reply.body);

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "kit/ui/QZTableSection.h"
+#include "kit/ui/QZTableViewDelegate.h"
+#include "kit/util/WeakDelegate.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 
 #include <memory>
-
-class QZTableViewDelegate;
 
 namespace ui {
 class NavigationController;
@@ -35,8 +35,9 @@ public:
     void reloadDataWithSection(const std::shared_ptr<QZTableSection> &section,
                                const std::shared_ptr<QZTableCellItem> &item = nullptr);
 
-    // Not owned; the delegate must outlive the table or be cleared.
-    QZTableViewDelegate *delegatePK() const { return m_delegatePK; }
+    // Not owned: a QObject delegate that goes away first is no longer told; any other must
+    // outlive the table or be cleared.
+    QZTableViewDelegate *delegatePK() const { return m_delegatePK.get(); }
     void setDelegatePK(QZTableViewDelegate *delegate) { m_delegatePK = delegate; }
 
     // The navigation controller whose view holds the table, or nullptr.
@@ -70,5 +71,5 @@ private:
     void scrollViewDidEndScrollingAnimation(ui::ScrollView *) override;
 
     SectionList m_data;
-    QZTableViewDelegate *m_delegatePK = nullptr;
+    WeakDelegate<QZTableViewDelegate> m_delegatePK;
 };

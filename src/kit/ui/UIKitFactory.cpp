@@ -85,6 +85,19 @@ ui::ImageView *UIKitFactory::imageViewWithNamed(const QString &name, QWidget *pa
     return view;
 }
 
+ui::TableView *UIKitFactory::tableViewWithStyle(ui::TableView::Style style,
+                                                ui::TableViewDelegate *delegate,
+                                                ui::TableViewDataSource *dataSource,
+                                                QWidget *parent) {
+    auto *table = new ui::TableView(style, parent);
+    table->setDelegate(delegate);
+    table->setDataSource(dataSource);
+    table->setShowsHorizontalScrollIndicator(false);
+    table->setShowsVerticalScrollIndicator(false);
+    table->setBackgroundColor(Qt::transparent);
+    return table;
+}
+
 ui::TextField *UIKitFactory::textFieldWithColor(const QColor &color, const QFont &font,
                                                 const QString &placeholder, QWidget *parent) {
     auto *field = new ui::TextField(parent);

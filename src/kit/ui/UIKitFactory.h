@@ -5,7 +5,11 @@
 #include <QObject>
 #include <functional>
 
+#include "platform/ui/TableView.h"
+
 namespace ui {
+class TableViewDataSource;
+class TableViewDelegate;
 class View;
 class Label;
 class Button;
@@ -30,6 +34,12 @@ public:
     static ui::ImageView *imageViewWithNamed(const QString &name, QWidget *parent = nullptr);
     static ui::TextField *textFieldWithColor(const QColor &color, const QFont &font,
                                              const QString &placeholder, QWidget *parent = nullptr);
+    // No scroll indicators, clear background; section headers and footers are never estimated
+    // (this table sizes them from its delegate or its fixed heights).
+    static ui::TableView *tableViewWithStyle(ui::TableView::Style style,
+                                             ui::TableViewDelegate *delegate,
+                                             ui::TableViewDataSource *dataSource,
+                                             QWidget *parent = nullptr);
     static ui::BarButtonItem *itemWithImage(const QString &image, const QString &hltImage,
                                             QObject *context, Action action);
     static ui::BarButtonItem *itemWithTitle(const QString &title, const QColor &color,

@@ -43,5 +43,5 @@ QSizeF QZDeviceInfo::getScreenPixel() {
 }
 
 QString QZDeviceInfo::getCurrentWiFiSSID() {
-    return {};
+    return platform::DeviceFacts::currentWifiSsid();
 }

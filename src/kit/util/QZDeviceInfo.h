@@ -12,7 +12,7 @@ public:
     static QString getBundleIdentifier();
     static QString getBundleVersion();
     static QSizeF getScreenPixel(); // the primary screen in device pixels; empty without a screen
-    // The joined Wi-Fi network's name; this platform cannot tell it, so always null.
+    // The joined Wi-Fi network's name (NetworkManager's); null when nothing tells it.
     static QString getCurrentWiFiSSID();
 
     static QString deviceModelFor(const QString &machine);

@@ -103,6 +103,11 @@ ui::WebView *QZWebViewVC::webView() {
             navigationItem()->setTitle(title);
     });
     connect(m_webView, &ui::WebView::loadFailed, this, [this](const QString &error) {
+        // A page that began to arrive stays as it is; only one that never came is covered.
+        if (m_webView->pageArrived()) {
+            qCDebug(lcKitWeb) << "webView:didFailNavigation:withError:" << error;
+            return;
+        }
         qCDebug(lcKitWeb) << "webView:didFailProvisionalNavigation:withError:" << error;
         showFailView();
     });

@@ -201,11 +201,12 @@ void QZNumberCountView::textFieldEndEditing() {
     if (m_floatEnable) {
         bool ok = false;
         const double typed = text.trimmed().toDouble(&ok);
-        if (!QZRegularExp::validateNumber(text, m_floatNum) || !ok) {
+        if (!QZRegularExp::validateNumber(text, m_floatNum)) {
             tfNumber()->setText(numberText(m_resultNum));
             return;
         }
-        setResultNum(double(float(typed)));
+        // An emptied field or a lone sign fits the pattern and reads 0, then rises to minNum.
+        setResultNum(ok ? double(float(typed)) : 0.0);
     } else {
         setResultNum(double(leadingInteger(text)));
     }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "kit/util/WeakDelegate.h"
+#include "kit/widgets/ComRadioButtonDelegate.h"
 #include "platform/ui/RadioButton.h"
 
 #include <QPointer>
 #include <QStringList>
 #include <functional>
-
-class ComRadioButtonDelegate;
 
 // A row of radio buttons, one per title, 20 points apart; one is selected. Every selection
 // (a tap, setCurIndex or a rebuild by setTitles) tells the delegate and selectRadio.
@@ -17,7 +17,8 @@ public:
 
     ui::RadioButton *btnRadio() const { return m_btnRadio; }
     QList<ui::RadioButton *> buttons() const;
-    // Not owned; a delegate that goes away first clears itself.
+    // Not owned: a QObject delegate that goes away first is no longer told; any other must
+    // outlive the view.
     void setDelegate(ComRadioButtonDelegate *delegate) { m_delegate = delegate; }
     QStringList titles() const { return m_titles; }
     // Rebuilds the row (the previous buttons are removed) and selects curIndex again.
@@ -37,7 +38,7 @@ private:
 
     QPointer<ui::RadioButton> m_btnRadio;
     QList<QPointer<ui::RadioButton>> m_others;
-    ComRadioButtonDelegate *m_delegate = nullptr;
+    WeakDelegate<ComRadioButtonDelegate> m_delegate;
     QStringList m_titles;
     std::function<void(qint64, const QString &)> m_selectRadio;
     qint64 m_curIndex = 0;

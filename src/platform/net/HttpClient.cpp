@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QTimer>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -57,7 +58,33 @@ QHttpMultiPart *multipartOf(const QList<MultipartPart> &parts) {
     return multipart;
 }
 
+struct HeldCall {
+    HttpRequest request;
+    QPointer<QObject> context;
+    bool guarded = false;
+    HttpClient::Completion completion;
+};
+
+bool g_suspended = false;
+QList<HeldCall> g_held;
+
 } // namespace
+
+void HttpClient::setSuspended(bool suspended) {
+    g_suspended = suspended;
+    if (suspended)
+        return;
+    const QList<HeldCall> held = std::exchange(g_held, {});
+    for (const HeldCall &call : held) {
+        if (call.guarded && !call.context)
+            continue;
+        send(call.request, call.context, call.completion);
+    }
+}
+
+bool HttpClient::isSuspended() {
+    return g_suspended;
+}
 
 QNetworkAccessManager &HttpClient::networkManager() {
     static QNetworkAccessManager *shared = new QNetworkAccessManager(qApp);
@@ -65,6 +92,10 @@ QNetworkAccessManager &HttpClient::networkManager() {
 }
 
 void HttpClient::send(const HttpRequest &request, QObject *context, Completion completion) {
+    if (g_suspended) {
+        g_held.append({request, context, context != nullptr, std::move(completion)});
+        return;
+    }
     if (!request.url.isValid() || request.url.scheme().isEmpty()) {
         const HttpError error{HttpError::BadUrl, QStringLiteral("unsupported URL"), 0};
         QPointer<QObject> guard(context);

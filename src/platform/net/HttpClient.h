@@ -52,6 +52,7 @@ struct HttpError {
         NetworkConnectionLost = -1005,
         NotConnectedToInternet = -1009,
         BadServerResponse = -1011,
+        CannotDecodeContentData = -1016,
         SecureConnectionFailed = -1200,
     };
     qint64 code = Unknown;
@@ -66,6 +67,11 @@ class HttpClient {
 public:
     using Completion = std::function<void(const std::optional<HttpError> &, const HttpResponse &)>;
     static void send(const HttpRequest &request, QObject *context, Completion completion);
+
+    // While suspended, calls wait unsent and start in their order once resumed (their time-outs
+    // count from then); one whose context went away meanwhile is dropped.
+    static void setSuspended(bool suspended);
+    static bool isSuspended();
 
     // The one network access manager of the app's main thread: every request above, the image
     // loader's and the map tiles' go through it, and the URL cache is installed on it.

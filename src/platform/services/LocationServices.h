@@ -8,8 +8,8 @@ class QObject;
 namespace platform {
 
 // The position source of the device. With BREVAN_NMEA_FILE set, a simulated source replays
-// that NMEA log (development and demos); otherwise the system's default source, or none when
-// the system has no location service.
+// that NMEA log (development and demos), from its beginning again when a start finds it played
+// out; otherwise the system's default source, or none when the system has no location service.
 class LocationServices {
 public:
     using Factory = std::function<QGeoPositionInfoSource *(QObject *parent)>;

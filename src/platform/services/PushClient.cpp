@@ -44,9 +44,11 @@ void PushClient::handleLaunching(const QVariantMap &launchOptions) {
 
 void PushClient::requestAuthorization(std::function<void(bool granted)> done) {
     qCDebug(lcServices) << "push: authorisation asked (badge, sound, alert)";
-    MainQueue::async(this, [done = std::move(done)] {
+    MainQueue::async(this, [this, done = std::move(done)] {
+        if (m_permission == Permission::NotDetermined)
+            m_permission = Permission::Granted;
         if (done)
-            done(true);
+            done(m_permission == Permission::Granted);
     });
 }
 
@@ -74,6 +76,7 @@ void PushClient::clearRecords() {
     m_accessId.clear();
     m_started = false;
     m_badge = 0;
+    m_permission = Permission::NotDetermined;
     m_launchReports = 0;
     m_remoteRegistrations = 0;
     m_bindings.clear();

@@ -14,6 +14,9 @@ namespace platform {
 class PushClient : public QObject {
     Q_OBJECT
 public:
+    // The notification permission as the system settings hold it.
+    enum class Permission { NotDetermined, Denied, Granted };
+
     struct Binding {
         QString identifier;
         int type = 0;
@@ -26,8 +29,12 @@ public:
     // kTokenDelayMs.
     void start(const QString &accessId, const QString &accessKey);
     void handleLaunching(const QVariantMap &launchOptions);
-    // The user's notification permission; the stand-in grants it on the next turn.
+    // Asks the user for the notification permission, answered on the next turn: the stand-in
+    // grants it when undecided, else answers what the user decided before.
     void requestAuthorization(std::function<void(bool granted)> done);
+    Permission permission() const { return m_permission; }
+    // What the user sets in the system settings (tests and demos).
+    void setPermission(Permission permission) { m_permission = permission; }
     void registerForRemoteNotifications();
     void bindWithIdentifier(const QString &identifier, int type);
     void registerDeviceToken(const QByteArray &token);
@@ -54,6 +61,7 @@ private:
     QString m_accessId;
     bool m_started = false;
     int m_badge = 0;
+    Permission m_permission = Permission::NotDetermined;
     int m_launchReports = 0;
     int m_remoteRegistrations = 0;
     QList<Binding> m_bindings;

@@ -6,7 +6,8 @@
 namespace ui {
 namespace {
 int g_running = 0;
-}
+qreal g_scale = 1.0;
+} // namespace
 
 void Animator::run(QObject *context, int durationMs, std::function<void(qreal)> step,
                    std::function<void()> done) {
@@ -18,7 +19,7 @@ void Animator::run(QObject *context, int durationMs, std::function<void(qreal)> 
         return;
     }
     auto *animation = new QVariantAnimation(context);
-    animation->setDuration(durationMs);
+    animation->setDuration(qMax(1, qRound(durationMs * g_scale)));
     animation->setStartValue(0.0);
     animation->setEndValue(1.0);
     animation->setEasingCurve(QEasingCurve::OutCubic);
@@ -41,6 +42,10 @@ void Animator::run(QObject *context, int durationMs, std::function<void(qreal)> 
 
 int Animator::runningCount() {
     return g_running;
+}
+
+void Animator::setDurationScale(qreal scale) {
+    g_scale = scale;
 }
 
 } // namespace ui

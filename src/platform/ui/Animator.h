@@ -16,6 +16,9 @@ public:
     static void run(QObject *context, int durationMs, std::function<void(qreal)> step,
                     std::function<void()> done = {});
     static int runningCount();
+    // Multiplies every later duration (walks through many screens in tests); a scaled duration
+    // stays at least 1 ms, so every animation still finishes on a later turn of the event loop.
+    static void setDurationScale(qreal scale);
 };
 
 } // namespace ui

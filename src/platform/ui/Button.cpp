@@ -138,7 +138,44 @@ QSizeF Button::titleSize() const {
     if (t.isEmpty())
         return QSizeF();
     const QFontMetricsF fm(currentTitleFont());
-    return QSizeF(std::ceil(fm.horizontalAdvance(t)), std::ceil(fm.height()));
+    const QStringList lines = t.split(u'\n');
+    qreal widest = 0;
+    for (const QString &line : lines)
+        widest = qMax(widest, fm.horizontalAdvance(line));
+    return QSizeF(std::ceil(widest), std::ceil(fm.height() * lines.size()));
+}
+
+QList<Button::TitleLine> Button::shownTitleLines() const {
+    const QString t = currentTitle();
+    if (t.isEmpty())
+        return {};
+    QRectF imageR, titleR;
+    layoutContent(imageR, titleR);
+    // Insets may move the title past an edge; it is moved back in, and elided only when the
+    // button is narrower than the title.
+    if (titleR.left() < 0)
+        titleR.moveLeft(0);
+    if (titleR.right() > width())
+        titleR.moveRight(qMax<qreal>(width(), titleR.width()));
+    titleR.setLeft(qMax<qreal>(titleR.left(), 0));
+    titleR.setRight(qMin<qreal>(titleR.right(), width()));
+    const QFontMetricsF fm(currentTitleFont());
+    const QStringList lines = t.split(u'\n');
+    const qreal lineHeight = fm.height();
+    // The lines the button holds whole; the last one shown takes the rest, elided.
+    const qreal room = qMin<qreal>(height(), titleR.height());
+    const int shown = qBound(1, int((room + 0.5) / lineHeight), int(lines.size()));
+    const qreal top = titleR.center().y() - shown * lineHeight / 2;
+    QList<TitleLine> result;
+    for (int i = 0; i < shown; ++i) {
+        const QString text = i == shown - 1 ? lines.mid(i).join(u' ') : lines.at(i);
+        // Measures on a real display may differ from the layout's by a fraction of a point;
+        // the line is drawn in a rectangle a point wider on each side.
+        const bool fits = fm.horizontalAdvance(text) <= titleR.width() + 1.5;
+        result.append({QRectF(titleR.left(), top + i * lineHeight, titleR.width(), lineHeight),
+                       fits ? text : fm.elidedText(text, Qt::ElideRight, titleR.width() + 0.5)});
+    }
+    return result;
 }
 
 void Button::layoutContent(QRectF &image, QRectF &title) const {
@@ -211,12 +248,10 @@ void Button::paintContent(QPainter &p) {
         p.drawImage(imageR, img);
     const QString t = currentTitle();
     if (!t.isEmpty()) {
-        const QFont font = currentTitleFont();
-        p.setFont(font);
+        p.setFont(currentTitleFont());
         p.setPen(currentTitleColor());
-        const QString shown =
-            QFontMetricsF(font).elidedText(t, Qt::ElideRight, titleR.width() + 0.5);
-        p.drawText(titleR.adjusted(-1, 0, 1, 0), Qt::AlignCenter, shown);
+        for (const TitleLine &line : shownTitleLines())
+            p.drawText(line.rect.adjusted(-1, 0, 1, 0), Qt::AlignCenter, line.text);
     }
 }
 

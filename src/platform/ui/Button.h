@@ -56,6 +56,13 @@ public:
     QSizeF titleSize() const;
     QRectF imageRect() const;
     QRectF titleRect() const;
+    // The title's lines as drawn ("\n" breaks them): those the button holds whole, the last
+    // one elided, each centred in its rectangle.
+    struct TitleLine {
+        QRectF rect;
+        QString text;
+    };
+    QList<TitleLine> shownTitleLines() const;
 
     QSize intrinsicContentSize() const override;
 

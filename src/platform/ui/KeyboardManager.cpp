@@ -47,6 +47,14 @@ KeyboardManager::KeyboardManager(QObject *parent)
     connect(qApp, &QApplication::focusChanged, this, &KeyboardManager::focusChanged);
 }
 
+void KeyboardManager::setDoneTitle(const QString &title) {
+    m_doneTitle = title;
+    if (m_bar) {
+        if (auto *done = m_bar->findChild<Button *>(QStringLiteral("keyboardDone")))
+            done->setTitle(title);
+    }
+}
+
 void KeyboardManager::setEnabled(bool enabled) {
     m_enabled = enabled;
     if (!enabled && m_bar)
@@ -99,7 +107,7 @@ void KeyboardManager::showBar(QWidget *field) {
             void (KeyboardManager::*action)();
         } specs[] = {{"keyboardPrevious", QStringLiteral("‹"), &KeyboardManager::goPrevious},
                      {"keyboardNext", QStringLiteral("›"), &KeyboardManager::goNext},
-                     {"keyboardDone", QStringLiteral("Done"), &KeyboardManager::done}};
+                     {"keyboardDone", m_doneTitle, &KeyboardManager::done}};
         for (const Spec &s : specs) {
             auto *b = new Button(m_bar);
             b->setObjectName(QString::fromLatin1(s.name));

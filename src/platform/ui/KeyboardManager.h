@@ -22,6 +22,8 @@ public:
 
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
+    // The title of the bar's button that ends editing, in the interface language.
+    void setDoneTitle(const QString &title);
     View *toolbar() const { return m_bar; }
     QWidget *focusedField() const { return m_field; }
     void goPrevious();
@@ -37,6 +39,7 @@ private:
     void step(int delta);
 
     bool m_enabled = true;
+    QString m_doneTitle = QStringLiteral("Done");
     QPointer<QWidget> m_field;
     QPointer<View> m_bar;
 };

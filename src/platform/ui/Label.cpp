@@ -74,8 +74,8 @@ QFont Label::shownFont() const {
     return f;
 }
 
-qreal Label::layoutText(QTextLayout &layout, qreal width, const QFont &font,
-                        bool *truncated) const {
+qreal Label::layoutText(QTextLayout &layout, qreal width, const QFont &font, qreal maxHeight,
+                        bool *truncated, int *kept) const {
     layout.setText(m_text);
     layout.setFont(font);
     QList<QTextLayout::FormatRange> formats;
@@ -100,25 +100,53 @@ qreal Label::layoutText(QTextLayout &layout, qreal width, const QFont &font,
     int count = 0;
     *truncated = false;
     for (;;) {
-        if (m_lines > 0 && count == m_lines) {
-            QTextLine extra = layout.createLine();
-            *truncated = extra.isValid();
-            if (extra.isValid())
-                extra.setNumColumns(0);
-            break;
-        }
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(width);
+        // A line that the allowed count or the height cannot take whole is not shown; the one
+        // before it ends in an ellipsis. The first line always shows.
+        const bool overCount = m_lines > 0 && count == m_lines;
+        const bool overHeight = maxHeight > 0 && count > 0 && y + line.height() > maxHeight + 0.5;
+        if (overCount || overHeight) {
+            *truncated = true;
+            line.setNumColumns(0);
+            break;
+        }
         line.setPosition(QPointF(0, y));
         y += line.height();
         ++count;
     }
     layout.endLayout();
+    if (kept)
+        *kept = count;
     if (m_lines == 1 && layout.lineCount() > 0 && layout.lineAt(0).naturalTextWidth() > width + 0.5)
         *truncated = true;
     return y;
+}
+
+Label::ShownText Label::shownText() const {
+    ShownText shown;
+    if (m_text.isEmpty())
+        return shown;
+    const QFont font = shownFont();
+    QTextLayout layout;
+    int kept = 0;
+    const qreal h = layoutText(layout, width(), font, height(), &shown.elided, &kept);
+    qreal top = 0;
+    if (m_alignment & Qt::AlignBottom)
+        top = height() - h;
+    else if (!(m_alignment & Qt::AlignTop))
+        top = (height() - h) / 2;
+    for (int i = 0; i < kept; ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (line.textLength() == 0 && i > 0)
+            break;
+        shown.lines.append(
+            {line.textStart(), line.textLength(), top + line.y(), line.ascent(), line.descent()});
+    }
+    shown.font = font;
+    return shown;
 }
 
 QSize Label::intrinsicContentSize() const {
@@ -134,9 +162,10 @@ QSize Label::intrinsicSizeForWidth(int width) const {
         return *it;
     QTextLayout layout;
     bool truncated = false;
-    const qreal h = layoutText(layout, wraps ? width : 100000, m_font, &truncated);
+    int kept = 0;
+    const qreal h = layoutText(layout, wraps ? width : 100000, m_font, -1, &truncated, &kept);
     qreal natural = 0;
-    for (int i = 0; i < layout.lineCount(); ++i)
+    for (int i = 0; i < kept; ++i)
         natural = qMax(natural, layout.lineAt(i).naturalTextWidth());
     const QSize size(int(std::ceil(natural)), int(std::ceil(h)));
     if (m_measured.size() >= kMeasuredWidths)
@@ -151,14 +180,15 @@ void Label::paintContent(QPainter &p) {
     const QFont font = shownFont();
     QTextLayout layout;
     bool truncated = false;
-    const qreal h = layoutText(layout, width(), font, &truncated);
+    int kept = 0;
+    const qreal h = layoutText(layout, width(), font, height(), &truncated, &kept);
     qreal top = 0;
     if (m_alignment & Qt::AlignBottom)
         top = height() - h;
     else if (!(m_alignment & Qt::AlignTop))
         top = (height() - h) / 2;
     p.setPen(m_color);
-    const int lines = layout.lineCount();
+    const int lines = kept; // a line left out stays in the layout, unplaced
     for (int i = 0; i < lines; ++i) {
         QTextLine line = layout.lineAt(i);
         if (line.textLength() == 0 && i > 0)
@@ -174,8 +204,12 @@ void Label::paintContent(QPainter &p) {
             const QString rest = m_text.mid(line.textStart());
             QFontMetricsF fm(font);
             const QString shown = fm.elidedText(rest.simplified(), Qt::ElideRight, width());
+            if (m_alignment & Qt::AlignHCenter)
+                x = (width() - fm.horizontalAdvance(shown)) / 2;
+            else if (m_alignment & Qt::AlignRight)
+                x = width() - fm.horizontalAdvance(shown);
             p.setFont(font);
-            p.drawText(QPointF(x, top + line.y() + line.ascent()), shown);
+            p.drawText(QPointF(qMax<qreal>(0, x), top + line.y() + line.ascent()), shown);
             break;
         }
         line.draw(&p, QPointF(x - line.x(), top));

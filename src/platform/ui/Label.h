@@ -11,6 +11,8 @@ class QTextLayout;
 namespace ui {
 
 // Text in a font and colour; numberOfLines 1 (default) truncates the tail, 0 wraps without limit.
+// Only lines that the height holds whole are drawn (the first always is); when text is left
+// over, the last drawn line ends in an ellipsis.
 class Label : public View {
     Q_OBJECT
 public:
@@ -33,6 +35,21 @@ public:
     // The font the text is drawn in at the current width.
     QFont shownFont() const;
 
+    // The lines drawn at the current size: where each one sits and whether text was left out.
+    struct ShownLine {
+        int start = 0;
+        int length = 0;
+        qreal top = 0;
+        qreal ascent = 0;
+        qreal descent = 0;
+    };
+    struct ShownText {
+        QList<ShownLine> lines;
+        bool elided = false;
+        QFont font;
+    };
+    ShownText shownText() const;
+
     QSize intrinsicContentSize() const override;
     QSize intrinsicSizeForWidth(int width) const override;
 
@@ -41,7 +58,9 @@ protected:
 
 private:
     // Lays the text out into at most the allowed lines; returns the height used.
-    qreal layoutText(QTextLayout &layout, qreal width, const QFont &font, bool *truncated) const;
+    // maxHeight > 0 also drops the lines below that height; `kept` gets the lines to draw.
+    qreal layoutText(QTextLayout &layout, qreal width, const QFont &font, qreal maxHeight,
+                     bool *truncated, int *kept = nullptr) const;
     void changed();
 
     QString m_text;

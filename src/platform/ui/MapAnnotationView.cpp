@@ -57,16 +57,15 @@ void MapAnnotationView::paintContent(QPainter &painter) {
 }
 
 void MapAnnotationView::mousePressEvent(QMouseEvent *event) {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
+    event->ignore();
+}
+
+void MapAnnotationView::mouseMoveEvent(QMouseEvent *event) {
+    event->ignore();
 }
 
 void MapAnnotationView::mouseReleaseEvent(QMouseEvent *event) {
-    const bool tap = m_pressed && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (tap)
-        Q_EMIT tappedToSelect(this);
+    event->ignore();
 }
 
 } // namespace ui

@@ -11,7 +11,8 @@ class MapAnnotation;
 
 // The view of one annotation: its image (or a plain pin when it has none) standing with its
 // bottom centre on the coordinate, moved by centerOffset. The map makes, places and reuses
-// them by identifier; a tap on one selects its annotation.
+// them by identifier. Touches go on to the map, which tells a tap (selects the annotation)
+// from a drag (pans).
 class MapAnnotationView : public View {
     Q_OBJECT
 public:
@@ -33,13 +34,11 @@ public:
 
     QSize intrinsicContentSize() const override;
 
-Q_SIGNALS:
-    void tappedToSelect(ui::MapAnnotationView *view);
-
 protected:
     void paintContent(QPainter &painter) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     MapAnnotation *m_annotation;
@@ -47,7 +46,6 @@ private:
     QImage m_image;
     QPointF m_centerOffset;
     bool m_selected = false;
-    bool m_pressed = false;
 };
 
 } // namespace ui

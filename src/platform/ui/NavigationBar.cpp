@@ -83,7 +83,9 @@ NavigationItem *NavigationBar::item() const {
 }
 
 QString NavigationBar::shownTitle() const {
-    return m_title->isVisible() || !m_title->isHidden() ? m_title->text() : QString();
+    if (m_title->isHidden())
+        return {};
+    return m_item ? m_item->title() : m_title->text();
 }
 
 void NavigationBar::layoutSubviews() {
@@ -154,6 +156,8 @@ void NavigationBar::layoutItems() {
     if (titleView) {
         QSize s =
             titleView->testAttribute(Qt::WA_Resized) ? titleView->size() : titleView->sizeHint();
+        // A title view wider than the room between the items is narrowed to that room.
+        s.setWidth(qMin(s.width(), qMax(1, int(right - left))));
         qreal x = (width - s.width()) / 2;
         x = qBound(left, x, qMax(left, right - s.width()));
         titleView->resize(s);
@@ -162,6 +166,10 @@ void NavigationBar::layoutItems() {
     } else {
         m_title->setText(m_item ? m_item->title() : QString());
         const int tw = qMin<int>(m_title->sizeHint().width(), qMax<int>(0, int(avail)));
+        // A title wider than the room between the items ends in an ellipsis.
+        if (tw < m_title->sizeHint().width())
+            m_title->setText(
+                QFontMetrics(m_title->font()).elidedText(m_item->title(), Qt::ElideRight, tw));
         qreal x = (width - tw) / 2;
         x = qBound(left + kTitleMinGap, x, qMax(left + kTitleMinGap, right - kTitleMinGap - tw));
         m_title->setGeometry(qRound(x), 0, tw, h);

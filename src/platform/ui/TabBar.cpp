@@ -90,9 +90,11 @@ void TabBar::paintContent(QPainter &p) {
             const QFont font = item->titleFont(state);
             p.setFont(font);
             p.setPen(item->titleColor(state));
-            const qreal th = QFontMetricsF(font).height();
+            const QFontMetricsF metrics(font);
+            const qreal th = metrics.height();
             p.drawText(QRectF(box.left(), box.bottom() - kTitleBottom - th, box.width(), th),
-                       Qt::AlignCenter, item->title());
+                       Qt::AlignCenter,
+                       metrics.elidedText(item->title(), Qt::ElideRight, box.width()));
         }
     }
 }

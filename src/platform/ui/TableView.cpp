@@ -333,7 +333,9 @@ QRectF TableView::rectForRow(const IndexPath &ip) const {
         ip.row >= numberOfRows(ip.section))
         return {};
     const Section &s = m_sections[ip.section];
-    return QRectF(0, s.rows[ip.row], width(), s.rows[ip.row + 1] - s.rows[ip.row]);
+    // Rows make room for the section index, so it never covers their content.
+    const int indexWidth = indexBarOf(m_indexBar)->titles.isEmpty() ? 0 : kIndexBarWidth;
+    return QRectF(0, s.rows[ip.row], width() - indexWidth, s.rows[ip.row + 1] - s.rows[ip.row]);
 }
 
 QRectF TableView::rectForSection(int section) const {

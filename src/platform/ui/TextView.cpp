@@ -1,8 +1,8 @@
 #include "platform/ui/TextView.h"
 
 #include "platform/ui/Font.h"
+#include "platform/ui/Label.h"
 
-#include <QLabel>
 #include <QPlainTextEdit>
 
 namespace ui {
@@ -16,10 +16,10 @@ TextView::TextView(QWidget *parent)
     m_edit->setFrameShape(QFrame::NoFrame);
     m_edit->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
     m_edit->setFont(Font::system(15));
-    m_placeholderLabel = new QLabel(m_edit->viewport());
+    m_placeholderLabel = new Label(m_edit->viewport());
     m_placeholderLabel->setObjectName(QStringLiteral("placeholder"));
     m_placeholderLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_placeholderLabel->setWordWrap(true);
+    m_placeholderLabel->setNumberOfLines(0);
     m_placeholderLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusProxy(m_edit);
     connect(m_edit, &QPlainTextEdit::textChanged, this, [this] {
@@ -68,13 +68,16 @@ void TextView::layoutSubviews() {
 
 void TextView::refreshPlaceholder() {
     m_placeholderLabel->setText(m_placeholder);
-    QPalette pal = m_placeholderLabel->palette();
-    pal.setColor(QPalette::WindowText, m_placeholderColor);
-    m_placeholderLabel->setPalette(pal);
+    m_placeholderLabel->setTextColor(m_placeholderColor);
     m_placeholderLabel->setFont(m_edit->font());
     m_placeholderLabel->setVisible(isPlaceholderShown());
-    m_placeholderLabel->setGeometry(m_edit->viewport()->rect().adjusted(
-        kPlaceholderInset, kPlaceholderInset, -kPlaceholderInset, 0));
+    // The viewport takes its new size only with the editor's next resize event, so the
+    // placeholder is placed from the view's own bounds: it wraps inside what is shown.
+    const QMargins frame = m_edit->contentsMargins();
+    const QRect shown = rect().marginsRemoved(frame).adjusted(kPlaceholderInset, kPlaceholderInset,
+                                                              -kPlaceholderInset, 0);
+    m_placeholderLabel->setGeometry(
+        QRect(QPoint(kPlaceholderInset, kPlaceholderInset), shown.size().expandedTo(QSize(0, 0))));
 }
 
 } // namespace ui

@@ -2,10 +2,11 @@
 
 #include "platform/ui/View.h"
 
-class QLabel;
 class QPlainTextEdit;
 
 namespace ui {
+
+class Label;
 
 // Multi-line text entry with a placeholder shown while it is empty.
 class TextView : public View {
@@ -33,7 +34,7 @@ private:
     void refreshPlaceholder();
 
     QPlainTextEdit *m_edit;
-    QLabel *m_placeholderLabel = nullptr;
+    Label *m_placeholderLabel = nullptr;
     QString m_placeholder;
     QColor m_placeholderColor = QColor(199, 199, 205);
 };

@@ -37,6 +37,7 @@ public:
 
     // A tap (press and release inside) on the view itself runs the handler.
     void setTapHandler(std::function<void()> handler);
+    bool hasTapHandler() const { return bool(m_tap); }
 
     // The size the content wants; a negative dimension means none.
     virtual QSize intrinsicContentSize() const { return QSize(-1, -1); }

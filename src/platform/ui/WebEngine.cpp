@@ -25,6 +25,19 @@ QString cacheDir() {
     return platform::AppPaths::cachesDir() + QStringLiteral("/WebEngine");
 }
 
+// Left by a clearing while the engine ran: its files go before the engine starts again.
+QString clearMarkerPath() {
+    return platform::AppPaths::dataDir() + QStringLiteral("/WebData.cleared");
+}
+
+// Every kind of website data the profile keeps: cookies, local and session storage, IndexedDB,
+// service workers, caches.
+void removeStoredData() {
+    QDir(cacheDir()).removeRecursively();
+    QDir(storageDir()).removeRecursively();
+    QFile::remove(clearMarkerPath());
+}
+
 // Beside the program first (an installed app), else where the build put it.
 QStringList modulePaths() {
     return {QCoreApplication::applicationDirPath() + QStringLiteral("/libbrevan_web_engine.so"),
@@ -53,6 +66,8 @@ webengine::Engine *engine() {
         return g_engine;
     g_triedToStart = true;
     Q_ASSERT(QCoreApplication::instance());
+    if (QFile::exists(clearMarkerPath()))
+        removeStoredData();
     for (const QString &path : modulePaths()) {
         if (!QFile::exists(path))
             continue;
@@ -107,14 +122,18 @@ bool WebEngine::isStarted() {
 }
 
 void WebEngine::clearWebsiteDataStore() {
-    if (g_engine) {
-        g_engine->clearWebsiteData();
+    if (!g_engine) {
+        removeStoredData();
         return;
     }
-    QDir(cacheDir()).removeRecursively();
-    const QDir storage(storageDir());
-    for (const QString &name : storage.entryList({QStringLiteral("Cookies*")}, QDir::Files))
-        QFile::remove(storage.filePath(name));
+    g_engine->clearWebsiteData();
+    // What the running engine keeps in its files goes before it starts next time.
+    if (!g_offTheRecord) {
+        QDir().mkpath(platform::AppPaths::dataDir());
+        QFile marker(clearMarkerPath());
+        if (!marker.open(QIODevice::WriteOnly))
+            qCWarning(lcUi) << "web data left for the next start, no marker:" << marker.fileName();
+    }
 }
 
 } // namespace ui

@@ -19,8 +19,9 @@ public:
     static bool isStarted();
     // Before the engine starts: keep cookies and cache in memory only (tests leave no files).
     static void setOffTheRecord(bool offTheRecord);
-    // Removes the cache and the cookies. Before the engine runs this removes their files, so
-    // clearing never starts the engine.
+    // Removes every kind of website data (cookies, storage, IndexedDB, caches, ...). Before the
+    // engine runs this removes their files, so clearing never starts the engine; while it runs,
+    // new pages see none of it at once and its files go before the next start.
     static void clearWebsiteDataStore();
     // Starts the engine on first use; null (and logged) when its module cannot be opened.
     static webengine::Page *createPage(QWidget *parent, webengine::PageEvents events);

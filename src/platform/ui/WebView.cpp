@@ -50,6 +50,7 @@ constexpr auto kListenerSource = R"JS((function () {
   var token = '%1';
   var log = console.debug.bind(console);
   var stringify = JSON.stringify;
+  log(token + stringify({ document: true }));
   window.addEventListener('message', function (event) {
     var data = event.data;
     if (event.source !== window || !data || typeof data.brevanScriptMessage !== 'string') return;
@@ -97,6 +98,7 @@ WebView::WebView(QWidget *parent)
         switch (status) {
         case webengine::LoadStatus::Started:
             m_loading = true;
+            m_pageArrived = false;
             // Each document is measured at full size first.
             if (m_scalesToFit && m_page && !qFuzzyCompare(m_page->zoomFactor(), 1.0))
                 m_page->setZoomFactor(1.0);
@@ -236,6 +238,11 @@ void WebView::installBridgeScripts() {
 void WebView::receiveConsoleMessage(const QString &message) {
     QJsonParseError error;
     const QJsonObject object = QJsonDocument::fromJson(message.toUtf8(), &error).object();
+    if (error.error == QJsonParseError::NoError &&
+        object.value(QLatin1String("document")).toBool()) {
+        m_pageArrived = true;
+        return;
+    }
     const QString name = object.value(QLatin1String("name")).toString();
     const QUrl frameUrl(object.value(QLatin1String("url")).toString());
     const auto handler = m_handlers.constFind(name);

@@ -41,6 +41,9 @@ public:
     // 0..1 while a page loads, 1 once it stopped.
     double estimatedProgress() const { return m_progress; }
     bool isLoading() const { return m_loading; }
+    // Whether the current load's page began to arrive: its main frame made a document. A failure
+    // before that means the page could not be loaded at all.
+    bool pageArrived() const { return m_pageArrived; }
     // The height of the page's content in points (at least the view's height).
     int contentHeight() const { return m_contentHeight; }
     // Without a height constraint the view takes the content height.
@@ -78,7 +81,8 @@ public:
 Q_SIGNALS:
     void loadStarted();
     void loadFinished();
-    // A main-frame load that did not complete; a cancelled navigation is no failure.
+    // A main-frame load that did not complete (see pageArrived); a cancelled navigation is no
+    // failure.
     void loadFailed(const QString &errorString, int errorCode);
     void estimatedProgressChanged(double newValue, double oldValue);
     void titleChanged(const QString &title);
@@ -104,6 +108,7 @@ private:
     double m_progress = 0;
     bool m_loading = false;
     bool m_hasDocument = false;
+    bool m_pageArrived = false;
     int m_contentHeight = 0;
     bool m_userZoom = true;
     bool m_scalesToFit = false;

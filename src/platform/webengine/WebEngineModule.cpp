@@ -265,17 +265,26 @@ private:
 class WebEngineImpl : public Engine {
 public:
     explicit WebEngineImpl(const Settings &settings)
-        : m_profile(makeProfile(settings)) {}
+        : m_settings(settings)
+        , m_profile(makeProfile(settings)) {}
 
     Page *createPage(QWidget *parent, PageEvents events) override {
         return new EnginePage(m_profile, parent, std::move(events));
     }
+    // A running profile gives up its cache, cookies and visited links at once; its other data
+    // (local storage, IndexedDB, service workers, ...) has no removal call here, so pages made
+    // from now on get a fresh profile that holds none of it. Pages already open keep theirs.
     void clearWebsiteData() override {
         m_profile->clearHttpCache();
         m_profile->cookieStore()->deleteAllCookies();
+        m_profile->clearAllVisitedLinks();
+        Settings fresh = m_settings;
+        fresh.offTheRecord = true;
+        m_profile = makeProfile(fresh);
     }
 
 private:
+    Settings m_settings;
     QWebEngineProfile *m_profile;
 };
 

@@ -132,7 +132,8 @@ TEST_F(ComponentsTest, PhoneCallAsksWithTheNumberThenHandsOverTelAndLeavesNothin
 
 namespace {
 
-// A source that answers every start on the next turn with the scripted outcome.
+// A source that answers every start on the next turn with the scripted outcome: the error, if
+// any, then the fixes in one batch.
 class ScriptedSource : public QGeoPositionInfoSource {
 public:
     explicit ScriptedSource(QObject *parent)
@@ -151,7 +152,6 @@ public:
             if (failWith != NoError) {
                 m_error = failWith;
                 Q_EMIT errorOccurred(failWith);
-                return;
             }
             for (const QGeoCoordinate &c : fixes) {
                 if (!running)
@@ -203,7 +203,7 @@ protected:
 
 } // namespace
 
-TEST_F(LocationTest, EachStartReportsOneFixTheFirstOfItsUpdates) {
+TEST_F(LocationTest, EachStartReportsOneFixTheLastOfItsBatch) {
     ScriptedSource *source = useScriptedSource();
     source->fixes = {QGeoCoordinate(23.10, 113.36), QGeoCoordinate(23.20, 113.30)};
     start();
@@ -211,7 +211,8 @@ TEST_F(LocationTest, EachStartReportsOneFixTheFirstOfItsUpdates) {
     ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }));
     pump(50);
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_DOUBLE_EQ(reports[0].first, 23.10);
+    EXPECT_DOUBLE_EQ(reports[0].first, 23.20);
+    EXPECT_DOUBLE_EQ(reports[0].second, 113.30);
     EXPECT_FALSE(source->running) << "updates stop with the fix";
 
     start();
@@ -219,15 +220,13 @@ TEST_F(LocationTest, EachStartReportsOneFixTheFirstOfItsUpdates) {
     EXPECT_EQ(source->starts, 2);
 }
 
-TEST_F(LocationTest, RefusedFailedOrMissingSourceShowsTheSettingsAlertAndNoFix) {
+TEST_F(LocationTest, RefusedOrMissingSourceShowsTheSettingsAlertAndNoFix) {
     struct Case {
         const char *what;
         QGeoPositionInfoSource::Error error; // NoError: no source at all
     };
     const Case cases[] = {
         {"refused", QGeoPositionInfoSource::AccessError},
-        {"switched off", QGeoPositionInfoSource::ClosedError},
-        {"timed out", QGeoPositionInfoSource::UpdateTimeoutError},
         {"no source", QGeoPositionInfoSource::NoError},
     };
     for (const Case &c : cases) {
@@ -250,14 +249,46 @@ TEST_F(LocationTest, RefusedFailedOrMissingSourceShowsTheSettingsAlertAndNoFix) 
     }
 }
 
+// A time-out or a closed source is no refusal: no alert, and a fix that follows still answers.
+TEST_F(LocationTest, OtherLocationErrorsAreIgnored) {
+    for (const auto error :
+         {QGeoPositionInfoSource::UpdateTimeoutError, QGeoPositionInfoSource::ClosedError}) {
+        SCOPED_TRACE(int(error));
+        reports.clear();
+        ComLocationManager::shared().resetSource();
+        ScriptedSource *source = useScriptedSource();
+        source->failWith = error;
+        source->fixes = {QGeoCoordinate(23.10, 113.36)};
+        start();
+        ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }));
+        waitForAnimations();
+        EXPECT_EQ(shownAlert(), nullptr);
+        EXPECT_DOUBLE_EQ(reports[0].first, 23.10);
+    }
+}
+
 TEST_F(LocationTest, SimulatedSourceOfScriptsRunGivesAFixInTheHostCity) {
     qputenv("BREVAN_NMEA_FILE", BREVAN_SOURCE_DIR "/tools/sample-service/content/host-city.nmea");
     start();
     const bool fixed = waitUntil([&] { return !reports.isEmpty(); }, 8000);
     qunsetenv("BREVAN_NMEA_FILE");
     ASSERT_TRUE(fixed);
-    EXPECT_NEAR(reports[0].first, 23.10, 0.01);
-    EXPECT_NEAR(reports[0].second, 113.36, 0.01);
+    EXPECT_NEAR(reports[0].first, 31.2031, 0.001);
+    EXPECT_NEAR(reports[0].second, 121.5549, 0.001);
+}
+
+// Each start takes the log's next fix; once it has given them all, the log plays again, as a
+// receiver goes on reporting (the map screens start it on every visit).
+TEST_F(LocationTest, TheSimulatedSourceGoesOnReportingAfterItsLogRunsOut) {
+    qputenv("BREVAN_NMEA_FILE", BREVAN_SOURCE_DIR "/tools/sample-service/content/host-city.nmea");
+    const int fixesInLog = 3;
+    for (int i = 1; i <= fixesInLog + 2; ++i) {
+        SCOPED_TRACE(i);
+        start();
+        ASSERT_TRUE(waitUntil([&] { return reports.size() == i; }, 8000));
+        EXPECT_NEAR(reports.last().first, 31.2031, 0.001);
+    }
+    qunsetenv("BREVAN_NMEA_FILE");
 }
 
 // --- ComPickerPhotos ---

@@ -141,9 +141,13 @@ TEST(NavigationAppChooserAddress, EachAppGetsThePlaceInItsOwnForm) {
         SCOPED_TRACE(c.expected.toStdString());
         EXPECT_EQ(QString::fromLatin1(NavigationAppChooser::appAddress(c.app, c.inputs)),
                   c.expected);
-        if (c.app != App::Sygic) // its host part holds the name: no address for this one
-            EXPECT_EQ(QString::fromLatin1(NavigationAppChooser::appUrl(c.app, c.inputs).toEncoded()),
-                      c.expected);
+        const QUrl url = NavigationAppChooser::appUrl(c.app, c.inputs);
+        EXPECT_TRUE(url.isValid()) << url.errorString().toStdString();
+        // Sygic's fields follow an empty host: no host may hold them.
+        QString expected = c.expected;
+        if (c.app == App::Sygic)
+            expected.insert(QStringLiteral("com.sygic.aura://").size(), u'/');
+        EXPECT_EQ(QString::fromLatin1(url.toEncoded()), expected);
     }
     QCoreApplication::setApplicationName(appName);
 }
@@ -170,11 +174,22 @@ TEST_F(NavigationAppChooserTest, AChosenEntryOpensItsAppWithTheInputsOfThatMomen
     EXPECT_EQ(directions.mode, platform::SystemMaps::Mode::Walking);
     EXPECT_FALSE(directions.showsTraffic);
 
+    // Sygic, where the caller offers it, opens with its address.
+    sheet = NavigationAppChooser::show(caller, inputs, true);
+    choose(sheet, QStringLiteral("Sygic"));
+    ASSERT_EQ(platform::UrlOpener::requests().size(), 2);
+    const QUrl sygic = platform::UrlOpener::requests()[1];
+    EXPECT_TRUE(sygic.isValid());
+    EXPECT_EQ(sygic.scheme(), QStringLiteral("com.sygic.aura"));
+    EXPECT_EQ(
+        QString::fromLatin1(sygic.toEncoded()),
+        QStringLiteral("com.sygic.aura:///%E5%B1%95%E9%A6%86%7C113.362900%7C23.103300%7Cshow"));
+
     // The calling view gone, a chosen entry does nothing.
     sheet = NavigationAppChooser::show(caller, inputs);
     delete caller;
     choose(sheet, QStringLiteral("高德地图(推荐)"));
-    EXPECT_EQ(platform::UrlOpener::requests().size(), 1);
+    EXPECT_EQ(platform::UrlOpener::requests().size(), 2);
 }
 
 } // namespace

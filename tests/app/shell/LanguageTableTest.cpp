@@ -56,11 +56,11 @@ TEST(LanguageTables, EnglishTableHasEveryKeyTheCodeUses) {
     }
 }
 
-TEST(LanguageTables, EachKeyHasOneEntry)
-{
+TEST(LanguageTables, EachKeyHasOneEntry) {
     static const QRegularExpression entry(QStringLiteral(R"re(^\s*"((?:[^"\\]|\\.)*)"\s*=)re"),
                                           QRegularExpression::MultilineOption);
-    for (const char *table : {"resources/en.lproj/Language.strings", "resources/zh-Hans.lproj/Language.strings"}) {
+    for (const char *table :
+         {"resources/en.lproj/Language.strings", "resources/zh-Hans.lproj/Language.strings"}) {
         QFile file(sourceFile(table));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QSet<QString> seen;
@@ -70,4 +70,23 @@ TEST(LanguageTables, EachKeyHasOneEntry)
             seen.insert(key);
         }
     }
+}
+
+TEST(LanguageTables, BothTablesHaveTheSameKeysAndEnglishIsPlainEnglish) {
+    const auto english =
+        platform::StringsTable::load(sourceFile("resources/en.lproj/Language.strings"));
+    const auto chinese =
+        platform::StringsTable::load(sourceFile("resources/zh-Hans.lproj/Language.strings"));
+    for (auto it = english.entries().cbegin(); it != english.entries().cend(); ++it)
+        EXPECT_TRUE(chinese.contains(it.key()))
+            << "no Chinese entry for \"" << it.key().toStdString() << "\"";
+    for (auto it = chinese.entries().cbegin(); it != chinese.entries().cend(); ++it)
+        EXPECT_TRUE(english.contains(it.key()))
+            << "no English entry for \"" << it.key().toStdString() << "\"";
+    // No Chinese and no full-width punctuation (the colon, brackets, quotes) in English texts.
+    static const QRegularExpression notEnglish(
+        QStringLiteral("[\\p{Han}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}\\x{2018}-\\x{201F}]"));
+    for (auto it = english.entries().cbegin(); it != english.entries().cend(); ++it)
+        EXPECT_FALSE(it.value().contains(notEnglish))
+            << "\"" << it.key().toStdString() << "\" = \"" << it.value().toStdString() << "\"";
 }

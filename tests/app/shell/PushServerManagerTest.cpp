@@ -39,14 +39,13 @@ TEST_F(PushServerManagerTest, DeliveredTokenWhileSignedInBindsTheAliasOfTheFetch
     PushServerManager::shared().registerPushServer({});
     EXPECT_TRUE(PushClient::shared().isStarted());
     EXPECT_EQ(PushClient::shared().remoteRegistrations(), 1);
+    PushServerManager::shared().setPushDeviceToken("device-token"); // from the app's delegate
     ASSERT_TRUE(waitUntil([] { return !PushClient::shared().registeredTokens().isEmpty(); }));
 
     EXPECT_EQ(service.requests("usermember/user-api/view").size(), 1);
     const QList<PushClient::Binding> expected{{"Tovrel_10001", 1}};
     EXPECT_EQ(PushClient::shared().bindings(), expected);
-    EXPECT_EQ(PushClient::shared().registeredTokens(),
-              QList<QByteArray>{PushServerManager::shared().deveiceToken()});
-    EXPECT_FALSE(PushServerManager::shared().deveiceToken().isEmpty());
+    EXPECT_EQ(PushClient::shared().registeredTokens(), QList<QByteArray>{"device-token"});
 }
 
 TEST_F(PushServerManagerTest, NothingIsFetchedOrBoundWithoutATokenOrWhenTheUidIsMissing) {

@@ -1,6 +1,7 @@
 #include "kit/net/BasePageParam.h"
 #include "kit/net/BaseResponse.h"
 #include "kit/net/QZApiRequest.h"
+#include "kit/net/QZBaseRequest.h"
 #include "kit/net/QZNetworkConfig.h"
 #include "kit/net/QZSessionBridge.h"
 #include "kit/net/QZToastSink.h"
@@ -8,6 +9,9 @@
 #include "support/ServiceFixture.h"
 #include "support/TestSupport.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QTcpServer>
 
@@ -312,6 +316,7 @@ TEST_F(RequestPipelineTest, GetPutsFieldsIntoTheQueryAndUnknownMethodsStartNothi
     ASSERT_TRUE(waitUntil([&] { return done; }));
     ASSERT_EQ(service.requests().size(), 1);
     EXPECT_EQ(service.requests()[0].method, "GET");
+    EXPECT_EQ(service.requests()[0].query, "a=1&b=2");
     EXPECT_TRUE(service.requests()[0].body.isEmpty());
 
     bool called = false;
@@ -321,6 +326,137 @@ TEST_F(RequestPipelineTest, GetPutsFieldsIntoTheQueryAndUnknownMethodsStartNothi
     testsupport::pump(200);
     EXPECT_FALSE(called);
     EXPECT_EQ(service.requests().size(), 1);
+}
+
+// The JSON and property-list formats carry the same fields as the form, each under its name.
+TEST_F(RequestPipelineTest, JsonAndPropertyListBodiesCarryTheFields) {
+    bool done = false;
+    const auto finished = [&](const std::optional<QZError> &, const std::optional<ItemResp> &) {
+        done = true;
+    };
+    QZApiRequest::jsonWithParam<ItemResp>(LetterParam{"2", "1", {"x", "y"}}, "test/echo", finished);
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    sample::RecordedRequest sent = service.requests().last();
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(sent.headers.value("content-type"), "application/json");
+    EXPECT_EQ(QJsonDocument::fromJson(sent.body).object(),
+              (QJsonObject{{"a", "1"}, {"b", "2"}, {"c", QJsonArray{"x", "y"}}}));
+
+    done = false;
+    QZApiRequest::reqWithParam<ItemResp>(LetterParam{"2", "1", {"x"}}, "test/echo", kQZMethodPost,
+                                         kQZFormatPlist, finished);
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    sent = service.requests().last();
+    EXPECT_EQ(sent.headers.value("content-type"), "application/x-plist");
+    EXPECT_TRUE(sent.body.contains("<plist version=\"1.0\"><dict><key>a</key><string>1</string>"
+                                   "<key>b</key><string>2</string><key>c</key><array>"
+                                   "<string>x</string></array></dict></plist>"))
+        << sent.body.toStdString();
+}
+
+template <int Format> struct FormatDesc : QZBaseRequest {
+    static QString requestApiPath() { return QStringLiteral("test/echo"); }
+    static int responseSerializerType() { return Format; }
+};
+
+using RawSuccess = std::function<void(std::optional<QByteArray>)>;
+template <int Format> void askWithFormat(RawSuccess success, QZNetworkProxy::Failure failure) {
+    QZBaseRequest::requestWithParam<FormatDesc<Format>, QByteArray>(
+        QZNoParam{}, nullptr, std::move(success), std::move(failure));
+}
+
+// A reply format other than raw bytes asks for its kind and takes only replies of that kind.
+TEST_F(RequestPipelineTest, TheReplyFormatAsksForAndChecksItsKind) {
+    const QByteArray json = R"({"errcode":0})";
+    const QByteArray plist = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict/></plist>";
+    struct Case {
+        const char *what;
+        void (*ask)(RawSuccess, QZNetworkProxy::Failure);
+        QByteArray body;
+        bool passes;
+        const char *accept; // nullptr: none asked for
+    };
+    const Case cases[] = {
+        {"raw takes anything", askWithFormat<kQZResponseRaw>, "<html>", true, nullptr},
+        {"json takes json", askWithFormat<kQZResponseJson>, json, true, "application/json"},
+        {"json refuses html", askWithFormat<kQZResponseJson>, "<html>", false, "application/json"},
+        {"json takes no content", askWithFormat<kQZResponseJson>, "", true, "application/json"},
+        {"an unknown format means json", askWithFormat<9>, "<html>", false, "application/json"},
+        {"xml takes xml", askWithFormat<kQZResponseXml>, plist, true, "application/xml"},
+        {"xml refuses json", askWithFormat<kQZResponseXml>, json, false, "application/xml"},
+        {"plist takes a plist", askWithFormat<kQZResponsePlist>, plist, true,
+         "application/x-plist"},
+        {"plist refuses other xml", askWithFormat<kQZResponsePlist>, "<a/>", false,
+         "application/x-plist"},
+        {"image refuses text", askWithFormat<kQZResponseImage>, json, false, "image/"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        answer("test/echo", sample::Answer{200, c.body, "text/plain"});
+        bool done = false;
+        std::optional<QZError> failed;
+        c.ask([&](std::optional<QByteArray>) { done = true; },
+              [&](const QZError &error) {
+                  failed = error;
+                  done = true;
+              });
+        ASSERT_TRUE(waitUntil([&] { return done; }));
+        EXPECT_EQ(!failed, c.passes);
+        if (failed)
+            EXPECT_EQ(failed->code, platform::HttpError::CannotDecodeContentData);
+        const QByteArray accept = service.requests().last().headers.value("accept");
+        if (c.accept)
+            EXPECT_TRUE(accept.startsWith(c.accept)) << accept.toStdString();
+        else
+            EXPECT_FALSE(accept.contains("json") || accept.contains("xml")) << accept.toStdString();
+    }
+}
+
+// Held calls go once the client resumes; one whose receiver closed meanwhile is never sent.
+TEST_F(RequestPipelineTest, ASuspendedClientHoldsItsCallsUntilItResumes) {
+    struct Resume {
+        ~Resume() { platform::HttpClient::setSuspended(false); }
+    } resume;
+    platform::HttpClient::setSuspended(true);
+    QStringList answered;
+    const auto send = [&](const char *text, QObject *receiver) {
+        TextParam param;
+        param.text = QString::fromLatin1(text);
+        QZApiRequest::postWithParam<ItemResp>(
+            param, "test/echo",
+            [&answered, text](const std::optional<QZError> &, const std::optional<ItemResp> &) {
+                answered << QString::fromLatin1(text);
+            },
+            receiver);
+    };
+    QObject first, second;
+    auto closed = std::make_unique<QObject>();
+    send("first", &first);
+    send("closed", closed.get());
+    send("second", &second);
+    closed.reset();
+    EXPECT_TRUE(service.requests().isEmpty());
+    platform::HttpClient::setSuspended(false);
+    ASSERT_TRUE(waitUntil([&] { return answered.size() == 2; }));
+    answered.sort();
+    EXPECT_EQ(answered, (QStringList{"first", "second"}));
+    QStringList sent;
+    for (const auto &request : service.requests())
+        sent << request.field("text");
+    sent.sort();
+    EXPECT_EQ(sent, (QStringList{"first", "second"}));
+}
+
+TEST(QZNetworkProxyReachability, CallsAreHeldOnlyWhileNothingIsReachable) {
+    using R = QNetworkInformation::Reachability;
+    for (const R held : {R::Unknown, R::Disconnected})
+        EXPECT_FALSE(QZNetworkProxy::isReachable(held));
+    for (const R reachable : {R::Local, R::Site, R::Online})
+        EXPECT_TRUE(QZNetworkProxy::isReachable(reachable));
+    // Without a reachability backend (no NetworkManager here) nothing is held.
+    if (!QZNetworkProxy::monitorNetworkReachability())
+        EXPECT_FALSE(platform::HttpClient::isSuspended());
+    platform::HttpClient::setSuspended(false);
 }
 
 TEST(QZApiRequestSlots, HoldTheLastCallStarted) {

@@ -394,6 +394,30 @@ TEST_F(QZTableViewTest, StartingADragEndsEditingBeforeTheDelegateHearsIt) {
     table->setDelegatePK(nullptr);
 }
 
+// A delegate that is a QObject and goes away before the table hears no more scrolling.
+TEST_F(QZTableViewTest, ADelegateThatWentAwayHearsNoScrolling) {
+    struct ObjectProbe : QObject, QZTableViewDelegate {
+        int *heard = nullptr;
+        void scrollViewDidScroll(ui::ScrollView *) override { ++*heard; }
+    };
+    QZTableView *table = makeTable();
+    QList<std::shared_ptr<QZTableCellItem>> items;
+    for (int i = 0; i < 30; ++i)
+        items << QZTableCellItem::tableItemWithTitle(QString::number(i));
+    table->setData({section(items)});
+    int heard = 0;
+    auto probe = std::make_unique<ObjectProbe>();
+    probe->heard = &heard;
+    table->setDelegatePK(probe.get());
+    table->setContentOffset(QPointF(0, 60));
+    ASSERT_GT(heard, 0);
+    const int before = heard;
+    probe.reset();
+    EXPECT_EQ(table->delegatePK(), nullptr);
+    table->setContentOffset(QPointF(0, 120));
+    EXPECT_EQ(heard, before);
+}
+
 TEST_F(QZTableViewTest, ScreenshotOfAGroupedSettingsTable) {
     QZTableView *table = makeTable();
     nav->navigationBar();

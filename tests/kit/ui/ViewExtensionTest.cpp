@@ -1,5 +1,6 @@
 #include "kit/ui/ViewExtension.h"
 #include "kit/ui/ButtonImageTitleSpace.h"
+#include "kit/ui/ImageExtension.h"
 #include "kit/ui/NavigationItemMargin.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/BarButtonItem.h"
@@ -7,9 +8,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
 #include "support/UiTestSupport.h"
+
+#include <QPainter>
 
 namespace {
 
@@ -35,6 +40,47 @@ TEST(ViewExtensionTest, FactoryWithEmptyImageNamesShowsNoImage) {
     std::unique_ptr<ui::ImageView> image(UIKitFactory::imageViewWithNamed({}));
     EXPECT_TRUE(image->image().isNull());
     EXPECT_EQ(image->contentMode(), ui::ImageView::ContentMode::ScaleToFill);
+}
+
+TEST(ViewExtensionTest, FactoryTableIsPlainAndClear) {
+    struct Source : ui::TableViewDataSource, ui::TableViewDelegate {
+        int numberOfRows(ui::TableView *, int) override { return 0; }
+        ui::TableViewCell *cellForRow(ui::TableView *, const ui::IndexPath &) override {
+            return nullptr;
+        }
+    } source;
+    std::unique_ptr<ui::TableView> table(
+        UIKitFactory::tableViewWithStyle(ui::TableView::Style::Grouped, &source, &source));
+    EXPECT_EQ(table->style(), ui::TableView::Style::Grouped);
+    EXPECT_EQ(table->delegate(), &source);
+    EXPECT_EQ(table->dataSource(), &source);
+    EXPECT_FALSE(table->showsHorizontalScrollIndicator());
+    EXPECT_FALSE(table->showsVerticalScrollIndicator());
+    EXPECT_EQ(table->backgroundColor(), QColor(Qt::transparent));
+}
+
+// A 10 x 6 image, red on its left half and blue on its right: caps of 5 and 3 points; drawn
+// wider, the left cap stays 5 red points and the one-point strip after it stretches.
+TEST(ViewExtensionTest, ResizedImageKeepsItsCapsAndStretchesTheMiddle) {
+    QImage source(10, 6, QImage::Format_ARGB32);
+    source.fill(Qt::blue);
+    QPainter(&source).fillRect(0, 0, 5, 6, Qt::red);
+    const ImageExtension::ResizableImage resizable = ImageExtension::resizable(source);
+    EXPECT_EQ(resizable.leftCapWidth, 5);
+    EXPECT_EQ(resizable.topCapHeight, 3);
+
+    QImage drawn(40, 20, QImage::Format_ARGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        resizable.draw(painter, drawn.rect());
+    }
+    for (const int y : {0, 10, 19}) {
+        EXPECT_EQ(QColor(drawn.pixel(4, y)), QColor(Qt::red)) << y;
+        EXPECT_EQ(QColor(drawn.pixel(5, y)), QColor(Qt::blue)) << y;
+        EXPECT_EQ(QColor(drawn.pixel(39, y)), QColor(Qt::blue)) << y;
+    }
+    EXPECT_TRUE(ImageExtension::resizedImage(QStringLiteral("no-such-image")).image.isNull());
 }
 
 TEST(ViewExtensionTest, BarItemSizeRule) {

@@ -13,7 +13,6 @@ TEST(QZDeviceInfo, SimulatorMachinesAndPlainFacts) {
     EXPECT_FALSE(QZDeviceInfo::getCurrentDeviceModel().isEmpty());
     EXPECT_FALSE(QZDeviceInfo::getApplicationVersion().isEmpty());
     EXPECT_FALSE(QZDeviceInfo::getBundleIdentifier().isEmpty());
-    EXPECT_TRUE(QZDeviceInfo::getCurrentWiFiSSID().isNull());
     EXPECT_FALSE(QZDeviceInfo::getScreenPixel().isEmpty());
 }
 

@@ -205,6 +205,19 @@ TEST_F(QZWebViewVCTest, FailedLoadShowsTheFailureViewAndATapReloads) {
     EXPECT_EQ(vc->viewFail(), fail) << "the failure view is kept";
 }
 
+// A page that began to arrive and then broke off stays shown: no failure view covers it.
+TEST_F(QZWebViewVCTest, AFailureAfterThePageBeganToArriveKeepsThePage) {
+    BrokenOffPage broken("<html><head><title>Half</title></head><body><p>the first part");
+    auto *vc = new QZWebViewVC;
+    vc->setWebUrl(broken.url().toString());
+    show(vc);
+    QSignalSpy failed(vc->webView(), &ui::WebView::loadFailed);
+    ASSERT_TRUE(waitUntil([&] { return !failed.isEmpty(); }, kLoadMs));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(vc->webView()->pageArrived());
+    EXPECT_FALSE(vc->viewFail() && vc->viewFail()->isVisible());
+}
+
 TEST_F(QZWebViewVCTest, ScriptHandlersAnswerOnlyPagesOfTheServiceHost) {
     const QByteArray post = "<script>window.webkit.messageHandlers.share.postMessage("
                             "{from: location.hostname, page: document.title});</script>";

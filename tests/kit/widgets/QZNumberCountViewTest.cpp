@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TypedCase{"decimalTooManyPlaces", true, "2.35", "3", 3, false},
                       TypedCase{"decimalFits", true, "2.5", "2.5", 2.5, true},
                       TypedCase{"decimalNotANumber", true, "abc", "3", 3, false},
+                      TypedCase{"decimalEmptiedRisesToMin", true, "", "1", 1, true},
+                      TypedCase{"decimalLoneSignRisesToMin", true, "-", "1", 1, true},
                       TypedCase{"wholeLeadingDigits", false, "12abc", "12", 12, true},
                       TypedCase{"wholeNotANumberRisesToMin", false, "abc", "1", 1, true},
                       TypedCase{"wholeSameValue", false, "03", "3", 3, false}),

@@ -87,4 +87,22 @@ TEST_F(QZRadioViewTest, ARebuildReplacesTheWholeRowAndKeepsTheIndex) {
     EXPECT_EQ(picks.last(), std::make_pair(qint64(1), QStringLiteral("否")));
 }
 
+// A delegate that is a QObject and goes away before the row is not told any more.
+TEST_F(QZRadioViewTest, ADelegateThatWentAwayIsNotTold) {
+    struct ObjectListener : QObject, ComRadioButtonDelegate {
+        int *told = nullptr;
+        void radioViewDidSelectAtIndex(QZRadioView *, qint64) override { ++*told; }
+    };
+    int told = 0;
+    auto owner = std::make_unique<ObjectListener>();
+    owner->told = &told;
+    row->setDelegate(owner.get());
+    row->setTitles(kTitles);
+    EXPECT_EQ(told, 1);
+    owner.reset();
+    row->setCurIndex(2);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(checked(), QList<int>{2});
+}
+
 } // namespace

@@ -10,8 +10,8 @@ using platform::MapService;
 
 namespace {
 
-constexpr double kVenueLat = 23.1017; // the fair's venue, Haizhu District
-constexpr double kVenueLng = 113.3631;
+constexpr double kVenueLat = 31.2040; // the fair's venue, Pudong New Area
+constexpr double kVenueLng = 121.5570;
 
 class MapServiceTest : public testsupport::ServiceTest {
 protected:
@@ -45,8 +45,8 @@ TEST_F(MapServiceTest, ReverseGeocodingAnswersTheDistrictInTheAskedLanguage) {
     struct Case {
         MapLanguage language;
         const char *city, *district, *sent;
-    } cases[] = {{MapLanguage::Chinese, "广州市", "海珠区", "zh"},
-                 {MapLanguage::English, "Guangzhou", "Haizhu District", "en"}};
+    } cases[] = {{MapLanguage::Chinese, "上海市", "浦东新区", "zh"},
+                 {MapLanguage::English, "Shanghai", "Pudong New Area", "en"}};
     for (const Case &c : cases) {
         const auto [error, regeo] = wait<platform::MapReGeocode>([&](auto done) {
             MapService::reverseGeocode(kVenueLat, kVenueLng, c.language, &service, done);
@@ -58,7 +58,7 @@ TEST_F(MapServiceTest, ReverseGeocodingAnswersTheDistrictInTheAskedLanguage) {
         EXPECT_EQ(query.queryItemValue(QStringLiteral("key")), QStringLiteral("test-map-key"));
         EXPECT_EQ(query.queryItemValue(QStringLiteral("language")), QString::fromLatin1(c.sent));
         EXPECT_EQ(query.queryItemValue(QStringLiteral("location"), QUrl::FullyDecoded),
-                  QStringLiteral("113.363100,23.101700"));
+                  QStringLiteral("121.557000,31.204000"));
     }
 }
 
@@ -68,8 +68,8 @@ TEST_F(MapServiceTest, TheGeocoderGivesOnePlacemarkOrNoneFarFromAnyDistrict) {
                                                    &service, done);
     });
     ASSERT_EQ(near.second.size(), 1);
-    EXPECT_EQ(near.second.first().locality, QStringLiteral("广州市"));
-    EXPECT_EQ(near.second.first().subLocality, QStringLiteral("海珠区"));
+    EXPECT_EQ(near.second.first().locality, QStringLiteral("上海市"));
+    EXPECT_EQ(near.second.first().subLocality, QStringLiteral("浦东新区"));
 
     auto far = wait<QList<platform::Placemark>>([&](auto done) {
         platform::Geocoder::reverseGeocodeLocation(0, 0, MapLanguage::Chinese, &service, done);
@@ -86,8 +86,9 @@ TEST_F(MapServiceTest, LiveWeatherByCityName) {
         qsizetype reports;
     } cases[] = {{"上海", MapLanguage::Chinese, "晴", 1},
                  {"上海", MapLanguage::English, "Sunny", 1},
-                 {"广州市", MapLanguage::Chinese, "多云", 1},
-                 {"Guangzhou", MapLanguage::English, "Cloudy", 1},
+                 {"上海市", MapLanguage::Chinese, "晴", 1},
+                 {"Shanghai", MapLanguage::English, "Sunny", 1},
+                 {"广州市", MapLanguage::Chinese, "", 0},
                  {"Atlantis & co=1", MapLanguage::Chinese, "", 0}};
     for (const Case &c : cases) {
         const QString city = QString::fromUtf8(c.city);
@@ -110,10 +111,12 @@ TEST_F(MapServiceTest, PlaceSearchAroundAPointNearestFirst) {
     const auto [error, pois] = wait<QList<platform::MapPoi>>(
         [&](auto done) { MapService::searchAround(query, MapLanguage::English, &service, done); });
     EXPECT_FALSE(error);
-    ASSERT_EQ(pois.size(), 1);
-    EXPECT_EQ(pois.first().name, QStringLiteral("Pazhou Hotel"));
+    ASSERT_EQ(pois.size(), 2) << "the hotel at Hongqiao is out of reach";
+    EXPECT_EQ(pois.first().name, QStringLiteral("Fangdian Business Hotel"));
+    EXPECT_EQ(pois.last().name, QStringLiteral("Huamu Garden Hotel"));
     EXPECT_GT(pois.first().distance, 0);
-    EXPECT_NEAR(pois.first().latitude, 23.0985, 1e-6);
+    EXPECT_LT(pois.first().distance, pois.last().distance);
+    EXPECT_NEAR(pois.first().latitude, 31.2075, 1e-6);
 }
 
 TEST_F(MapServiceTest, RefusalsAndTransportFailuresAreErrors) {

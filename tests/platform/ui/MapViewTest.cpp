@@ -4,14 +4,18 @@
 #include "platform/ui/Window.h"
 #include "support/UiTestSupport.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QNativeGestureEvent>
+#include <QWheelEvent>
+#include <functional>
 
 using namespace testsupport;
 
 namespace {
 
-const ui::MapCoordinate kExpo{23.1046, 113.3617};
-const ui::MapCoordinate kHotel{23.0985, 113.3702};
+const ui::MapCoordinate kExpo{31.2040, 121.5570};
+const ui::MapCoordinate kHotel{31.1900, 121.5800};
 
 std::shared_ptr<ui::MapAnnotation> pin(const ui::MapCoordinate &at, const QString &title = {}) {
     auto annotation = std::make_shared<ui::MapPointAnnotation>();
@@ -78,7 +82,15 @@ TEST_F(MapViewTest, ProjectsCoordinatesBothWaysAroundTheCentre) {
     EXPECT_GT(at12.x(), 0) << "east is right";
     EXPECT_GT(at12.y(), 0) << "south is down";
     map->setZoomLevel(40);
-    EXPECT_EQ(map->zoomLevel(), ui::MapView::kMaxZoomLevel);
+    EXPECT_EQ(map->zoomLevel(), map->maxZoomLevel());
+    // The zoom stays within the tile source's levels.
+    ui::MapTileSource source;
+    source.minZoom = 5;
+    source.maxZoom = 16;
+    map->setTileSource(source);
+    EXPECT_EQ(map->zoomLevel(), 16);
+    map->setZoomLevel(2);
+    EXPECT_EQ(map->zoomLevel(), 5);
 }
 
 TEST_F(MapViewTest, PinsStandOnTheirPointAndViewsAreReused) {
@@ -116,15 +128,53 @@ TEST_F(MapViewTest, TapsSelectOnePinAtATimeAndATapElsewhereDeselects) {
     EXPECT_EQ(delegate.events,
               (QStringList{"select expo", "deselect expo", "select hotel", "deselect hotel"}));
     EXPECT_EQ(map->selectedAnnotation(), nullptr);
-    // Removing the selected pin drops the selection quietly.
+    // Removing the selected pin deselects it, so whoever shows its details hides them.
     map->selectAnnotation(expo.get(), false);
     map->removeAnnotation(expo.get());
     EXPECT_EQ(map->selectedAnnotation(), nullptr);
-    EXPECT_EQ(delegate.events.size(), 5);
+    EXPECT_EQ(delegate.events.mid(4), (QStringList{"select expo", "deselect expo"}));
+    map->removeAnnotation(hotel.get());
+    EXPECT_EQ(delegate.events.size(), 6) << "an unselected pin goes quietly";
+}
+
+TEST_F(MapViewTest, ADragThatStartsOnAPinPansAndZoomKeepsThePointerStill) {
+    auto expo = pin(kExpo, "expo");
+    map->addAnnotation(expo);
+    ui::MapAnnotationView *view = map->viewForAnnotation(expo.get());
+    const QPoint onPin = view->geometry().center();
+    drag(&window, map->mapTo(&window, onPin), map->mapTo(&window, onPin + QPoint(-120, 0)));
+    EXPECT_TRUE(delegate.events.isEmpty()) << "a drag selects nothing";
+    EXPECT_GT(map->centerCoordinate().longitude, kExpo.longitude) << "a drag left shows the east";
+    EXPECT_NEAR(map->pointForCoordinate(kExpo).x(), 187.5 - 120, 0.5);
+    EXPECT_EQ(view->geometry().center(), onPin + QPoint(-120, 0)) << "the pin moved with the map";
+
+    // The wheel, a pinch and a double click zoom around the pointer.
+    const QPointF pointer(300, 100);
+    const ui::MapCoordinate under = map->coordinateForPoint(pointer);
+    const auto pointerStays = [&](const char *what) {
+        const QPointF now = map->pointForCoordinate(under);
+        EXPECT_NEAR(now.x(), pointer.x(), 1e-6) << what;
+        EXPECT_NEAR(now.y(), pointer.y(), 1e-6) << what;
+    };
+    QWheelEvent wheel(pointer, map->mapToGlobal(pointer), QPoint(), QPoint(0, 240), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(map, &wheel);
+    EXPECT_EQ(map->zoomLevel(), 13);
+    pointerStays("wheel");
+    QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2,
+                              pointer, pointer, map->mapToGlobal(pointer), 1.0, QPointF());
+    QCoreApplication::sendEvent(map, &pinch);
+    EXPECT_NEAR(map->zoomLevel(), 14, 1e-9);
+    pointerStays("pinch");
+    QMouseEvent twice(QEvent::MouseButtonDblClick, pointer, map->mapToGlobal(pointer),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(map, &twice);
+    EXPECT_EQ(map->zoomLevel(), 15);
+    pointerStays("double click");
 }
 
 TEST_F(MapViewTest, ShowAnnotationsFitsThemAll) {
-    const ui::MapCoordinate far{23.2, 113.2};
+    const ui::MapCoordinate far{31.30, 121.40};
     map->showAnnotations({pin(kExpo), pin(kHotel), pin(far)}, false);
     for (const auto &c : {kExpo, kHotel, far}) {
         const QPointF p = map->pointForCoordinate(c);
@@ -136,6 +186,34 @@ TEST_F(MapViewTest, ShowAnnotationsFitsThemAll) {
     for (const auto &c : {kExpo, kHotel, far})
         outside |= !QRectF(40, 40, 295, 520).contains(map->pointForCoordinate(c));
     EXPECT_TRUE(outside) << "the fit is the closest one";
+}
+
+TEST_F(MapViewTest, FollowingStopsWhenTheRegionIsSetInCode) {
+    const ui::MapCoordinate far{31.30, 121.40};
+    const struct {
+        const char *what;
+        std::function<void()> setRegion;
+    } cases[] = {
+        {"centre on one pin", [&] { map->setCenterCoordinate(far); }},
+        {"fit several",
+         [&] {
+             map->showAnnotations({pin(far), pin(kExpo)}, false);
+         }},
+    };
+    map->setShowsUserLocation(true);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        map->setUserTrackingMode(ui::MapView::UserTrackingMode::Follow);
+        map->setUserLocation(kHotel);
+        EXPECT_EQ(map->centerCoordinate(), kHotel);
+        c.setRegion();
+        const ui::MapCoordinate shown = map->centerCoordinate();
+        EXPECT_EQ(map->userTrackingMode(), ui::MapView::UserTrackingMode::None);
+        // A position source reports about once a second, mostly the same place.
+        map->setUserLocation(kHotel);
+        map->setUserLocation(kExpo);
+        EXPECT_EQ(map->centerCoordinate(), shown);
+    }
 }
 
 TEST_F(MapViewTest, FollowingTheUserCentresOnEachFixUntilAPan) {

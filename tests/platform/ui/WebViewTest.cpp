@@ -1,4 +1,5 @@
 #include "platform/ui/WebView.h"
+#include "platform/foundation/AppPaths.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WebEngine.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QWheelEvent>
@@ -163,6 +165,33 @@ TEST_F(WebViewTest, UnreachableHostIsAFailure) {
     EXPECT_FALSE(failed.first().at(0).toString().isEmpty());
 }
 
+// A failure says whether the page had begun to arrive: a page that breaks off did, a host that
+// refuses the connection gives none.
+TEST_F(WebViewTest, AFailureTellsWhetherThePageBeganToArrive) {
+    BrokenOffPage broken("<html><head><title>Half</title></head><body><p>the first part");
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const QUrl refused(QStringLiteral("http://127.0.0.1:%1/page").arg(probe.serverPort()));
+    probe.close();
+    const struct {
+        const char *what;
+        QUrl url;
+        bool arrived;
+    } cases[] = {{"broken off", broken.url(), true}, {"refused", refused, false}};
+    auto *web = makeWebView();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QSignalSpy failed(web, &ui::WebView::loadFailed);
+        bool arrivedThen = !c.arrived;
+        QObject::connect(web, &ui::WebView::loadFailed, web,
+                         [&] { arrivedThen = web->pageArrived(); });
+        web->load(c.url);
+        ASSERT_TRUE(waitUntil([&] { return !failed.isEmpty(); }, kLoadMs));
+        EXPECT_EQ(arrivedThen, c.arrived);
+        QObject::disconnect(web, &ui::WebView::loadFailed, web, nullptr);
+    }
+}
+
 TEST_F(WebViewTest, ScriptMessagesReachTheirHandlerOnlyFromTheMainDocument) {
     auto *web = makeWebView();
     QList<ui::ScriptMessage> received;
@@ -238,13 +267,15 @@ TEST_F(WebViewTest, ContentHeightSizesAViewPinnedWithoutHeight) {
     EXPECT_TRUE(waitUntil([&] { return web->height() == web->contentHeight(); })) << web->height();
 }
 
-TEST_F(WebViewTest, ClearingTheDataStoreRemovesCookies) {
+TEST_F(WebViewTest, ClearingTheDataStoreRemovesCookiesAndStoredData) {
     auto *web = makeWebView();
     pages.add(QStringLiteral("cookie"), "<script>document.cookie = 'visitor=1; max-age=3600';"
-                                        "</script>");
+                                        "localStorage.setItem('seen', 'yes');</script>");
     ASSERT_TRUE(loadAndWait(web, pages.url(QStringLiteral("cookie"))));
     EXPECT_EQ(evaluateScript(web, QStringLiteral("document.cookie")).toString(),
               QStringLiteral("visitor=1"));
+    EXPECT_EQ(evaluateScript(web, QStringLiteral("localStorage.getItem('seen')")).toString(),
+              QStringLiteral("yes"));
 
     ui::WebEngine::clearWebsiteDataStore();
     pages.add(QStringLiteral("reader"), "<p>reads</p>");
@@ -254,6 +285,32 @@ TEST_F(WebViewTest, ClearingTheDataStoreRemovesCookies) {
                    evaluateScript(web, QStringLiteral("document.cookie")).toString().isEmpty();
         },
         kLoadMs));
+    // A page opened after the clearing finds nothing of the earlier page's storage.
+    auto *later = makeWebView();
+    ASSERT_TRUE(loadAndWait(later, pages.url(QStringLiteral("reader"))));
+    EXPECT_EQ(
+        evaluateScript(later, QStringLiteral("String(localStorage.getItem('seen'))")).toString(),
+        QStringLiteral("null"));
+    EXPECT_TRUE(evaluateScript(later, QStringLiteral("document.cookie")).toString().isEmpty());
+}
+
+TEST_F(WebViewTest, ClearingBeforeTheEngineRunsRemovesEveryKindOfStoredFile) {
+    const QString storage = platform::AppPaths::dataDir() + QStringLiteral("/WebData");
+    const QString cache = platform::AppPaths::cachesDir() + QStringLiteral("/WebEngine");
+    const QStringList files{storage + QStringLiteral("/Cookies"),
+                            storage + QStringLiteral("/Local Storage/leveldb/000003.log"),
+                            storage + QStringLiteral("/IndexedDB/http_a_0.indexeddb.leveldb/LOG"),
+                            storage + QStringLiteral("/Service Worker/Database/LOG"),
+                            cache + QStringLiteral("/Cache/Cache_Data/index")};
+    for (const QString &path : files) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ui::WebEngine::clearWebsiteDataStore();
+    EXPECT_FALSE(ui::WebEngine::isStarted());
+    for (const QString &path : files)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
 }
 
 // Ctrl+wheel and a pinch, as the user makes them on the page's render widget.

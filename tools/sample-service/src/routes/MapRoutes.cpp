@@ -1,9 +1,12 @@
+#include "MapTiles.h"
 #include "SampleService.h"
 #include "routes/Routes.h"
 
+#include <QCache>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QtMath>
 #include <algorithm>
 
@@ -67,12 +70,20 @@ bool sameCity(const QJsonValue &city, const QString &asked) {
            (bare(city[u"zh"].toString()) == wanted || bare(city[u"en"].toString()) == wanted);
 }
 
+constexpr int kRenderedTiles = 2000;
+
 class MapRoutes {
 public:
     explicit MapRoutes(SampleService &service)
-        : m_service(service) {}
+        : m_service(service)
+        , m_tiles(service.content().dir()) {
+        m_rendered.setMaxCost(kRenderedTiles);
+    }
 
-    Answer answer(const RecordedRequest &request) const {
+    Answer answer(const RecordedRequest &request) {
+        // Tiles, like those of a public tile service, need no key.
+        if (request.path.startsWith(u"map-service/tiles/"))
+            return tile(request);
         if (request.queryItem(QStringLiteral("key")).isEmpty())
             return refused(QStringLiteral("INVALID_USER_KEY"));
         const bool isEn = request.queryItem(QStringLiteral("language")) == u"en";
@@ -95,6 +106,37 @@ private:
         return m_service.content().raw(QStringLiteral("map-service")).toObject();
     }
 
+    // tiles/{z}/{x}/{y}.png or {y}@2x.png, labelled in `lang` ("en" or else Chinese).
+    Answer tile(const RecordedRequest &request) {
+        static const QRegularExpression kPath(
+            QStringLiteral("^map-service/tiles/(\\d+)/(\\d+)/(\\d+)(@2x)?\\.png$"));
+        const QRegularExpressionMatch match = kPath.match(request.path);
+        const bool isEn = request.queryItem(QStringLiteral("lang")) == u"en";
+        QByteArray png;
+        if (match.hasMatch()) {
+            const QString key = request.path + (isEn ? u'e' : u'z');
+            if (const QByteArray *held = m_rendered.object(key)) {
+                png = *held;
+            } else {
+                png = m_tiles.render(match.captured(1).toInt(), match.captured(2).toInt(),
+                                     match.captured(3).toInt(), match.hasCaptured(4) ? 2 : 1, isEn,
+                                     raw().value(u"places").toArray());
+                if (!png.isEmpty())
+                    m_rendered.insert(key, new QByteArray(png));
+            }
+        }
+        Answer answer;
+        if (png.isEmpty()) {
+            answer.status = 404;
+            answer.contentType = "text/plain";
+            answer.body = "no such tile";
+            return answer;
+        }
+        answer.contentType = "image/png";
+        answer.body = png;
+        return answer;
+    }
+
     // The district nearest the point, within reach; an empty address component farther out.
     Answer regeo(const RecordedRequest &request, bool isEn) const {
         const auto point = location(request);
@@ -114,7 +156,7 @@ private:
         QJsonObject component;
         QString formatted;
         if (!nearest.isEmpty()) {
-            for (const QString key : {QStringLiteral("province"), QStringLiteral("city"),
+            for (const QString &key : {QStringLiteral("province"), QStringLiteral("city"),
                                       QStringLiteral("district"), QStringLiteral("township")})
                 component.insert(key, Content::pickLanguage(nearest.value(key), isEn));
             const QStringList parts{
@@ -217,6 +259,8 @@ private:
     }
 
     SampleService &m_service;
+    MapTiles m_tiles;
+    QCache<QString, QByteArray> m_rendered;
 };
 
 } // namespace
