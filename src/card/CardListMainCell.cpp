@@ -23,8 +23,10 @@ constexpr qreal kIconLeft = 93;
 constexpr qreal kIconTop = 16;
 constexpr qreal kTextLeft = 10;
 constexpr qreal kLineGap = 8;
-const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
-const QColor kTextColor = ui::Color::rgb(153, 153, 153);
+// White on the dark coupon pictures, which the card zone's white text shares; grey text on
+// them, or on a light coupon, stays below 4.5:1.
+const QColor kTitleColor = Qt::white;
+const QColor kTextColor = Qt::white;
 } // namespace
 
 CardListMainCell::CardListMainCell(QWidget *parent)

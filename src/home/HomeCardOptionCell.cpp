@@ -27,9 +27,14 @@ constexpr qreal kButtonWidth = 58;
 constexpr qreal kButtonHeight = 30;
 constexpr qreal kButtonRadius = 4;
 const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
-const QColor kContentColor = ui::Color::rgb(119, 119, 119);
-const QColor kClaimColor = ui::Color::rgb(77, 184, 158);
+// (119, 119, 119) on the white card is 4.48:1, just short of readable small text.
+const QColor kContentColor = ui::Color::rgb(112, 112, 112);
+// The claim green is dark enough for its white title (4.5:1); the claimed grey takes a grey
+// title, white on it is unreadable.
+const QColor kClaimColor = ui::Color::rgb(30, 122, 102);
+const QColor kClaimTitleColor = Qt::white;
 const QColor kClaimedColor = ui::Color::rgb(242, 242, 242);
+const QColor kClaimedTitleColor = ui::Color::rgb(102, 102, 102);
 const QString kClaimPath = QStringLiteral("information/expense-api/add-collect");
 } // namespace
 
@@ -120,6 +125,7 @@ void HomeCardOptionCell::showClaimed(bool claimed) {
     ui::Button *button = receiveBtn();
     button->setTitle(LocalizedText(claimed ? QStringLiteral("已领取") : QStringLiteral("领券")));
     button->setBackgroundColor(claimed ? kClaimedColor : kClaimColor);
+    button->setTitleColor(claimed ? kClaimedTitleColor : kClaimTitleColor);
     button->setUserInteractionEnabled(!claimed);
 }
 

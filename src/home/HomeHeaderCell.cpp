@@ -6,6 +6,7 @@
 #include "app/shell/AfterFirstPaint.h"
 #include "app/shell/BannerRouter.h"
 #include "app/shell/LocalizedText.h"
+#include "app/shell/OutsidePage.h"
 #include "app/shell/TopScreenPush.h"
 #include "exhibition/map/MapCircumPointVC.h"
 #include "home/HomeLog.h"
@@ -256,9 +257,9 @@ void HomeHeaderCell::showWeather(const QList<platform::MapLiveWeather> &lives) {
 void HomeHeaderCell::actionWeather() {
     auto *page = new QZWebViewVC;
     page->setTitle(LocalizedText(QStringLiteral("天气详情")));
-    page->setWebUrl(QString::fromUtf8(AccountManager::shared().account().is_en == 1
-                                          ? build::kWeatherPageEnUrl
-                                          : build::kWeatherPageUrl));
+    page->setWebUrl(OutsidePage::address(AccountManager::shared().account().is_en == 1
+                                             ? build::kWeatherPageEnUrl
+                                             : build::kWeatherPageUrl));
     ui::ViewController *owner = ViewExtension::viewController(this);
     if (owner && owner->navigationController())
         owner->navigationController()->pushViewController(page, true);

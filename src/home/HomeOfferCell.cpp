@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "app/session/AccountManager.h"
 #include "app/shell/LocalizedText.h"
+#include "app/shell/OutsidePage.h"
 #include "app/shell/TopScreenPush.h"
 #include "exhibition/map/MapCircumPointVC.h"
 #include "home/HomeNavigation.h"
@@ -135,9 +136,9 @@ void HomeOfferCell::createUI() {
 }
 
 QString HomeOfferCell::translationPageUrl() {
-    return QString::fromUtf8(AccountManager::shared().account().is_en == 1
-                                 ? build::kTranslationPageEnUrl
-                                 : build::kTranslationPageUrl);
+    return OutsidePage::address(AccountManager::shared().account().is_en == 1
+                                    ? build::kTranslationPageEnUrl
+                                    : build::kTranslationPageUrl);
 }
 
 void HomeOfferCell::actionMaskView(int tag) {

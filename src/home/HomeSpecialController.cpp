@@ -4,6 +4,7 @@
 #include "app/content/InformCategoryParam.h"
 #include "app/content/InformListParam.h"
 #include "app/shell/LocalizedText.h"
+#include "app/shell/OutsidePage.h"
 #include "home/HomeLog.h"
 #include "home/HomeServeTypeView.h"
 #include "home/HomeSpecialDetailsController.h"
@@ -251,7 +252,7 @@ void HomeSpecialController::handleLoadCompleted() {
 }
 
 void HomeSpecialController::actionSpecial() {
-    const QString link = QString::fromUtf8(build::kOfficialAppUrl);
+    const QString link = OutsidePage::address(build::kOfficialAppUrl);
     const QUrl url(link);
     if (url.isValid() && !url.scheme().isEmpty() && ExternalUrlOpener::open(url))
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/LoginViewController.h"
+#include "app/session/AccountManager.h"
 #include "kit/ui/HUDToastSink.h"
 #include "platform/ui/Hud.h"
 #include "support/UiAppScreenTest.h"
@@ -15,6 +16,12 @@ protected:
     QString answerOf(const QString &rand) const {
         const auto captcha = service.verifyCodes().captcha(rand);
         return captcha ? captcha->answer : QString();
+    }
+    // A captcha answered as the login screen would send it: once the login screen has shown
+    // one, the service signs nobody in by password without one.
+    AccountManager::Captcha loginCaptcha() {
+        const auto &captcha = service.verifyCodes().issueCaptcha(QString());
+        return AccountManager::Captcha{captcha.answer, captcha.rand};
     }
 };
 

@@ -45,6 +45,13 @@ protected:
         tap(findByName(login->view(), QStringLiteral("loginBtn")));
     }
     QString answer(LoginViewController *login) const { return answerOf(login->vLogin()->rand()); }
+    // A tap on the picture for a new captcha (each takes one login); its answer.
+    QString renewCaptcha(LoginViewController *login) {
+        const QString before = login->vLogin()->rand();
+        tap(findByName(login->view(), QStringLiteral("codeBtn")));
+        EXPECT_TRUE(waitUntil([&] { return login->vLogin()->rand() != before; }));
+        return answer(login);
+    }
 };
 
 TEST_F(LoginViewControllerTest, ValidationToastsInOrderAndSendsOnlyWhatPasses) {
@@ -64,8 +71,9 @@ TEST_F(LoginViewControllerTest, ValidationToastsInOrderAndSendsOnlyWhatPasses) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        const QString typed = c.sendsLogin ? renewCaptcha(login) : c.code;
         service.clearRequests();
-        fill(login, c.user, c.password, c.code);
+        fill(login, c.user, c.password, typed);
         tapLogin(login);
         if (c.sendsLogin) {
             ASSERT_TRUE(waitUntil([&] { return hudText(login->view()) == c.toast; }));
@@ -146,14 +154,15 @@ TEST_F(LoginViewControllerTest, RefusalsShowTheServiceMessageAndLeaveTheFormAsIt
         QString toast;
     } cases[] = {
         {"wrong password", "not-the-password", true, "账号或密码错误"},
-        {"wrong captcha", "sample-pass-1", false, "图片验证码错误"},
+        {"wrong captcha", "sample-pass-1", false, "图片验证码错误，请点击图片换一张"},
     };
     int completions = 0;
     LoginViewController *login = presentLogin([&completions] { ++completions; });
     ASSERT_TRUE(login);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const QString code = c.rightCaptcha ? answer(login) : QStringLiteral("xxxx");
+        const QString right = renewCaptcha(login);
+        const QString code = c.rightCaptcha ? right : QStringLiteral("xxxx");
         fill(login, "13800138000", c.password, code);
         const QString rand = login->vLogin()->rand();
         tapLogin(login);
@@ -164,6 +173,10 @@ TEST_F(LoginViewControllerTest, RefusalsShowTheServiceMessageAndLeaveTheFormAsIt
         EXPECT_EQ(login->vLogin()->rand(), rand);
         EXPECT_EQ(window()->topLevelViewController(), login);
     }
+    // The form sent again as it stands: its captcha took its one answer.
+    tapLogin(login);
+    ASSERT_TRUE(
+        waitUntil([&] { return hudText(login->view()) == u"图片验证码已失效，请点击图片换一张"; }));
     EXPECT_EQ(completions, 0);
     EXPECT_TRUE(AccountManager::isNeedLogin());
 }

@@ -120,7 +120,7 @@ TEST_F(PasswordResetTest, AResetWithTheSmsCodeClosesBothStepsAndTheNewPasswordSi
 
     std::optional<bool> signedIn;
     AccountManager::loginWithUserName(
-        kPhone, AccountManager::passwordEncrypt("fresh-pass-9"), {},
+        kPhone, AccountManager::passwordEncrypt("fresh-pass-9"), loginCaptcha(),
         [&](const std::optional<AccSigninResp> &reply) { signedIn = reply && reply->success; }, {});
     ASSERT_TRUE(waitUntil([&] { return signedIn.has_value(); }));
     EXPECT_TRUE(*signedIn);

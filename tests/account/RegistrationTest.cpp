@@ -138,7 +138,7 @@ TEST_F(RegistrationTest, ARegisteredAccountClosesTheFlowAndCanSignIn) {
 
     bool signedIn = false;
     AccountManager::loginWithUserName(
-        kPhone, AccountManager::passwordEncrypt("visit-2024"), {},
+        kPhone, AccountManager::passwordEncrypt("visit-2024"), loginCaptcha(),
         [&](const std::optional<AccSigninResp> &reply) { signedIn = reply && reply->success; }, {});
     EXPECT_TRUE(waitUntil([&] { return signedIn; }));
 }

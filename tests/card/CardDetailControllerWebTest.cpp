@@ -66,7 +66,7 @@ TEST_F(CardDetailControllerTest, BrowsingShowsTheHeaderAndPageAndOffersOnlyClaim
     ASSERT_EQ(service.requests(kInfoPath).size(), 1);
     EXPECT_EQ(service.requests(kInfoPath)[0].field("id"), "2");
     CardDetailsHeadView *header = detail->detailView();
-    EXPECT_EQ(header->nameLabel()->text(), QStringLiteral("烧鹅饭立减十元"));
+    EXPECT_EQ(header->nameLabel()->text(), QStringLiteral("小笼包立减十元"));
     EXPECT_EQ(header->endLabel()->text(), QStringLiteral("有效时间：2030-12-31"));
     EXPECT_TRUE(header->phoneLabel()->text().startsWith(QStringLiteral("电话：")));
     EXPECT_TRUE(header->addressLabel()->text().startsWith(QStringLiteral("地址：")));

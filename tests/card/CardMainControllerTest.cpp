@@ -1,10 +1,12 @@
 #include "CardScreenTest.h"
 
 #include "app/search/CommonSearchVC.h"
+#include "app/session/AccountManager.h"
 #include "card/CardClaimButton.h"
 #include "card/CardListController.h"
 #include "card/CardListMainCell.h"
 #include "card/CardMainController.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/PagedMenuController.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
+#include "support/UiTextContrast.h"
 
 #include <gtest/gtest.h>
 
@@ -76,14 +79,14 @@ TEST_F(CardMainControllerTest, LoadsTheCategoriesThenTheFirstPagesCards) {
     EXPECT_TRUE(cards[0].field("is_top").isNull());
     EXPECT_TRUE(cards[0].field("key_word").isNull());
     EXPECT_EQ(names(page->listData()),
-              (QStringList{"早茶套餐八折", "烧鹅饭立减十元", "糖水铺第二份半价", "江景餐厅免服务费",
-                           "海鲜大排档赠菜一份"}));
+              (QStringList{"本帮菜套餐八折", "小笼包立减十元", "甜品铺第二份半价",
+                           "江景餐厅免服务费", "海鲜餐厅赠菜一份"}));
     EXPECT_EQ(page->tableView()->numberOfRows(0), 5);
     EXPECT_EQ(page->tableView()->rectForRow({0, 0}).height(), 150);
 
     CardListMainCell *first = row(page, 0);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->labTitle()->text(), QStringLiteral("早茶套餐八折"));
+    EXPECT_EQ(first->labTitle()->text(), QStringLiteral("本帮菜套餐八折"));
     EXPECT_EQ(first->labTime()->text(), QStringLiteral("有效日期：2030-12-31"));
     EXPECT_TRUE(first->labTel()->text().startsWith(QStringLiteral("电话：")));
     EXPECT_TRUE(first->labAddress()->text().startsWith(QStringLiteral("地址：")));
@@ -102,6 +105,50 @@ TEST_F(CardMainControllerTest, RowsCycleRedYellowGreenCoupons) {
         CardListMainCell *cell = row(page, r);
         ASSERT_TRUE(cell) << r;
         EXPECT_EQ(cell->imgvBG()->image(), ui::Image::named(coupons[r])) << r;
+    }
+}
+
+TEST_F(CardMainControllerTest, CouponTextIsReadableInBothLanguagesAndClearOfTheTearLine) {
+    for (const char *language : {"zh-Hans", "en"}) {
+        SCOPED_TRACE(language);
+        platform::UserDefaults::setValue(QStringLiteral("appLanguage"),
+                                         QString::fromLatin1(language));
+        AccountManager::shared().account().is_en = qstrcmp(language, "en") == 0 ? 1 : 0;
+        service.clearRequests();
+        CardListController *page = loadedPage(open(), 0, 1);
+        ASSERT_TRUE(page);
+        ASSERT_GE(page->listData().size(), 3);
+        // Red, yellow and green coupons.
+        for (int r = 0; r < 3; ++r) {
+            SCOPED_TRACE(r);
+            CardListMainCell *cell = row(page, r);
+            ASSERT_TRUE(cell);
+            QWidget *root = cell->window();
+            for (ui::Label *label :
+                 {cell->labTitle(), cell->labTime(), cell->labTel(), cell->labAddress()}) {
+                ASSERT_FALSE(label->text().isEmpty()) << label->objectName().toStdString();
+                EXPECT_GE(lowestTextContrast(root, label), 4.5)
+                    << label->objectName().toStdString();
+            }
+            for (const bool claimed : {false, true}) {
+                cell->btnGet()->setEnabled(!claimed);
+                EXPECT_GE(lowestTextContrast(root, cell->btnGet()), 4.5) << claimed;
+            }
+
+            const int tear = cell->imgvBG()->y() + dashedLineY(cell->imgvBG());
+            ASSERT_GT(tear, cell->imgvBG()->y());
+            auto clear = [tear](const QRect &area) {
+                return area.bottom() < tear || area.top() > tear;
+            };
+            for (ui::Label *label :
+                 {cell->labTitle(), cell->labTime(), cell->labTel(), cell->labAddress()})
+                EXPECT_TRUE(clear(textArea(cell, label))) << label->objectName().toStdString();
+            EXPECT_TRUE(clear(cell->imgvIcon()->geometry()));
+            EXPECT_TRUE(clear(cell->btnGet()->geometry()));
+        }
+        renderToPng(window.get(), QStringLiteral("card-tab-coupons-%1").arg(language));
+        nav->popViewController(false);
+        waitForAnimations();
     }
 }
 

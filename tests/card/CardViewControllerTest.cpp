@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PagedMenuBar.h"
 #include "platform/ui/PagedMenuController.h"
+#include "support/UiTextContrast.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,33 @@ protected:
         return static_cast<CardListCell *>(page->vCollection()->cellForItem({0, item}));
     }
 };
+
+// The card tab's coupon pictures, stretched to the zone's cards, keep their white text readable
+// and their tear line between the name and the details.
+TEST_F(CardViewControllerTest, ZoneCardsAreReadableAndClearOfTheTearLine) {
+    CardListViewController *page = loadedPage(open(), 0, 1);
+    ASSERT_TRUE(page);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        // Each card in its turn in the middle of the screen, where the text is measured.
+        page->vCollection()->setContentOffset(QPointF(275 * i, 0));
+        CardListCell *cell = card(page, i);
+        ASSERT_TRUE(cell);
+        waitForAnimations();
+        QWidget *root = cell->window();
+        const int tear = dashedLineY(cell->imgvBG());
+        ASSERT_GT(tear, 0);
+        for (ui::Label *label :
+             {cell->labTitle(), cell->labTime(), cell->labTel(), cell->labAddress()}) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            EXPECT_GE(lowestTextContrast(root, label), 4.5);
+            const QRect area = textArea(cell, label);
+            EXPECT_TRUE(area.bottom() < tear || area.top() > tear);
+        }
+        EXPECT_GE(lowestTextContrast(root, cell->btnGet()), 4.5);
+        EXPECT_LT(cell->imgvIcon()->geometry().bottom(), tear);
+    }
+}
 
 TEST_F(CardViewControllerTest, ShowsItsOwnHeaderInPlaceOfTheNavigationBar) {
     CardViewController *screen = open();

@@ -77,7 +77,7 @@ TEST_F(MoreCouponControllerTest, TheReceivedPageListsTheValidCardsHeld) {
     EXPECT_EQ(page->tableView()->rectForRow({0, 0}).height(), 160);
     MoreCouponCell *cell = row(page, 0);
     ASSERT_TRUE(cell);
-    EXPECT_EQ(cell->nameLabel()->text(), QStringLiteral("早茶套餐八折"));
+    EXPECT_EQ(cell->nameLabel()->text(), QStringLiteral("本帮菜套餐八折"));
     EXPECT_EQ(cell->endLabel()->text(), QStringLiteral("有效时间：2030-12-31"));
     EXPECT_TRUE(cell->phoneLabel()->text().startsWith(QStringLiteral("电话：")));
     EXPECT_EQ(cell->id(), QStringLiteral("1"));

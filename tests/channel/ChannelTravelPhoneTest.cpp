@@ -263,10 +263,10 @@ TEST_F(ChannelTravelPhoneTest, OfferRowPriceAndCallFollowEachItem) {
     InformListDM priced;
     priced.title = QStringLiteral("王老师");
     priced.cash = QStringLiteral("800");
-    priced.phone = QStringLiteral("020-8000-6001");
+    priced.phone = QStringLiteral("021-5888 6001");
     cell->setListDM(priced);
     EXPECT_EQ(cell->contentLabel()->text(), QStringLiteral("800元/日起"));
-    EXPECT_EQ(cell->phoneStr(), QStringLiteral("020-8000-6001"));
+    EXPECT_EQ(cell->phoneStr(), QStringLiteral("021-5888 6001"));
     InformListDM unpriced;
     unpriced.title = QStringLiteral("李先生");
     cell->setListDM(unpriced); // reused: no leftover price or number

@@ -72,10 +72,10 @@ TEST_F(GlobalSearchTest, ListsEachCategoryOnItsPageAndOpensAnArticleAndACard) {
     EXPECT_TRUE(screen->navigationController());
     EXPECT_TRUE(screen->titles().isEmpty());
 
-    search(screen, QStringLiteral("早茶"));
+    search(screen, QStringLiteral("本帮菜"));
     ASSERT_TRUE(waitUntil([screen] { return !screen->titles().isEmpty(); }));
     const auto sent = service.requests(kSearchPath).last();
-    EXPECT_EQ(sent.field(QStringLiteral("key_word")), QStringLiteral("早茶"));
+    EXPECT_EQ(sent.field(QStringLiteral("key_word")), QStringLiteral("本帮菜"));
     EXPECT_EQ(sent.field(QStringLiteral("is_app")), QStringLiteral("1"));
     EXPECT_EQ(sent.field(QStringLiteral("pages")), QStringLiteral("10"));
     EXPECT_EQ(sent.field(QStringLiteral("start_page")), QStringLiteral("0"));
@@ -91,7 +91,7 @@ TEST_F(GlobalSearchTest, ListsEachCategoryOnItsPageAndOpensAnArticleAndACard) {
     EXPECT_EQ(asked.field(QStringLiteral("cate_id")), screen->listData().at(0).pid);
     EXPECT_EQ(asked.field(QStringLiteral("seat_id")), QStringLiteral("1"));
     EXPECT_EQ(asked.field(QStringLiteral("pages")), QStringLiteral("20"));
-    EXPECT_EQ(rowTitles(articles), QStringList{QStringLiteral("早茶十大名点")});
+    EXPECT_EQ(rowTitles(articles), QStringList{QStringLiteral("本帮菜十大名菜")});
     tap(articles->tableView()->cellForRow({0, 0}));
     waitForAnimations();
     auto *article = qobject_cast<ExhRegDetailsController *>(top());
@@ -106,7 +106,7 @@ TEST_F(GlobalSearchTest, ListsEachCategoryOnItsPageAndOpensAnArticleAndACard) {
     const auto cardAsk = service.requests(kCardsPath).last();
     EXPECT_EQ(cardAsk.field(QStringLiteral("cate_id")), screen->listData().at(1).id);
     EXPECT_TRUE(cardAsk.field(QStringLiteral("seat_id")).isNull());
-    EXPECT_EQ(cardAsk.field(QStringLiteral("key_word")), QStringLiteral("早茶"));
+    EXPECT_EQ(cardAsk.field(QStringLiteral("key_word")), QStringLiteral("本帮菜"));
     ASSERT_EQ(cards->tableView()->numberOfRows(0), 1);
     tap(cards->tableView()->cellForRow({0, 0}));
     waitForAnimations();
@@ -144,7 +144,7 @@ TEST_F(GlobalSearchTest, AnEmptyKeywordOrNoResultKeepsTheShownResults) {
 TEST_F(GlobalSearchTest, AReusedPageReloadsAndAnUnknownKindEndsAtOnce) {
     CommonSearchVC *screen = openSearch();
     ASSERT_TRUE(screen);
-    search(screen, QStringLiteral("早茶"));
+    search(screen, QStringLiteral("本帮菜"));
     ASSERT_TRUE(waitUntil([screen] { return !screen->titles().isEmpty(); }));
     ComSearchListVC *page = loadedPage(screen, 0);
     ASSERT_TRUE(page);
@@ -156,7 +156,7 @@ TEST_F(GlobalSearchTest, AReusedPageReloadsAndAnUnknownKindEndsAtOnce) {
     ASSERT_TRUE(waitUntil([page] { return !page->tableView()->refreshHeader()->isRefreshing(); }));
     EXPECT_EQ(service.requests(kInformationPath).last().field(QStringLiteral("key_word")),
               QStringLiteral("酒店"));
-    EXPECT_TRUE(page->listDM().list.isEmpty()); // no hotel among the tea-house category
+    EXPECT_TRUE(page->listDM().list.isEmpty()); // no hotel among the food category
 
     ComSearchDM other = page->serarchData();
     other.expense = 7;

@@ -197,9 +197,9 @@ TYPED_TEST(ExhCategoryListControllerTest, APageClosedBeforeItsAnswerDropsIt) {
 // The rows show the server's texts as they come: no parsing of dates, nothing filled in.
 TEST(ExhCardRowCellTest, RowsShowTheirItemsTexts) {
     InformListDM item;
-    item.title = QStringLiteral("第136届博览会第一期");
-    item.remark = QStringLiteral("电子电器、机械、新能源");
-    item.address = QStringLiteral("南湾国际会展中心A区");
+    item.title = QStringLiteral("电子电器与新能源展");
+    item.remark = QStringLiteral("Brevan 国际博览会 · 消费电子、家电、光伏与储能");
+    item.address = QStringLiteral("Brevan 国际博览中心 A 馆、B 馆");
     item.create_time = QStringLiteral("2024-09-01 09:00:00");
     item.start_time = QStringLiteral("2024/10/15");
     item.end_time = QStringLiteral("10-19");

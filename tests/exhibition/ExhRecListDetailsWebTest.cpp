@@ -38,7 +38,7 @@ TEST_F(ExhRecListDetailsTest, ExhibitionHeaderRowsOpenTheMapsWebsiteAndContacts)
     EXPECT_EQ(header->collectBtn()->geometry().right(), 375 - 15 - 1);
     EXPECT_EQ(header->nameLabel()->geometry().right(), 375 - 93 - 1);
     QZTableView *rows = header->tableView();
-    EXPECT_EQ(rowTitle(rows, 0), QStringLiteral("南湾国际会展中心A区"));
+    EXPECT_EQ(rowTitle(rows, 0), QStringLiteral("Brevan 国际博览中心 A 馆、B 馆"));
     EXPECT_EQ(rowTitle(rows, 1), QStringLiteral("展会官网"));
     EXPECT_EQ(rowTitle(rows, 2), QStringLiteral("联系主办方"));
 
@@ -49,9 +49,9 @@ TEST_F(ExhRecListDetailsTest, ExhibitionHeaderRowsOpenTheMapsWebsiteAndContacts)
     choose(QStringLiteral("苹果本机地图"));
     ASSERT_EQ(platform::SystemMaps::requests().size(), 1);
     EXPECT_EQ(platform::SystemMaps::requests()[0].destinationName,
-              QStringLiteral("南湾国际会展中心A区"));
-    EXPECT_EQ(platform::SystemMaps::requests()[0].latitude, 23.1033);
-    EXPECT_EQ(platform::SystemMaps::requests()[0].longitude, 113.3629);
+              QStringLiteral("Brevan 国际博览中心 A 馆、B 馆"));
+    EXPECT_EQ(platform::SystemMaps::requests()[0].latitude, 31.2040);
+    EXPECT_EQ(platform::SystemMaps::requests()[0].longitude, 121.5570);
 
     tapRow(rows, 2);
     ASSERT_TRUE(alert());
@@ -60,19 +60,19 @@ TEST_F(ExhRecListDetailsTest, ExhibitionHeaderRowsOpenTheMapsWebsiteAndContacts)
     choose(QStringLiteral("传真"));
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->title(), QStringLiteral("传真"));
-    EXPECT_EQ(alert()->message(), QStringLiteral("020-2608-8889"));
+    EXPECT_EQ(alert()->message(), QStringLiteral("021-5888 1235"));
     choose(QStringLiteral("确定"));
     tapRow(rows, 2);
     choose(QStringLiteral("电子邮箱"));
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->title(), QStringLiteral("邮箱"));
-    EXPECT_EQ(alert()->message(), QStringLiteral("service@fair.example.com"));
+    EXPECT_EQ(alert()->message(), QStringLiteral("service@brevan-fair.example"));
     choose(QStringLiteral("确定"));
 
     tapRow(rows, 1);
     auto *site = qobject_cast<QZWebViewVC *>(nav->topViewController());
     ASSERT_TRUE(site);
-    EXPECT_EQ(site->webUrl(), QStringLiteral("https://fair.example.com"));
+    EXPECT_EQ(site->webUrl(), QStringLiteral("https://brevan-fair.example"));
 }
 
 TEST_F(ExhRecListDetailsTest, ExhibitionWithoutWebsiteShowsTheNoticeAndSavedOnesOpenSaved) {
@@ -106,8 +106,8 @@ TEST_F(ExhRecListDetailsTest, VenueHeaderTransportAndContactBar) {
     EXPECT_EQ(detail->page()->pageView()->contentFrame(header), QRectF(0, -380, 375, 380));
     EXPECT_EQ(detail->page()->pageView()->contentInset(), QMarginsF(0, 380, 0, 600));
     EXPECT_EQ(detail->contactBtn()->geometry(), QRect(0, 812 - 49, 375, 49));
-    EXPECT_EQ(header->areaLabel()->text(), QStringLiteral("展馆面积：A、B、C、D四区"));
-    EXPECT_EQ(rowTitle(header->tableView(), 0), QStringLiteral("阅江中路380号"));
+    EXPECT_EQ(header->areaLabel()->text(), QStringLiteral("展馆面积：A、B、C、D 四馆"));
+    EXPECT_EQ(rowTitle(header->tableView(), 0), QStringLiteral("上海市浦东新区芳甸路 1888 号"));
     EXPECT_EQ(rowTitle(header->tableView(), 1), QStringLiteral("公共交通"));
     EXPECT_EQ(header->collectBtn()->title(), QStringLiteral("收藏"));
 
@@ -115,7 +115,7 @@ TEST_F(ExhRecListDetailsTest, VenueHeaderTransportAndContactBar) {
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->style(), ui::AlertController::Style::Alert);
     EXPECT_EQ(alert()->title(), QStringLiteral("附近交通"));
-    EXPECT_EQ(alert()->message(), QStringLiteral("地铁8号线会展中心站"));
+    EXPECT_EQ(alert()->message(), QStringLiteral("地铁 9 号线芳甸路站"));
     choose(QStringLiteral("确定"));
 
     platform::UrlOpener::setOpenableSchemes(
@@ -127,7 +127,7 @@ TEST_F(ExhRecListDetailsTest, VenueHeaderTransportAndContactBar) {
     tap(detail->contactBtn());
     waitForAnimations();
     ASSERT_TRUE(alert());
-    EXPECT_EQ(titles(alert()), (QStringList{"关闭", "020-2608-1000"}));
+    EXPECT_EQ(titles(alert()), (QStringList{"关闭", "021-5888 1000"}));
     EXPECT_EQ(alert()->actions()[1].style, ui::AlertAction::Style::Destructive);
     choose(QStringLiteral("关闭"));
 

@@ -28,7 +28,7 @@ TEST_F(ExhRegDetailsTest, ShowsTheArticlesPageUnderItsHeaderWithTheLinksUnderThe
     EXPECT_EQ(sent(kFollow, "pages"), QStringList{"20"});
 
     ExhRegDetailHeaderView *header = detail->detailView();
-    EXPECT_EQ(header->nameLabel()->text(), QStringLiteral("第136届博览会第一期"));
+    EXPECT_EQ(header->nameLabel()->text(), QStringLiteral("电子电器与新能源展"));
     EXPECT_EQ(header->timeBtn()->title(), QStringLiteral("2024-09-01")) << "the day only";
     EXPECT_EQ(header->collectBtn()->title(), QStringLiteral("730"));
     EXPECT_EQ(header->lookBtn()->title(), QStringLiteral("8120"));

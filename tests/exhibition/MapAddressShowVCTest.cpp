@@ -13,7 +13,7 @@ TEST(MapAddressShowVC, FillsTheViewWithAMapCentredOnThePlace) {
     MapAddressShowVC screen;
     screen.setLatitude(23.1017);
     screen.setLongitude(113.3631);
-    screen.setStrAddress(QStringLiteral("阅江中路380号"));
+    screen.setStrAddress(QStringLiteral("上海市浦东新区芳甸路 1888 号"));
     ui::View *root = screen.view();
     root->resize(375, 812);
     root->layoutIfNeeded();

@@ -65,7 +65,7 @@ TEST_F(HomeCardControllerTest, ListsTheFirstPageOfTheCategoryFromBothRequests) {
     EXPECT_TRUE(screen->title().isEmpty());
     EXPECT_TRUE(screen->tableView()->refreshHeader()->isLastUpdatedTimeHidden());
     EXPECT_EQ(rowNames(screen),
-              QStringList({QStringLiteral("早茶套餐八折"), QStringLiteral("烧鹅饭立减十元")}));
+              QStringList({QStringLiteral("本帮菜套餐八折"), QStringLiteral("小笼包立减十元")}));
     EXPECT_EQ(screen->tableView()->rectForRow(ui::IndexPath::forRow(0, 0)).height(), 105);
     EXPECT_EQ(screen->tableView()->cellForRow(ui::IndexPath::forRow(0, 0))->selectionStyle(),
               ui::TableViewCell::SelectionStyle::None);

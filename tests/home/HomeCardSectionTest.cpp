@@ -3,7 +3,9 @@
 #include "home/HomeCardCell.h"
 #include "home/HomeCardOptionCell.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/PagedMenuBar.h"
+#include "support/UiTextContrast.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +159,26 @@ TEST_F(HomeCardSectionTest, AFailedClaimKeepsTheButtonAndARowReusedForAnotherCar
     row->setExpendDM(card("8"));
     EXPECT_EQ(row->receiveBtn()->title(), QStringLiteral("领券"));
     EXPECT_TRUE(row->receiveBtn()->isUserInteractionEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HomeCardSectionTest, EveryTextOfACardRowIsReadableClaimedOrNot) {
+    for (const bool claimed : {false, true}) {
+        SCOPED_TRACE(claimed);
+        InformExpendDM dm = card(QStringLiteral("7"), claimed);
+        dm.name = QStringLiteral("外滩江景餐厅 Bund riverside");
+        dm.remark = QStringLiteral("凭券享晚市套餐八折");
+        HomeCardOptionCell *row = makeRow(dm);
+        QWidget *window = row->window();
+        EXPECT_GE(lowestTextContrast(window, row->titleLabel()), 4.5);
+        EXPECT_GE(lowestTextContrast(window, row->contentLabel()), 4.5);
+        ASSERT_FALSE(row->receiveBtn()->currentTitle().isEmpty());
+        EXPECT_GE(lowestTextContrast(window, row->receiveBtn()), 4.5);
+        row->deleteLater();
+    }
 }
 
 } // namespace

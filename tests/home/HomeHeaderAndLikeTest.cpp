@@ -1,5 +1,6 @@
 #include "app/components/ComCarouselImageView.h"
 #include "app/shell/AppRegistry.h"
+#include "app/shell/OutsidePage.h"
 #include "exhibition/ExhRecDetailsController.h"
 #include "exhibition/ExhRegDetailsController.h"
 #include "home/HomeHeaderCell.h"
@@ -80,7 +81,7 @@ protected:
 
 // Items of every kind a row must lay out.
 const QByteArray kLikeItems = R"({"errcode":0,"errmsg":"","data":{"total_pages":4,"list":[
- {"id":"11","seat_id":"1","title":"早茶十大名点","remark":"十家老字号","img_url":"/images/item-food-1.png",
+ {"id":"11","seat_id":"1","title":"本帮菜十大名菜","remark":"十家老字号","img_url":"/images/item-food-1.png",
   "collect_num":"12","read_num":"300","create_time":"2019-11-05 18:30:00","cate_name":"美食"},
  {"id":"12","seat_id":"4","title":"第136届博览会","create_time":"2019-11-05 00:00:00","cate_name":""},
  {"id":"13","title":"无位置","create_time":"not a time"},
@@ -105,7 +106,7 @@ TEST_F(HomeHeaderAndLikeTest, GuessLikeRowsShowTheirItemAndOpenTheRightDetail) {
     struct Row {
         const char *title, *collect, *look, *day, *tag; // tag nullptr: hidden
         const char *opens;
-    } rows[] = {{"早茶十大名点", "12", "300", "2019-11-05", "美食", "ExhRegDetailsController"},
+    } rows[] = {{"本帮菜十大名菜", "12", "300", "2019-11-05", "美食", "ExhRegDetailsController"},
                 {"第136届博览会", "", "", "2019-11-05", "", "ExhRecDetailsController"},
                 {"无位置", "", "", "", nullptr, "ExhRecDetailsController"},
                 {"无日期", "", "", "", nullptr, "ExhRecDetailsController"}};
@@ -196,7 +197,7 @@ TEST_F(HomeHeaderAndLikeTest, HeaderShowsTheLocatedDistrictAndItsWeatherInTheAcc
         waitForAnimations();
         auto *page = qobject_cast<QZWebViewVC *>(top());
         ASSERT_TRUE(page);
-        EXPECT_EQ(page->webUrl(), QString::fromUtf8(c.weatherPage));
+        EXPECT_EQ(page->webUrl(), OutsidePage::address(c.weatherPage));
         home->navigationController()->popViewController(false);
         waitForAnimations();
     }

@@ -1,4 +1,5 @@
 #include "HomeCellsTest.h"
+#include "app/shell/OutsidePage.h"
 
 #include "BuildSettings.h"
 #include "exhibition/map/MapCircumPointVC.h"
@@ -52,7 +53,7 @@ TEST_F(HomeOfferCellTest, TranslationFollowsTheAccountLanguageAndTheCaptionTapsT
         waitForAnimations();
         auto *web = qobject_cast<QZWebViewVC *>(top());
         ASSERT_TRUE(web) << c.is_en;
-        EXPECT_EQ(web->webUrl(), QString::fromUtf8(c.page));
+        EXPECT_EQ(web->webUrl(), OutsidePage::address(c.page));
         EXPECT_TRUE(web->title().isEmpty());
     }
 }

@@ -1,4 +1,5 @@
 #include "SpecialZoneTest.h"
+#include "app/shell/OutsidePage.h"
 
 #include "BuildSettings.h"
 #include "home/HomeServeTypeCell.h"
@@ -155,7 +156,7 @@ TEST_F(HomeSpecialControllerTest, SwitchingCategoryWhileAPageLoadsShowsOnlyTheNe
             return answer(QJsonObject{{"total_pages", 50}, {"list", QJsonArray{late}}}, 0, 800);
         });
     pick(zone, QStringLiteral("非遗文化"));
-    pick(zone, QStringLiteral("岭南美食节"));
+    pick(zone, QStringLiteral("海派美食节"));
     ASSERT_TRUE(waitUntil([&] { return ids(zone->listData()) == QStringList{"3021"}; }));
     ASSERT_TRUE(waitUntil([&] { return service.requests(kList).size() == 3; }));
     pump(1500);
@@ -172,10 +173,10 @@ TEST_F(HomeSpecialControllerTest, RowShowsTheItemAndATapOpensItsDetail) {
         waitUntil([&] { return !zone->isRefreshPending() && zone->listData().size() == 20; }));
     auto *cell = qobject_cast<SpecialCell *>(zone->tableView()->cellForRow({0, 1}));
     ASSERT_TRUE(cell);
-    EXPECT_EQ(cell->subjectLabel()->text(), QStringLiteral("醒狮表演"));
+    EXPECT_EQ(cell->subjectLabel()->text(), QStringLiteral("舞龙表演"));
     EXPECT_EQ(cell->timeLabel()->text(), QStringLiteral("2024-10-15"));
     EXPECT_EQ(cell->endLabel()->text(), QStringLiteral("-2024-10-19"));
-    EXPECT_EQ(cell->organizerLabel()->text(), QStringLiteral("支持单位：南湾醒狮会"));
+    EXPECT_EQ(cell->organizerLabel()->text(), QStringLiteral("支持单位：浦东舞龙队"));
     // An item without dates or organiser leaves the time labels empty and nothing after "：".
     InformListDM bare;
     bare.title = QStringLiteral("x");
@@ -204,13 +205,13 @@ TEST_F(HomeSpecialControllerTest, OfficialAppOpensOutsideOrShowsTheUrlError) {
         });
         tap(zone->specialBtn());
         waitForAnimations();
-        EXPECT_EQ(opened, QList<QUrl>{QUrl(QString::fromUtf8(build::kOfficialAppUrl))});
+        EXPECT_EQ(opened, QList<QUrl>{QUrl(OutsidePage::address(build::kOfficialAppUrl))});
         auto *alert = qobject_cast<ui::AlertController *>(window->topLevelViewController());
         ASSERT_EQ(alert != nullptr, !opens);
         if (alert) {
             EXPECT_EQ(alert->title(), QStringLiteral("URL error"));
             EXPECT_EQ(alert->message(), QStringLiteral("No custom URL defined for %1")
-                                            .arg(QString::fromUtf8(build::kOfficialAppUrl)));
+                                            .arg(OutsidePage::address(build::kOfficialAppUrl)));
             tap(findByText(window.get(), QStringLiteral("Ok")));
             waitForAnimations();
             EXPECT_EQ(window->topLevelViewController(), window->rootViewController());

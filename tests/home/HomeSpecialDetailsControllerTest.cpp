@@ -70,7 +70,7 @@ TEST_F(HomeSpecialDetailsControllerTest, HeaderPageAndLinksScrollAsOnePage) {
     EXPECT_EQ(detail->tableView()->rectForRow({0, 2}).height(), 220);
     auto *row = qobject_cast<ExhRecUrlCell *>(detail->tableView()->cellForRow({0, 0}));
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->titleLabel()->text(), QStringLiteral("粤绣体验"));
+    EXPECT_EQ(row->titleLabel()->text(), QStringLiteral("顾绣体验"));
     EXPECT_EQ(row->imgView()->geometry(), QRect(15, 0, page->width() - 30, 170));
 
     HomeSpecialDetailView *header = detail->detailView();

@@ -84,7 +84,7 @@ TEST_F(MoreContentPagesWebTest, TheHelpPageFetchesThePhoneAtOnceAndOffersItInThe
     ASSERT_TRUE(waitUntil([&] { return !service.requests(kIntelPath).isEmpty(); }));
     EXPECT_EQ(service.requests(kContentPath).size(), 1);
     EXPECT_EQ(service.requests(kIntelPath).first().field("type"), "3");
-    ASSERT_TRUE(waitUntil([&] { return help->str() == "400-820-8820"; }));
+    ASSERT_TRUE(waitUntil([&] { return help->str() == "021-5888 1234"; }));
     ASSERT_TRUE(pageShows(help->vcWeb(), "帮助中心"));
 
     tap(help->contactBtn());
@@ -106,7 +106,7 @@ TEST_F(MoreContentPagesWebTest, TheHelpPageFetchesThePhoneAtOnceAndOffersItInThe
     waitForAnimations();
     auto *ask = qobject_cast<ui::AlertController *>(window->topLevelViewController());
     ASSERT_NE(ask, nullptr);
-    EXPECT_EQ(ask->title(), PhoneCall::dialString("400-820-8820"));
+    EXPECT_EQ(ask->title(), PhoneCall::dialString("021-5888 1234"));
 }
 
 } // namespace

@@ -97,7 +97,11 @@ TEST_F(AccountChangeRoutesTest, ContentPagesComeAsHtmlOrAsAnAddressThatIsServed)
             EXPECT_TRUE(QString::fromUtf8(page.body).contains("About us"));
         } else {
             EXPECT_EQ(linkType, 3);
-            EXPECT_TRUE(data.value(u"content").toString().startsWith("<h2>"));
+            // A page of its own, laid out for the phone.
+            const QString content = data.value(u"content").toString();
+            EXPECT_TRUE(content.startsWith("<!doctype html>"));
+            EXPECT_TRUE(content.contains("name=\"viewport\""));
+            EXPECT_TRUE(content.contains("<h2>"));
         }
     }
     EXPECT_EQ(post(kContent, "type=9").value(u"errcode").toInt(), 1001);

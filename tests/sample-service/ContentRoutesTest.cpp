@@ -147,7 +147,7 @@ TEST_F(ContentRoutesTest, ListsFilterBySlotCategoryKeywordAndSubCategory) {
     // A channel category lists the items of its sub-categories.
     EXPECT_EQ(list(kItems, "seat_id=1&cate_id=102").size(), 6);
     EXPECT_EQ(ids(list(kItems, "seat_id=1&cate_id=111")), (QStringList{"1111", "1112"}));
-    EXPECT_EQ(ids(list(kItems, "key_word=%E7%B2%A4%E5%89%A7&is_en=0")), QStringList{"1011"});
+    EXPECT_EQ(ids(list(kItems, "key_word=%E8%B6%8A%E5%89%A7&is_en=0")), QStringList{"1011"});
     EXPECT_EQ(ids(list(kItems, "key_word=OPERA&is_en=1")), QStringList{"1011"});
 
     // Sub-categories of a channel; is_app 1 leaves out what the app does not show.

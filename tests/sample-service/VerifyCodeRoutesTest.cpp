@@ -62,16 +62,48 @@ TEST_F(VerifyCodeRoutesTest, TheCaptchaIsAPictureOnTheServiceAndItsAnswerStaysTh
     EXPECT_EQ(probe.get(baseUrl(), "captcha/00000000000000000000000000000000.png").status, 404);
 }
 
-TEST_F(VerifyCodeRoutesTest, ALoginWithACaptchaMustAnswerItAndOneWithoutIsNotAsked) {
+TEST_F(VerifyCodeRoutesTest, ALoginGetsOneAnswerPerCaptcha) {
+    const QByteArray wrongPassword =
+        "scenario=login_phone&phone=13800138000&password=" + appHash("not-the-password") +
+        "&is_en=0";
+    struct Case {
+        const char *what;
+        bool wrongAnswer;
+        bool wrongPasswordFirst;
+    };
+    for (const Case &c : {Case{"a wrong answer", true, false},
+                          Case{"a right answer with a wrong password", false, true}}) {
+        SCOPED_TRACE(c.what);
+        const auto [rand, answer] = captcha();
+        if (c.wrongAnswer)
+            EXPECT_EQ(post(kLogin, login(rand, "x" + answer))[u"errcode"].toInt(),
+                      sample::kCodeWrongCaptcha);
+        if (c.wrongPasswordFirst)
+            EXPECT_EQ(post(kLogin, wrongPassword + "&rand=" + rand.toUtf8() +
+                                       "&tu_code=" + answer.toUtf8())[u"errcode"]
+                          .toInt(),
+                      sample::kCodeWrongPassword);
+        // The first answer used the captcha up: the right one no longer lets the login in.
+        EXPECT_EQ(post(kLogin, login(rand, answer))[u"errcode"].toInt(), sample::kCodeWrongCaptcha);
+        EXPECT_FALSE(service.verifyCodes().captcha(rand));
+    }
+    EXPECT_EQ(post(kLogin, login("unknown", "1234"))[u"errcode"].toInt(),
+              sample::kCodeWrongCaptcha);
+}
+
+TEST_F(VerifyCodeRoutesTest, APasswordLoginNeedsACaptchaOnceTheLoginScreenWasGivenOne) {
+    // A client never shown a captcha (a stored session renewing itself) signs in without one.
+    EXPECT_EQ(post(kLogin, login(QString(), QString()))[u"errcode"].toInt(), 0);
+    // A captcha for a number (the SMS dialog's) does not change that.
+    captcha("13900001111");
+    EXPECT_EQ(post(kLogin, login(QString(), QString()))[u"errcode"].toInt(), 0);
+
     const auto [rand, answer] = captcha();
-    EXPECT_EQ(post(kLogin, login(rand, "x" + answer))[u"errcode"].toInt(),
-              sample::kCodeWrongCaptcha);
-    EXPECT_EQ(post(kLogin, login("unknown", answer))[u"errcode"].toInt(),
-              sample::kCodeWrongCaptcha);
+    const QJsonObject refused = post(kLogin, login(QString(), QString()));
+    EXPECT_EQ(refused[u"errcode"].toInt(), sample::kCodeWrongCaptcha);
+    EXPECT_FALSE(refused[u"errmsg"].toString().isEmpty());
     EXPECT_EQ(post(kLogin, login(rand, answer))[u"errcode"].toInt(), 0);
-    // Used up by the login it let in.
-    EXPECT_EQ(post(kLogin, login(rand, answer))[u"errcode"].toInt(), sample::kCodeWrongCaptcha);
-    // The renewal login carries no captcha.
+    // Signed in through the captcha, the client's renewal logins carry none again.
     EXPECT_EQ(post(kLogin, login(QString(), QString()))[u"errcode"].toInt(), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "app/session/AccountManager.h"
 #include "app/shell/AppRegistry.h"
 #include "app/shell/LocalizedText.h"
+#include "app/shell/OutsidePage.h"
 #include "app/shell/TopScreenPush.h"
 #include "kit/ui/ViewExtension.h"
 #include "platform/ui/AlertController.h"
@@ -74,7 +75,7 @@ void ServiceView::didSelectRow(ui::TableView *, const ui::IndexPath &indexPath) 
 
 QString ServiceView::chatPageUrl(qint64 isEn) {
     const QString address =
-        QString::fromUtf8(isEn != 0 ? build::kChatPageEnUrl : build::kChatPageUrl);
+        OutsidePage::address(isEn != 0 ? build::kChatPageEnUrl : build::kChatPageUrl);
     // Escapes what may not stand in an address; its structure stays.
     return QString::fromLatin1(QUrl::toPercentEncoding(address, "!#$&'()*+,/:;=?@[]~%"));
 }

@@ -82,7 +82,7 @@ TEST(PhoneCallNumber, KeepsOnlyDialCharacters) {
         QString number, dial, url;
     };
     const Case cases[] = {
-        {"400-820-8820", "4008208820", "tel:4008208820"},
+        {"021-5888 1234", "02158881234", "tel:02158881234"},
         {" +86 (20) 8912 8888 ", "+862089128888", "tel:+862089128888"},
         {"020-1234#56*", "0201234#56*", "tel:0201234%2356*"},
         {"1+2", "12", "tel:12"},
@@ -107,19 +107,19 @@ TEST_F(ComponentsTest, PhoneCallAsksWithTheNumberThenHandsOverTelAndLeavesNothin
     });
     const int childrenBefore = screen->view()->findChildren<QWidget *>().size();
 
-    ASSERT_TRUE(PhoneCall::call("400-820-8820", screen->view()));
+    ASSERT_TRUE(PhoneCall::call("021-5888 1234", screen->view()));
     waitForAnimations();
     ASSERT_NE(shownAlert(), nullptr);
-    EXPECT_EQ(shownAlert()->title(), "4008208820");
+    EXPECT_EQ(shownAlert()->title(), "02158881234");
     EXPECT_TRUE(opened.isEmpty()) << "nothing is dialled before the user agrees";
     tapAlertButton(0); // cancel
     EXPECT_TRUE(opened.isEmpty());
 
-    ASSERT_TRUE(PhoneCall::call("400-820-8820", screen->view()));
+    ASSERT_TRUE(PhoneCall::call("021-5888 1234", screen->view()));
     waitForAnimations();
     tapAlertButton(1); // call
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.first().toString(), "tel:4008208820");
+    EXPECT_EQ(opened.first().toString(), "tel:02158881234");
 
     EXPECT_FALSE(PhoneCall::call("", screen->view()));
     waitForAnimations();

@@ -13,7 +13,7 @@ using namespace testsupport;
 namespace {
 
 const QString kIntelPath = QStringLiteral("base/intel-api/info");
-const QString kHotline = QStringLiteral("400-820-8820");
+const QString kHotline = QStringLiteral("021-5888 1234");
 
 class ServiceCenterControllerTest : public ServiceScreenTest {
 protected:

@@ -17,7 +17,7 @@ TEST_F(ServiceIntelTest, ContactRecordBringsTheHotlineInBothLanguages) {
         param.is_en = isEn;
         const auto reply = postAndWait<ServiceIntelResponse>(param, "base/intel-api/info");
         ASSERT_TRUE(reply && reply->success);
-        EXPECT_EQ(reply->data.Tovrel_intel_tel, "400-820-8820");
+        EXPECT_EQ(reply->data.Tovrel_intel_tel, "021-5888 1234");
         EXPECT_TRUE(reply->data.Tovrel_intel_email.contains('@'));
     }
     const auto sent = service.requests("base/intel-api/info");

@@ -3,6 +3,7 @@
 #include "app/service/ServiceView.h"
 #include "app/service/ServiceViewController.h"
 #include "app/shell/AppRegistry.h"
+#include "app/shell/OutsidePage.h"
 #include "kit/ui/ApplicationExtension.h"
 #include "kit/ui/ExternalUrlOpener.h"
 #include "kit/ui/QZNavigationController.h"
@@ -89,7 +90,7 @@ TEST_F(ServiceTabTest, FirstShowSendsBothRequestsOnceAndFillsTheRows) {
 
     ServiceView *table = tab->serviceView();
     ASSERT_TRUE(waitUntil([&] { return table->banners().size() == 2; }));
-    EXPECT_EQ(table->str(), "400-820-8820");
+    EXPECT_EQ(table->str(), "021-5888 1234");
     EXPECT_EQ(table->rectForRow(ui::IndexPath::forRow(0, 0)).height(), 213);
     EXPECT_EQ(table->rectForRow(ui::IndexPath::forRow(1, 0)).height(), 114);
     EXPECT_EQ(table->rectForRow(ui::IndexPath::forRow(2, 0)).height(), 114);
@@ -138,7 +139,7 @@ TEST_F(ServiceTabTest, ChatPageFollowsTheAccountsLanguageFlag) {
         tap(row(1));
         waitForAnimations();
         ASSERT_EQ(opened.size(), 1);
-        EXPECT_EQ(opened.first(), QString::fromUtf8(c.page));
+        EXPECT_EQ(opened.first(), OutsidePage::address(c.page));
         nav->popViewController(false);
     }
 }
@@ -171,13 +172,13 @@ TEST_F(ServiceTabTest, HotlineAsksThenDialsTheNumberOfThatMoment) {
 
     tap(row(2));
     waitForAnimations();
-    tab->serviceView()->setStr("400-820-8820"); // arrives while the alert is open
-    tapAlert(0);                                // 确定
+    tab->serviceView()->setStr("021-5888 1234"); // arrives while the alert is open
+    tapAlert(0);                                 // 确定
     ASSERT_NE(alert(), nullptr) << "the dialler asks with the number";
-    EXPECT_EQ(alert()->title(), "4008208820");
+    EXPECT_EQ(alert()->title(), "02158881234");
     tapAlert(1); // call
     ASSERT_EQ(dialled.size(), 1);
-    EXPECT_EQ(dialled.first().toString(), "tel:4008208820");
+    EXPECT_EQ(dialled.first().toString(), "tel:02158881234");
 }
 
 TEST_F(ServiceTabTest, ScreenshotsInBothLanguages) {

@@ -27,6 +27,8 @@ const VerifyCodes::Captcha &VerifyCodes::issueCaptcha(const QString &phone) {
     captcha.phone = phone;
     captcha.png = CaptchaPicture::png(captcha.answer);
     captcha.expires = now.addSecs(kCaptchaLifetimeSeconds);
+    if (phone.isEmpty())
+        m_loginCaptchaRequired = true;
     return *m_captchas.insert(captcha.rand, captcha);
 }
 
@@ -44,6 +46,12 @@ bool VerifyCodes::checkCaptcha(const QString &rand, const QString &typed) const 
 
 void VerifyCodes::dropCaptcha(const QString &rand) {
     m_captchas.remove(rand);
+}
+
+bool VerifyCodes::takeCaptcha(const QString &rand, const QString &typed) {
+    const bool answered = checkCaptcha(rand, typed);
+    m_captchas.remove(rand);
+    return answered;
 }
 
 QString VerifyCodes::smsKey(const QString &type, const QString &phoneCode, const QString &phone) {

@@ -26,6 +26,12 @@ public:
     bool checkCaptcha(const QString &rand, const QString &typed) const;
     // A captcha that served its action (an SMS code sent, a feedback stored) is used up.
     void dropCaptcha(const QString &rand);
+    // A login gets one answer per captcha: right or wrong, the captcha is used up.
+    bool takeCaptcha(const QString &rand, const QString &typed);
+    // From the first login-screen captcha (one asked without a number) until a login answers
+    // one, a password login without a captcha is refused.
+    bool loginCaptchaRequired() const { return m_loginCaptchaRequired; }
+    void loginCaptchaAnswered() { m_loginCaptchaRequired = false; }
 
     // A new six-digit code of `type` for the number; replaces the previous one.
     QString issueSmsCode(const QString &type, const QString &phoneCode, const QString &phone);
@@ -50,6 +56,7 @@ private:
 
     QHash<QString, Captcha> m_captchas;
     QHash<QString, SmsCode> m_smsCodes;
+    bool m_loginCaptchaRequired = false;
 };
 
 } // namespace sample

@@ -1,8 +1,6 @@
 #include "SampleService.h"
 #include "routes/Routes.h"
 
-#include "CaptchaCheck.h"
-
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -26,6 +24,20 @@ std::optional<QJsonObject> findAccount(const AccountEdits &edits, const Call &ca
     return std::nullopt;
 }
 
+Reply wrongCaptcha(const Call &call) {
+    return Reply::error(kCodeWrongCaptcha,
+                        call.text(QStringLiteral("图片验证码错误，请点击图片换一张"),
+                                  QStringLiteral("The characters do not match the picture; tap "
+                                                 "it for a new one")));
+}
+
+Reply usedCaptcha(const Call &call) {
+    return Reply::error(
+        kCodeWrongCaptcha,
+        call.text(QStringLiteral("图片验证码已失效，请点击图片换一张"),
+                  QStringLiteral("This picture has expired; tap it for a new one")));
+}
+
 Reply login(SampleService &service, const Call &call) {
     const QString scenario = call.field(QStringLiteral("scenario"));
     if (scenario == u"login_wechat")
@@ -39,11 +51,19 @@ Reply login(SampleService &service, const Call &call) {
         return Reply::error(kCodeUnsupportedLogin,
                             call.text(QStringLiteral("不支持的登录方式"),
                                       QStringLiteral("This way of signing in is not supported")));
-    // A login that carries a captcha must answer it; the silent renewal login carries none.
-    if (!call.field(QStringLiteral("tu_code")).isNull() ||
-        !call.field(QStringLiteral("rand")).isNull()) {
-        if (std::optional<Reply> refusal = captchaRefusal(service.verifyCodes(), call))
-            return *refusal;
+    // A login that carries a captcha uses it up, answered or not; one without is refused once the
+    // login screen was given a captcha, until a login answers one (the silent renewal of a
+    // signed-in client carries none).
+    const QString rand = call.field(QStringLiteral("rand"));
+    const bool carriesCaptcha = !call.field(QStringLiteral("tu_code")).isNull() || !rand.isNull();
+    if (carriesCaptcha) {
+        const bool known = service.verifyCodes().captcha(rand).has_value();
+        if (!service.verifyCodes().takeCaptcha(rand, call.field(QStringLiteral("tu_code"))))
+            return known ? wrongCaptcha(call) : usedCaptcha(call);
+    } else if (service.verifyCodes().loginCaptchaRequired()) {
+        return Reply::error(kCodeWrongCaptcha,
+                            call.text(QStringLiteral("请输入图片验证码"),
+                                      QStringLiteral("Type the characters in the picture")));
     }
     const QString name = call.field(key);
     if (name.isEmpty())
@@ -60,7 +80,8 @@ Reply login(SampleService &service, const Call &call) {
                             call.text(QStringLiteral("账号或密码错误"),
                                       QStringLiteral("Incorrect account or password")));
 
-    service.verifyCodes().dropCaptcha(call.field(QStringLiteral("rand")));
+    if (carriesCaptcha)
+        service.verifyCodes().loginCaptchaAnswered();
     const Session session = service.issueToken(account->value(u"uid").toString());
     return Reply::ok(QJsonObject{
         {QStringLiteral("uid"), session.uid},

@@ -1,5 +1,6 @@
 #include "ContentLinks.h"
 #include "ListPage.h"
+#include "PhonePage.h"
 #include "SampleService.h"
 #include "routes/Routes.h"
 
@@ -20,6 +21,9 @@ QJsonObject bannerJson(QJsonObject banner, const Call &call, const QString &base
                       base + u'/' +
                           ContentLinks::pagePath(call.isEn, QStringLiteral("banner"), id));
     ContentLinks::absolutize(banner, base, {QStringLiteral("img_url")});
+    if (banner.contains(u"content"))
+        banner.insert(u"content",
+                      PhonePage::document(call.isEn, banner.value(u"content").toString()));
     banner.insert(u"create_time", QStringLiteral("2024-09-01 09:00:00"));
     banner.insert(u"update_time", QStringLiteral("2024-10-01 09:00:00"));
     banner.insert(u"status", 1);

@@ -1,3 +1,4 @@
+#include "PhonePage.h"
 #include "SampleService.h"
 #include "routes/Routes.h"
 
@@ -38,6 +39,8 @@ Reply view(const SampleService &service, const Call &call) {
         page.remove(QStringLiteral("content"));
     } else {
         page.insert(QStringLiteral("param"), QStringLiteral(""));
+        page.insert(QStringLiteral("content"),
+                    PhonePage::document(call.isEn, page.value(u"content").toString()));
     }
     return Reply::ok(page);
 }
@@ -61,16 +64,11 @@ void addContentRoutes(SampleService &service) {
         answer.contentType = "text/html; charset=utf-8";
         if (page.isEmpty()) {
             answer.status = 404;
-            answer.body = "<!doctype html><html><body><p>Not found</p></body></html>";
+            answer.body = PhonePage::notFound(isEn);
             return answer;
         }
-        answer.body =
-            QStringLiteral("<!doctype html><html lang=\"%1\"><head><meta charset=\"utf-8\">"
-                           "<meta name=\"viewport\" content=\"width=device-width\">"
-                           "<title>%2</title></head><body>%3</body></html>")
-                .arg(isEn ? u"en" : u"zh-Hans", page.value(u"title").toString().toHtmlEscaped(),
-                     page.value(u"content").toString())
-                .toUtf8();
+        answer.body = PhonePage::html(isEn, page.value(u"title").toString(),
+                                      page.value(u"content").toString());
         return answer;
     });
 }

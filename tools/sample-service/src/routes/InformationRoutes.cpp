@@ -1,5 +1,6 @@
 #include "ContentLinks.h"
 #include "ListPage.h"
+#include "PhonePage.h"
 #include "SampleService.h"
 #include "UserShelf.h"
 #include "routes/Routes.h"
@@ -49,6 +50,7 @@ QJsonObject itemJson(QJsonObject item, const Call &call, const QString &base,
     ContentLinks::absolutize(item, base, {QStringLiteral("img_url"), QStringLiteral("background")});
     setDefault(item, QStringLiteral("content"),
                QStringLiteral("<p>%1</p>").arg(item.value(u"remark").toString().toHtmlEscaped()));
+    item.insert(u"content", PhonePage::document(call.isEn, item.value(u"content").toString()));
     setDefault(item, QStringLiteral("name"), item.value(u"title"));
     setDefault(item, QStringLiteral("update_time"), item.value(u"create_time"));
     item.insert(u"param", ContentLinks::pagePath(call.isEn, QStringLiteral("info"), id));
@@ -95,6 +97,9 @@ QJsonObject categoryJson(QJsonObject category, const Call &call, const QString &
     }
     ContentLinks::absolutize(category, base,
                              {QStringLiteral("img_url"), QStringLiteral("logo_url")});
+    if (category.contains(u"content"))
+        category.insert(u"content",
+                        PhonePage::document(call.isEn, category.value(u"content").toString()));
     setDefault(category, QStringLiteral("level"), 1);
     setDefault(category, QStringLiteral("type"), QStringLiteral("3"));
     setDefault(category, QStringLiteral("show_type"), 0);

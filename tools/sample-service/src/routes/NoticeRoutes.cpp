@@ -1,5 +1,6 @@
 #include "ContentLinks.h"
 #include "ListPage.h"
+#include "PhonePage.h"
 #include "SampleService.h"
 #include "UserShelf.h"
 #include "routes/Routes.h"
@@ -39,8 +40,8 @@ public:
                                               m_service.baseUrl(),
                                               ContentLinks::pagePath(call.isEn, page[0].toString(),
                                                                      page[1].toString())));
-            if (!notice.contains(u"content"))
-                notice.insert(u"content", QString());
+            notice.insert(u"content",
+                          PhonePage::document(call.isEn, notice.value(u"content").toString()));
             rows.append(notice);
         }
         QJsonObject data = ListPage::of(rows, call).shortResult();

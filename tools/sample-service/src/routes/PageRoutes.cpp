@@ -1,4 +1,6 @@
 #include "ContentLinks.h"
+#include "OutsidePages.h"
+#include "PhonePage.h"
 #include "SampleService.h"
 #include "routes/Routes.h"
 
@@ -12,19 +14,23 @@ namespace sample {
 
 namespace {
 
-Answer notFound() {
+Answer htmlAnswer(const QByteArray &body, int status = 200) {
     Answer answer;
-    answer.status = 404;
+    answer.status = status;
     answer.contentType = "text/html; charset=utf-8";
-    answer.body = "<!doctype html><html><body><p>Not found</p></body></html>";
+    answer.body = body;
     return answer;
+}
+
+Answer notFound(bool isEn = false) {
+    return htmlAnswer(PhonePage::notFound(isEn), 404);
 }
 
 QString escaped(const QJsonValue &value) {
     return value.toString().toHtmlEscaped();
 }
 
-// A small page for a record; `content` is our own HTML and goes in as it stands.
+// A page for a record; `content` is our own HTML and goes in as it stands.
 QByteArray pageHtml(const QJsonObject &record, const QString &base, bool isEn) {
     const QString title =
         escaped(record.contains(u"title") ? record.value(u"title") : record.value(u"name"));
@@ -34,20 +40,21 @@ QByteArray pageHtml(const QJsonObject &record, const QString &base, bool isEn) {
         if (!text.isEmpty())
             meta += QStringLiteral("<li>%1</li>").arg(text);
     }
+    if (!meta.isEmpty())
+        meta = QStringLiteral("<ul class=\"meta\">%1</ul>").arg(meta);
     QString picture = record.value(u"img_url").toString();
     if (!picture.isEmpty())
         picture = QStringLiteral("<img src=\"%1\" alt=\"\">")
                       .arg(ContentLinks::absolute(base, picture).toHtmlEscaped());
-    const QString html = QStringLiteral(
-        "<!doctype html><html lang=\"%1\"><head><meta charset=\"utf-8\">"
-        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-        "<title>%2</title><style>body{font-family:sans-serif;margin:16px;color:#333}"
-        "img{width:100%;border-radius:6px}ul{color:#777;padding-left:18px}</style></head>"
-        "<body>%3<h1>%2</h1><p>%4</p><ul>%5</ul>%6</body></html>");
-    return html
-        .arg(isEn ? u"en" : u"zh-Hans", title, picture, escaped(record.value(u"remark")), meta,
-             record.value(u"content").toString())
-        .toUtf8();
+    const QString remark = escaped(record.value(u"remark"));
+    const QString body =
+        QStringLiteral("%1<h1>%2</h1>%3%4<div class=\"card\">%5</div>")
+            .arg(picture, title,
+                 remark.isEmpty() ? QString()
+                                  : QStringLiteral("<p class=\"lead\">%1</p>").arg(remark),
+                 meta, record.value(u"content").toString());
+    return PhonePage::html(
+        isEn, record.value(record.contains(u"title") ? u"title" : u"name").toString(), body);
 }
 
 // The records behind each kind of page.
@@ -69,8 +76,11 @@ QJsonObject pageRecord(const Content &content, const QString &kind, const QStrin
 } // namespace
 
 void addPageRoutes(SampleService &service) {
-    // GET pages/<zh|en>/<info|card|category|banner>/<id>.html
+    // GET pages/<zh|en>/<info|card|category|banner>/<id>.html, and the outside pages
+    // pages/<weather|translate|chat|official-app>[?lang=en].
     service.addRawRoute(QStringLiteral("pages"), [&service](const RecordedRequest &request) {
+        if (std::optional<QByteArray> outside = OutsidePages::page(service.content(), request))
+            return htmlAnswer(*outside);
         static const QRegularExpression kPage(
             QStringLiteral("^pages/(zh|en)/(info|card|category|banner)/([0-9]+)\\.html$"));
         const QRegularExpressionMatch match = kPage.match(request.path);
@@ -80,11 +90,8 @@ void addPageRoutes(SampleService &service) {
         const QJsonObject record =
             pageRecord(service.content(), match.captured(2), match.captured(3), isEn);
         if (record.isEmpty())
-            return notFound();
-        Answer answer;
-        answer.contentType = "text/html; charset=utf-8";
-        answer.body = pageHtml(record, service.baseUrl(), isEn);
-        return answer;
+            return notFound(isEn);
+        return htmlAnswer(pageHtml(record, service.baseUrl(), isEn));
     });
 
     // GET images/<name>.png: the pictures under content/images; names are plain, never paths.
