@@ -15,7 +15,6 @@ constexpr qreal kSliderWidth = 22;
 constexpr qreal kSliderHeight = 4;
 constexpr qreal kSliderOffset = -4;
 const QColor kSliderColor = ui::Color::rgb(255, 192, 66);
-const QString kCategoryPath = QStringLiteral("information/information-category-api/index");
 } // namespace
 
 CardCategoryScreen::CardCategoryScreen(QObject *parent)
@@ -51,7 +50,7 @@ void CardCategoryScreen::loadData(bool) {
     InformCategoryParam param;
     param.seat_id = kCardSeat;
     SessionRequest::postWithParam<InformCategoryResponse>(
-        param, kCategoryPath,
+        param, InformCategoryParam::kPath,
         [this](const std::optional<QZError> &error,
                const std::optional<InformCategoryResponse> &response) {
             if (!ResponseToast::handle(view(), error, response))

@@ -136,7 +136,7 @@ void ExhibitionViewController::loadData(bool) {
     InformCategoryParam param;
     param.seat_id = kExhibitionSeat;
     SessionRequest::postWithParam<InformCategoryResponse>(
-        param, QStringLiteral("information/information-category-api/index"),
+        param, InformCategoryParam::kPath,
         [this](const std::optional<QZError> &error,
                const std::optional<InformCategoryResponse> &response) {
             if (!ResponseToast::handle(view(), error, response))

@@ -31,7 +31,6 @@ const QColor kSliderColor = ui::Color::rgb(255, 192, 66);
 const QColor kTabColor = ui::Color::rgb(79, 79, 79);
 const QColor kTabSelectedColor = ui::Color::rgb(27, 37, 45);
 const QString kItemIdentifier = QStringLiteral("itemIdentifier");
-const QString kCategoryPath = QStringLiteral("information/information-category-api/index");
 const QString kCardPath = QStringLiteral("information/expense-api/index");
 
 QFont tabFont(bool selected) {
@@ -85,7 +84,7 @@ void HomeCardCell::loadData() {
     param.start_page = 0;
     param.pages = kPageSize;
     SessionRequest::postWithParam<InformCategoryResponse>(
-        param, kCategoryPath,
+        param, InformCategoryParam::kPath,
         [this](const std::optional<QZError> &error,
                const std::optional<InformCategoryResponse> &response) {
             if (!response || !response->success) {

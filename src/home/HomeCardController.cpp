@@ -1,7 +1,9 @@
 #include "home/HomeCardController.h"
 
 #include "app/content/InformExpendParam.h"
+#include "app/shell/LocalizedRefreshHeader.h"
 #include "app/shell/LocalizedText.h"
+#include "app/shell/TopScreenPush.h"
 #include "card/CardDetailController.h"
 #include "home/HomeCardOptionCell.h"
 #include "kit/net/ResponseToast.h"
@@ -17,7 +19,6 @@
 
 namespace {
 
-constexpr qint64 kBrowsingMode = 10;
 const QString kCardsPath = QStringLiteral("information/expense-api/index");
 
 } // namespace
@@ -41,13 +42,7 @@ void HomeCardController::createUI() {
     m_tableView->registerClass<HomeCardOptionCell>(kCardCellIdentifier);
     ui::AnchorLayout::make(m_tableView, [&](ui::ConstraintMaker &m) { m.edges().equalTo(view()); });
 
-    auto *header = new ui::RefreshHeader([this] { loadData(); }, m_tableView);
-    header->setLastUpdatedTimeHidden(true);
-    header->setTitle(LocalizedText(QStringLiteral("下拉可以刷新")), ui::RefreshHeader::State::Idle);
-    header->setTitle(LocalizedText(QStringLiteral("松开立即刷新")),
-                     ui::RefreshHeader::State::Pulling);
-    header->setTitle(LocalizedText(QStringLiteral("正在刷新数据中...")),
-                     ui::RefreshHeader::State::Refreshing);
+    ui::RefreshHeader *header = LocalizedRefreshHeader::make([this] { loadData(); });
     m_tableView->setRefreshHeader(header);
     header->beginRefreshing();
 }
@@ -97,12 +92,10 @@ double HomeCardController::heightForRow(ui::TableView *, const ui::IndexPath &) 
 
 void HomeCardController::didSelectRow(ui::TableView *, const ui::IndexPath &ip) {
     const InformExpendDM *card = ArrayGuard::objectAtIndex(m_expendDM.list, ip.row);
-    ui::ViewController *top = ApplicationExtension::topViewController();
-    ui::NavigationController *nav = top ? top->navigationController() : nullptr;
-    if (!card || !nav)
+    if (!card)
         return;
     auto *detail = new CardDetailController;
-    detail->setExpendType(kBrowsingMode);
+    detail->setExpendType(CardDetailController::kBrowsingMode);
     detail->setExpendDM(*card);
-    nav->pushViewController(detail, true);
+    TopScreenPush::push(detail);
 }

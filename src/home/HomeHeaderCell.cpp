@@ -260,17 +260,11 @@ void HomeHeaderCell::actionWeather() {
     page->setWebUrl(OutsidePage::address(AccountManager::shared().account().is_en == 1
                                              ? build::kWeatherPageEnUrl
                                              : build::kWeatherPageUrl));
-    ui::ViewController *owner = ViewExtension::viewController(this);
-    if (owner && owner->navigationController())
-        owner->navigationController()->pushViewController(page, true);
-    else
-        page->deleteLater();
+    TopScreenPush::push(page);
 }
 
 void HomeHeaderCell::actionAddress() {
-    ui::ViewController *owner = ViewExtension::viewController(this);
-    if (owner && owner->navigationController())
-        owner->navigationController()->pushViewController(new MapCircumPointVC, true);
+    TopScreenPush::push(new MapCircumPointVC);
 }
 
 void HomeHeaderCell::actionSearch() {

@@ -35,7 +35,6 @@ constexpr double kTitleHeight = 50;
 constexpr double kCardTabsHeight = 65;
 constexpr double kCardRowHeight = 105;
 constexpr double kLikeRowHeight = 125;
-constexpr qint64 kCardBrowsingMode = 10;
 
 const QString kTitleCellId = QStringLiteral("HomeTitleCell");
 
@@ -220,6 +219,6 @@ void HomeMainView::didSelectRow(ui::TableView *, const ui::IndexPath &indexPath)
         const InformExpendDM *card = ArrayGuard::objectAtIndex(m_cardList, indexPath.row);
         const auto &open = AppRegistry::shared().cardDetail;
         if (card && open)
-            TopScreenPush::push(open(*card, kCardBrowsingMode));
+            TopScreenPush::push(open(*card, AppRegistry::kCardBrowsingMode));
     }
 }

@@ -1,5 +1,6 @@
 #include "profile/favourites/MoreCategoryCollectionController.h"
 
+#include "app/content/InformCategoryParam.h"
 #include "app/shell/LocalizedText.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr qreal kBarHeight = 62;
 const QColor kBackground(242, 242, 242);
-const QString kCategoryPath = QStringLiteral("information/information-category-api/index");
 
 } // namespace
 
@@ -51,7 +51,7 @@ void MoreCategoryCollectionController::loadData() {
     m_isLoading = true;
     QPointer<MoreCategoryCollectionController> self(this);
     SessionRequest::postWithParam<InformCategoryResponse>(
-        categoryParam(), kCategoryPath,
+        categoryParam(), InformCategoryParam::kPath,
         [self](const std::optional<QZError> &error,
                const std::optional<InformCategoryResponse> &response) {
             if (!self)
