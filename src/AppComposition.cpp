@@ -18,9 +18,7 @@
 #include "exhibition/ExhRegDetailsController.h"
 #include "exhibition/ExhibitionViewController.h"
 #include "home/HomeViewController.h"
-#include "kit/ui/ExternalUrlOpener.h"
 #include "kit/web/QZWebViewVC.h"
-#include "platform/services/UrlOpener.h"
 #include "profile/MoreViewController.h"
 
 #include <QPointer>
@@ -35,8 +33,6 @@ void composeApp() {
     registry.isCardMain = [](const ui::ViewController *vc) {
         return vc && vc->metaObject() == &CardMainController::staticMetaObject;
     };
-
-    ExternalUrlOpener::setOpener([](const QUrl &url) { return platform::UrlOpener::openUrl(url); });
 
     registry.articleDetail = [](const InformListDM &item) {
         auto *detail = new ExhRegDetailsController;

@@ -8,6 +8,7 @@
 #include "kit/ui/QZTableView.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
+#include "kit/util/ByteSize.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/services/SystemMaps.h"
 #include "platform/services/UrlOpener.h"
@@ -205,8 +206,5 @@ void HomeOfferDetailsHeaderView::actionReturn() {
 }
 
 QString HomeOfferDetailsHeaderView::getCacheSize(qint64 bytes) {
-    constexpr qint64 kMegabyte = 1048576;
-    if (bytes <= kMegabyte)
-        return QString::asprintf("%.2f KB", double(bytes) / 1024);
-    return QString::asprintf("%.2f MB", double(bytes) / kMegabyte);
+    return ByteSize::text(bytes);
 }

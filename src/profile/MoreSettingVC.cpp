@@ -167,7 +167,7 @@ bool MoreSettingVC::isAllowedNotification() {
 }
 
 QString MoreSettingVC::getCacheSize() {
-    return ServiceCenterController::cacheSizeText(ui::ImageLoader::shared().diskCacheSize());
+    return ServiceCenterController::getCacheSize();
 }
 
 void MoreSettingVC::clearCache(const std::weak_ptr<QZTableSection> &section,
