@@ -54,6 +54,11 @@ const QStringList kShownAsTheyStand = {
     QStringLiteral("隐私政策"), // the privacy page's own title, until the page gives one
 };
 
+// Texts one screen shows as they stand: the screen's class, then the text.
+const QList<QPair<QString, QString>> kShownAsTheyStandOn = {
+    {QStringLiteral("CommonSearchVC"), QStringLiteral("取消")}, // the search bar's cancel item
+};
+
 // Controls the walk never taps: they end the session or rebuild the whole app.
 const QStringList kNeverTapped = {QStringLiteral("退出登录"), QStringLiteral("保存")};
 
@@ -236,6 +241,9 @@ private:
     void checkWords(const QWidget *w, const QString &text) {
         const QString shown = text.simplified();
         if (shown.isEmpty() || kShownAsTheyStand.contains(shown))
+            return;
+        const QString screen = m_screen.section(QStringLiteral(" > "), -1).section(u'[', 0, 0);
+        if (kShownAsTheyStandOn.contains({screen, shown}))
             return;
         if (m_english) {
             if (hasHan(shown))
