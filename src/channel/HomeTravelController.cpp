@@ -3,6 +3,7 @@
 #include "app/components/ComCarouselImageView.h"
 #include "app/content/BannerAdParam.h"
 #include "app/shell/BannerRouter.h"
+#include "channel/ChannelFirstList.h"
 #include "channel/HomeTravelCell.h"
 #include "exhibition/ExhRegDetailsController.h"
 #include "kit/net/ResponseToast.h"
@@ -58,12 +59,8 @@ void HomeTravelController::createUI() {
         m.height().equalTo(ui::Anchor::width(m_vComBanner)).multipliedBy(kBannerRatio);
     });
 
-    auto *table = new ui::TableView(ui::TableView::Style::Grouped, root);
-    table->setObjectName(QStringLiteral("tableView"));
-    table->setDataSource(this);
-    table->setDelegate(this);
-    table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    table->setShowsVerticalScrollIndicator(false);
+    ui::TableView *table =
+        ChannelFirstList::makeTable(root, this, this, ui::TableView::Style::Grouped);
     table->setBackgroundColor(kBackground);
     table->registerClass<HomeTravelCell>(kCellIdentifier);
     ui::AnchorLayout::make(table, [root, this](ui::ConstraintMaker &m) {
