@@ -1,5 +1,6 @@
 #include "account/PhoneAreaCell.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
@@ -25,7 +26,7 @@ PhoneAreaCell::PhoneAreaCell(QWidget *parent)
 
 void PhoneAreaCell::createUI() {
     ui::View *content = contentView();
-    const QFont font = ui::Font::named(QStringLiteral("PingFangSC-Semibold"), kFontSize);
+    const QFont font = Theme::semibold(kFontSize);
     m_labName = UIKitFactory::labelWithText(QStringLiteral("America"), kNameColor, font, content);
     m_labName->setObjectName(QStringLiteral("labName"));
     m_labCode = UIKitFactory::labelWithText(QStringLiteral("+86"), kCodeColor, font, content);

@@ -1,5 +1,6 @@
 #include "card/CardCodeView.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -39,14 +40,12 @@ void CardCodeView::creatUI() {
     box->setBackgroundColor(Qt::white);
     box->setCornerRadius(kBoxRadius);
 
-    m_titleLabel =
-        UIKitFactory::labelWithText(QStringLiteral("使用时请出示此码"), Qt::black,
-                                    ui::Font::named(QStringLiteral("PingFangSC-Medium"), 14), box);
+    m_titleLabel = UIKitFactory::labelWithText(QStringLiteral("使用时请出示此码"), Qt::black,
+                                               Theme::medium(14), box);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_imgView = UIKitFactory::imageViewWithNamed({}, box);
     m_imgView->setObjectName(QStringLiteral("imgView"));
-    m_reamrkLabel = UIKitFactory::labelWithText(
-        {}, Qt::black, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 12), box);
+    m_reamrkLabel = UIKitFactory::labelWithText({}, Qt::black, Theme::regular(12), box);
     m_reamrkLabel->setObjectName(QStringLiteral("reamrkLabel"));
     // Below the box, outside it.
     m_cancelBtn = UIKitFactory::buttonWithImage(

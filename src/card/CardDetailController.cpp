@@ -12,6 +12,7 @@
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/AlertExtension.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -85,9 +86,8 @@ void CardDetailController::createUI() {
     m_page->setHeader(m_detailView);
 
     m_clickBtn = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("点击领券")), kClaimTitleColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14), this, [this] { actionClick(); },
-        root);
+        LocalizedText(QStringLiteral("点击领券")), kClaimTitleColor, Theme::regular(14), this,
+        [this] { actionClick(); }, root);
     m_clickBtn->setObjectName(QStringLiteral("clickBtn"));
     m_clickBtn->setTitle(LocalizedText(QStringLiteral("已领取")), ui::Button::Disabled);
     m_clickBtn->setBackgroundColor(Qt::white);

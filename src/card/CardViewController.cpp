@@ -3,6 +3,7 @@
 #include "app/search/CommonSearchVC.h"
 #include "app/shell/LocalizedText.h"
 #include "card/CardListViewController.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
@@ -46,9 +47,9 @@ void CardViewController::viewWillDisappear(bool animated) {
 
 ui::Label *CardViewController::titleLabel() {
     if (!m_titleLabel) {
-        m_titleLabel = UIKitFactory::labelWithText(
-            LocalizedText(QStringLiteral("zu消费卡福利专区")), Qt::white,
-            ui::Font::named(QStringLiteral("PingFangSC-Semibold"), 16), view());
+        m_titleLabel =
+            UIKitFactory::labelWithText(LocalizedText(QStringLiteral("zu消费卡福利专区")),
+                                        Qt::white, Theme::semibold(16), view());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     }
     return m_titleLabel;

@@ -7,6 +7,7 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/AlertExtension.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -33,8 +34,7 @@ const QColor kTextColor = ui::Color::rgb(153, 153, 153);
 const QString kRemovePath = QStringLiteral("information/expense-api/del-collect");
 
 ui::Label *infoLabel(QWidget *parent) {
-    return UIKitFactory::labelWithText(
-        {}, kTextColor, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 12), parent);
+    return UIKitFactory::labelWithText({}, kTextColor, Theme::regular(12), parent);
 }
 } // namespace
 
@@ -54,8 +54,7 @@ void MoreCouponCell::createUI() {
     m_iconImg->setBackgroundColor(Qt::black);
     m_iconImg->setCornerRadius(kIconSize / 2);
     m_iconImg->setClipsToBounds(true);
-    m_nameLabel = UIKitFactory::labelWithText(
-        {}, kNameColor, ui::Font::named(QStringLiteral("PingFangSC-Semibold"), 16), this);
+    m_nameLabel = UIKitFactory::labelWithText({}, kNameColor, Theme::semibold(16), this);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_nameLabel->setAlignment(Qt::AlignCenter);
     m_endLabel = infoLabel(this);

@@ -6,6 +6,7 @@
 #include "kit/ui/ApplicationExtension.h"
 #include "kit/ui/QZTableArrowItem.h"
 #include "kit/ui/QZTableView.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
 #include "kit/util/ByteSize.h"
@@ -63,11 +64,9 @@ void HomeOfferDetailsHeaderView::createUI() {
     m_maskView = UIKitFactory::viewWithColor(kMaskColor, this);
     m_bgView = UIKitFactory::viewWithColor(Qt::white, this);
     ViewExtension::setRoundWithCorner(m_bgView, kCardRadius);
-    m_nameLabel = UIKitFactory::labelWithText(
-        QString(), kNameColor, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 18), this);
+    m_nameLabel = UIKitFactory::labelWithText(QString(), kNameColor, Theme::medium(18), this);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_areaLabel = UIKitFactory::labelWithText(
-        QString(), kPriceColor, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 16), this);
+    m_areaLabel = UIKitFactory::labelWithText(QString(), kPriceColor, Theme::medium(16), this);
     m_areaLabel->setObjectName(QStringLiteral("areaLabel"));
     m_collectBtn = new CollectButton(CollectButton::Look::Header, this);
     m_lineView = UIKitFactory::viewWithColor(kLineColor, this);
@@ -126,9 +125,9 @@ void HomeOfferDetailsHeaderView::setupData() {
     item->cfgSeparator.color = kLineColor;
     item->cfgSeparator.height = 1;
     item->cfgTitle.color = kAddressColor;
-    item->cfgTitle.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), 12);
+    item->cfgTitle.font = Theme::regular(12);
     item->cfgDetail.color = kDetailColor;
-    item->cfgDetail.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14);
+    item->cfgDetail.font = Theme::regular(14);
     item->cfgDetail.trailing = 10;
     item->cellHeight = kRowHeight;
     QPointer<HomeOfferDetailsHeaderView> self(this);

@@ -3,6 +3,7 @@
 #include "app/components/CollectButton.h"
 #include "app/components/NavigationAppChooser.h"
 #include "kit/ui/QZTableView.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -74,10 +75,9 @@ void ExhActionHeaderView::setupItemStyle(QZTableArrowItem &item) const {
     item.cfgSeparator.color = kLineColor;
     item.cfgSeparator.height = 1;
     item.cfgTitle.color = kTitleColor;
-    item.cfgTitle.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), kTitleFontSize);
+    item.cfgTitle.font = Theme::regular(kTitleFontSize);
     item.cfgDetail.color = m_look.detailColor;
-    item.cfgDetail.font =
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), m_look.detailFontSize);
+    item.cfgDetail.font = Theme::regular(m_look.detailFontSize);
     item.cfgDetail.trailing = kDetailTrailing;
     item.cellHeight = kRowHeight;
     item.imgArrow = ui::Image::named(QStringLiteral("all_enter"));

@@ -1,6 +1,7 @@
 #include "exhibition/ExhCardRowCell.h"
 
 #include "app/components/CardRowLayout.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -17,7 +18,7 @@ constexpr int kDetailTop = 10;
 constexpr int kDetailWidth = 180;
 constexpr qreal kNameFontSize = 16;
 constexpr qreal kDetailFontSize = 12;
-const QString kFont = QStringLiteral("PingFangSC-Medium");
+const QString kFont = Theme::kMediumName;
 const QColor kNameColor = ui::Color::rgb(51, 51, 51);
 const QColor kDetailColor = ui::Color::rgb(153, 153, 153);
 

@@ -9,6 +9,7 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -35,8 +36,8 @@ const QColor kSliderColor = ui::Color::rgb(255, 192, 66);
 const QColor kItemColor = ui::Color::rgb(79, 79, 79);
 const QColor kItemSelectedColor = ui::Color::rgb(27, 37, 45);
 const QString kItemIdentifier = QStringLiteral("itemIdentifier");
-const QString kRegularFont = QStringLiteral("PingFangSC-Regular");
-const QString kMediumFont = QStringLiteral("PingFangSC-Medium");
+const QString kRegularFont = Theme::kRegularName;
+const QString kMediumFont = Theme::kMediumName;
 
 template <class Page> ui::ViewController *reusedOrNew(ui::PagedMenuController *menu) {
     Page *page = menu->dequeueReusablePage<Page>();

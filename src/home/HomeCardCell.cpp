@@ -6,6 +6,7 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
 #include "kit/util/ArrayGuard.h"
@@ -34,9 +35,7 @@ const QString kItemIdentifier = QStringLiteral("itemIdentifier");
 const QString kCardPath = QStringLiteral("information/expense-api/index");
 
 QFont tabFont(bool selected) {
-    return ui::Font::named(selected ? QStringLiteral("PingFangSC-Medium")
-                                    : QStringLiteral("PingFangSC-Regular"),
-                           kTabFontSize);
+    return ui::Font::named(selected ? Theme::kMediumName : Theme::kRegularName, kTabFontSize);
 }
 } // namespace
 
@@ -147,7 +146,7 @@ ui::Button *HomeCardCell::menuItem(ui::PagedMenuController *, int index) {
         item->setProperty("homeCardTab", true);
         item->setTitle({});
         item->setTitleColor(kTabColor);
-        item->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kItemFontSize));
+        item->setTitleFont(Theme::regular(kItemFontSize));
         item->setTitleEdgeInsets(QMarginsF(0, kTitleLift, 0, 0));
         item->setTitleColor(kTabSelectedColor, ui::Button::Selected);
     }

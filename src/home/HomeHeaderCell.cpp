@@ -12,6 +12,7 @@
 #include "home/HomeLog.h"
 #include "home/HomeWeatherImage.h"
 #include "kit/ui/ButtonImageTitleSpace.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
 #include "kit/web/QZWebViewVC.h"
@@ -104,7 +105,7 @@ ui::Button *HomeHeaderCell::weatherBtn() {
         m_weatherBtn->setObjectName(QStringLiteral("weatherBtn"));
         m_weatherBtn->setBackgroundColor(Qt::transparent);
         m_weatherBtn->setTitleColor(Qt::white);
-        m_weatherBtn->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), 10));
+        m_weatherBtn->setTitleFont(Theme::regular(10));
         m_weatherBtn->setTitle(kFirstTemperature);
         // The image stacked above the temperature.
         m_weatherBtn->setImagePlacement(ui::Button::ImagePlacement::Top, 0);
@@ -119,7 +120,7 @@ ui::Button *HomeHeaderCell::addressBtn() {
             contentView());
         m_addressBtn->setObjectName(QStringLiteral("addressBtn"));
         m_addressBtn->setTitleColor(Qt::white);
-        m_addressBtn->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Semibold"), 16));
+        m_addressBtn->setTitleFont(Theme::semibold(16));
     }
     return m_addressBtn;
 }

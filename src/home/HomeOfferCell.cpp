@@ -7,6 +7,7 @@
 #include "app/shell/TopScreenPush.h"
 #include "exhibition/map/MapCircumPointVC.h"
 #include "home/HomeNavigation.h"
+#include "kit/ui/Theme.h"
 #include "kit/web/QZWebViewVC.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -42,7 +43,7 @@ ui::Label *makeCaption(QWidget *parent, const char *name, const QString &key) {
     auto *caption = new ui::Label(parent);
     caption->setObjectName(QString::fromLatin1(name));
     caption->setTextColor(Qt::white);
-    caption->setFont(ui::Font::named(QStringLiteral("PingFangSC-Semibold"), kCaptionSize));
+    caption->setFont(Theme::semibold(kCaptionSize));
     caption->setAlignment(Qt::AlignCenter);
     caption->setText(LocalizedText(key));
     caption->setUserInteractionEnabled(false); // a tap on the caption reaches the tile

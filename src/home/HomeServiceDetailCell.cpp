@@ -1,6 +1,7 @@
 #include "home/HomeServiceDetailCell.h"
 
 #include "kit/ui/ApplicationExtension.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -63,9 +64,8 @@ ui::View *HomeServiceDetailCell::bgView() {
 
 ui::Label *HomeServiceDetailCell::nameLabel() {
     if (!m_nameLabel) {
-        m_nameLabel = UIKitFactory::labelWithText(
-            QString(), kNameColor,
-            ui::Font::named(QStringLiteral("PingFangSC-Medium"), kNameFontSize), this);
+        m_nameLabel =
+            UIKitFactory::labelWithText(QString(), kNameColor, Theme::medium(kNameFontSize), this);
         m_nameLabel->setNumberOfLines(1);
     }
     return m_nameLabel;
@@ -82,7 +82,7 @@ ui::Button *HomeServiceDetailCell::smallButton(const QString &image, const QStri
         image, QString(), this, [this] { actionTime(); }, this);
     button->setTitle(title);
     button->setTitleColor(kButtonTitleColor);
-    button->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kButtonFontSize));
+    button->setTitleFont(Theme::regular(kButtonFontSize));
     button->setImageEdgeInsets(QMarginsF(-kButtonImageShift, 0, 0, 0));
     button->hide(); // declared, never placed
     return button;

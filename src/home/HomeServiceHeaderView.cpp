@@ -1,5 +1,6 @@
 #include "home/HomeServiceHeaderView.h"
 
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -60,7 +61,7 @@ ui::Label *HomeServiceHeaderView::nameLabel() {
     if (!m_nameLabel) {
         m_nameLabel = new ui::Label(this);
         m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-        m_nameLabel->setFont(ui::Font::named(QStringLiteral("PingFangSC-Medium"), kNameSize));
+        m_nameLabel->setFont(Theme::medium(kNameSize));
         m_nameLabel->setTextColor(kNameColor);
     }
     return m_nameLabel;

@@ -16,6 +16,7 @@
 #include "kit/ui/AlertExtension.h"
 #include "kit/ui/ExternalUrlOpener.h"
 #include "kit/ui/RequestHUD.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
@@ -33,7 +34,7 @@ constexpr qint64 kPageSize = 20;
 constexpr int kRowHeight = 240;
 constexpr int kButtonHeight = 49;
 constexpr qreal kButtonFontSize = 16;
-const QColor kButtonColor(77, 184, 158);
+const QColor kButtonColor = Theme::accent();
 const QColor kListBackground(242, 242, 242);
 const QString kCellIdentifier = QStringLiteral("SpecialCell");
 const QString kListPath = QStringLiteral("information/information-api/index");
@@ -101,8 +102,7 @@ ui::Button *HomeSpecialController::specialBtn() {
     if (!m_specialBtn) {
         m_specialBtn = UIKitFactory::buttonWithTitle(
             LocalizedText(QStringLiteral("Calvera官方App")), Qt::white,
-            ui::Font::named(QStringLiteral("PingFangSC-Regular"), kButtonFontSize), this,
-            [this] { actionSpecial(); }, view());
+            Theme::regular(kButtonFontSize), this, [this] { actionSpecial(); }, view());
         m_specialBtn->setObjectName(QStringLiteral("specialBtn"));
         m_specialBtn->setBackgroundColor(kButtonColor);
     }

@@ -1,5 +1,6 @@
 #include "home/HomeTitleCell.h"
 
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -42,7 +43,7 @@ ui::Label *HomeTitleCell::titleLabel() {
         m_titleLabel = new ui::Label(contentView());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
         m_titleLabel->setTextColor(kTitleColor);
-        m_titleLabel->setFont(ui::Font::named(QStringLiteral("PingFangSC-Medium"), 16));
+        m_titleLabel->setFont(Theme::medium(16));
     }
     return m_titleLabel;
 }

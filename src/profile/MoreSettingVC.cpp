@@ -11,6 +11,7 @@
 #include "kit/ui/QZTableLabelItem.h"
 #include "kit/ui/QZTableSwitchItem.h"
 #include "kit/ui/QZTableView.h"
+#include "kit/ui/Theme.h"
 #include "platform/services/PushClient.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -45,7 +46,7 @@ constexpr qreal kDetailTrailing = 10;
 constexpr qreal kRowHeight = 60;
 
 QFont regular14() {
-    return ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14);
+    return Theme::regular(14);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/components/ComAlertView.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -32,7 +33,7 @@ struct Style {
 };
 
 QFont regular(qreal size) {
-    return ui::Font::named(QStringLiteral("PingFangSC-Regular"), size);
+    return Theme::regular(size);
 }
 
 ui::PopupView *show(const QString &title, const QString &message, const QList<Item> &items,

@@ -1,5 +1,6 @@
 #include "app/components/ComSearchView.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
 #include "platform/ui/AnchorLayout.h"
@@ -31,9 +32,8 @@ void ComSearchView::createUI() {
     ViewExtension::setRoundWithCorner(m_viewBG, kFieldRadius);
     m_imgvIcon = UIKitFactory::imageViewWithNamed(QStringLiteral("all_search"), this);
     m_imgvIcon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_tfSearch = UIKitFactory::textFieldWithColor(
-        ui::Color::rgb(51, 51, 51), ui::Font::named(QStringLiteral("PingFangSC-Medium"), kFontSize),
-        m_placeholder, this);
+    m_tfSearch = UIKitFactory::textFieldWithColor(ui::Color::rgb(51, 51, 51),
+                                                  Theme::medium(kFontSize), m_placeholder, this);
     m_tfSearch->setAlignment(Qt::AlignLeft);
     m_tfSearch->setReturnKeyType(ui::TextField::ReturnKey::Search);
 

@@ -1,5 +1,6 @@
 #include "app/components/ComSheetView.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -18,7 +19,7 @@ constexpr qreal kWheelCentreOffset = 10;
 const QColor kButtonTitle = ui::Color::rgb(51, 51, 51);
 
 QFont buttonFont() {
-    return ui::Font::named(QStringLiteral("PingFangSC-Regular"), 16);
+    return Theme::regular(16);
 }
 } // namespace
 

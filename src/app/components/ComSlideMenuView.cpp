@@ -1,6 +1,7 @@
 #include "app/components/ComSlideMenuView.h"
 
 #include "app/components/ComSlideMenuDataSource.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -88,7 +89,7 @@ ui::Button *ComSlideMenuView::menuItem(ui::PagedMenuController *menu, int index)
     }
     ui::Button *item = menu->menuBar()->dequeueReusableItem(kItemIdentifier);
     item->setTitleEdgeInsets(m_titleEdgeInsets);
-    item->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kItemFontSize));
+    item->setTitleFont(Theme::regular(kItemFontSize));
     item->setTitleColor(kItemColor);
     item->setTitleColor(kItemSelectedColor, ui::Button::Selected);
     item->setTitle(m_titles.value(index));

@@ -9,6 +9,7 @@
 #include "kit/ui/ExternalUrlOpener.h"
 #include "kit/ui/QZTableArrowItem.h"
 #include "kit/ui/QZTableView.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ByteSize.h"
 #include "platform/ui/AlertController.h"
@@ -100,9 +101,9 @@ void ServiceCenterController::setupItemStyle(QZTableCellItem &item) const {
     item.cfgSeparator.color = kSeparatorColor;
     item.cfgSeparator.height = kSeparatorHeight;
     item.cfgTitle.color = kTitleColor;
-    item.cfgTitle.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), kTitleFontSize);
+    item.cfgTitle.font = Theme::regular(kTitleFontSize);
     item.cfgDetail.color = kDetailColor;
-    item.cfgDetail.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), kDetailFontSize);
+    item.cfgDetail.font = Theme::regular(kDetailFontSize);
     item.cfgDetail.trailing = kDetailTrailing;
     item.cellHeight = kRowHeight;
 }

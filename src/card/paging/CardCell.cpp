@@ -8,6 +8,7 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -58,7 +59,7 @@ ui::ImageView *CardCell::iconImg() {
 
 ui::Label *CardCell::nameLabel() {
     if (!m_nameLabel) {
-        m_nameLabel = CardWhiteLabel::make(QStringLiteral("PingFangSC-Semibold"), 16, 1, this);
+        m_nameLabel = CardWhiteLabel::make(Theme::kSemiboldName, 16, 1, this);
         m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     }
     return m_nameLabel;
@@ -66,7 +67,7 @@ ui::Label *CardCell::nameLabel() {
 
 ui::Label *CardCell::endLabel() {
     if (!m_endLabel) {
-        m_endLabel = CardWhiteLabel::make(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
+        m_endLabel = CardWhiteLabel::make(Theme::kRegularName, 12, 0, this);
         m_endLabel->setObjectName(QStringLiteral("endLabel"));
     }
     return m_endLabel;
@@ -74,7 +75,7 @@ ui::Label *CardCell::endLabel() {
 
 ui::Label *CardCell::phoneLabel() {
     if (!m_phoneLabel) {
-        m_phoneLabel = CardWhiteLabel::make(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
+        m_phoneLabel = CardWhiteLabel::make(Theme::kRegularName, 12, 0, this);
         m_phoneLabel->setObjectName(QStringLiteral("phoneLabel"));
     }
     return m_phoneLabel;
@@ -82,7 +83,7 @@ ui::Label *CardCell::phoneLabel() {
 
 ui::Label *CardCell::addressLabel() {
     if (!m_addressLabel) {
-        m_addressLabel = CardWhiteLabel::make(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
+        m_addressLabel = CardWhiteLabel::make(Theme::kRegularName, 12, 0, this);
         m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
     }
     return m_addressLabel;
@@ -91,8 +92,7 @@ ui::Label *CardCell::addressLabel() {
 ui::Button *CardCell::cardBtn() {
     if (!m_cardBtn) {
         m_cardBtn = UIKitFactory::buttonWithTitle(
-            LocalizedText(QStringLiteral("点击领券")), kButtonTitleColor,
-            ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14), this,
+            LocalizedText(QStringLiteral("点击领券")), kButtonTitleColor, Theme::regular(14), this,
             [this] { actionCard(); }, this);
         m_cardBtn->setObjectName(QStringLiteral("cardBtn"));
         m_cardBtn->setBackgroundColor(Qt::white);

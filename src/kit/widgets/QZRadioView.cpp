@@ -1,5 +1,6 @@
 #include "kit/widgets/QZRadioView.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "kit/widgets/ComRadioButtonDelegate.h"
 #include "platform/ui/AnchorLayout.h"
@@ -34,7 +35,7 @@ QList<ui::RadioButton *> QZRadioView::buttons() const {
 
 ui::RadioButton *QZRadioView::createButtonWithTitle(const QString &title) {
     auto *button = new ui::RadioButton(this);
-    button->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), 15));
+    button->setTitleFont(Theme::regular(15));
     button->setTitle(title);
     button->setTitleColor(kTitleColor);
     button->setContentHorizontalAlignment(Qt::AlignLeft);

@@ -1,6 +1,7 @@
 #include "profile/favourites/MoreHailColCell.h"
 
 #include "app/components/CardRowLayout.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -31,9 +32,8 @@ void MoreHailColCell::createUI() {
     content->addSubview(m_bgView);
     m_iconImg = makeIcon(QString(), m_bgView);
     m_nameLabel = makeName(1, m_bgView);
-    m_addressLabel = UIKitFactory::labelWithText(
-        QString(), kAddressColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Medium"), kAddressFontSize), m_bgView);
+    m_addressLabel = UIKitFactory::labelWithText(QString(), kAddressColor,
+                                                 Theme::medium(kAddressFontSize), m_bgView);
     m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
     m_addressLabel->setNumberOfLines(0);
     for (QWidget *v : std::initializer_list<QWidget *>{m_iconImg, m_nameLabel, m_addressLabel})

@@ -1,5 +1,6 @@
 #include "profile/messages/MessageDetailVC.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Font.h"
@@ -68,9 +69,8 @@ void MessageDetailVC::createUI() {
     root->addSubview(m_vScroll);
     ui::AnchorLayout::make(m_vScroll,
                            [root](ui::ConstraintMaker &make) { make.edges().equalTo(root); });
-    m_labContent = UIKitFactory::labelWithText(
-        m_dmMessage.remark, kTextColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), kFontSize), nullptr);
+    m_labContent = UIKitFactory::labelWithText(m_dmMessage.remark, kTextColor,
+                                               Theme::regular(kFontSize), nullptr);
     m_labContent->setObjectName(QStringLiteral("labContent"));
     m_labContent->setNumberOfLines(0);
     scroll->setLabel(m_labContent);
