@@ -20,6 +20,8 @@ constexpr qreal kCodeImageTop = 20;
 constexpr qreal kCodeTop = 15;
 constexpr qreal kCancelSize = 22;
 constexpr qreal kCancelTop = 18;
+constexpr qreal kTitleFontSize = 14;
+constexpr qreal kRemarkFontSize = 12;
 const QColor kDim = ui::Color::rgb(27, 37, 45, 0.5);
 } // namespace
 
@@ -41,11 +43,12 @@ void CardCodeView::creatUI() {
     box->setCornerRadius(kBoxRadius);
 
     m_titleLabel = UIKitFactory::labelWithText(QStringLiteral("使用时请出示此码"), Qt::black,
-                                               Theme::medium(14), box);
+                                               Theme::medium(kTitleFontSize), box);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_imgView = UIKitFactory::imageViewWithNamed({}, box);
     m_imgView->setObjectName(QStringLiteral("imgView"));
-    m_reamrkLabel = UIKitFactory::labelWithText({}, Qt::black, Theme::regular(12), box);
+    m_reamrkLabel =
+        UIKitFactory::labelWithText({}, Qt::black, Theme::regular(kRemarkFontSize), box);
     m_reamrkLabel->setObjectName(QStringLiteral("reamrkLabel"));
     // Below the box, outside it.
     m_cancelBtn = UIKitFactory::buttonWithImage(

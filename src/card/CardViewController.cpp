@@ -21,6 +21,7 @@ constexpr qreal kSideInset = 15;
 constexpr qreal kBackHeight = 44;
 constexpr qreal kSearchSize = 32;
 constexpr qreal kMenuTop = 20;
+constexpr qreal kTitleFontSize = 16;
 const CardMenuItems::Style kItemStyle{ui::Color::white(1, 0.5), Qt::white, ui::Color::white(1, 0.5),
                                       Qt::white};
 } // namespace
@@ -49,7 +50,7 @@ ui::Label *CardViewController::titleLabel() {
     if (!m_titleLabel) {
         m_titleLabel =
             UIKitFactory::labelWithText(LocalizedText(QStringLiteral("zu消费卡福利专区")),
-                                        Qt::white, Theme::semibold(16), view());
+                                        Qt::white, Theme::semibold(kTitleFontSize), view());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     }
     return m_titleLabel;

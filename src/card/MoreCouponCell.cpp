@@ -28,13 +28,15 @@ constexpr qreal kNameRight = 15;
 constexpr qreal kNameTop = 5;
 constexpr qreal kLineGap = 15;
 constexpr qreal kAddressRight = 10;
+constexpr qreal kTextFontSize = 12;
+constexpr qreal kNameFontSize = 16;
 const QColor kBackground = ui::Color::rgb(242, 242, 242);
 const QColor kNameColor = ui::Color::rgb(51, 51, 51);
 const QColor kTextColor = ui::Color::rgb(153, 153, 153);
 const QString kRemovePath = QStringLiteral("information/expense-api/del-collect");
 
 ui::Label *infoLabel(QWidget *parent) {
-    return UIKitFactory::labelWithText({}, kTextColor, Theme::regular(12), parent);
+    return UIKitFactory::labelWithText({}, kTextColor, Theme::regular(kTextFontSize), parent);
 }
 } // namespace
 
@@ -54,7 +56,7 @@ void MoreCouponCell::createUI() {
     m_iconImg->setBackgroundColor(Qt::black);
     m_iconImg->setCornerRadius(kIconSize / 2);
     m_iconImg->setClipsToBounds(true);
-    m_nameLabel = UIKitFactory::labelWithText({}, kNameColor, Theme::semibold(16), this);
+    m_nameLabel = UIKitFactory::labelWithText({}, kNameColor, Theme::semibold(kNameFontSize), this);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_nameLabel->setAlignment(Qt::AlignCenter);
     m_endLabel = infoLabel(this);

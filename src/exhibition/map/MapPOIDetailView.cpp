@@ -23,6 +23,9 @@ constexpr int kTitleTop = 20;
 constexpr int kTextRight = 10;
 constexpr int kDetailTop = 10;
 constexpr qreal kNaviSpace = 7;
+constexpr qreal kNaviFontSize = 12;
+constexpr qreal kTitleFontSize = 18;
+constexpr qreal kDetailFontSize = 14;
 const QColor kTitleColor = ui::Color::rgb(27, 37, 45);
 const QColor kDetailColor = ui::Color::rgb(119, 119, 119);
 const QColor kNaviColor = Theme::accent();
@@ -40,8 +43,8 @@ MapPOIDetailView::~MapPOIDetailView() = default;
 
 void MapPOIDetailView::createUI() {
     m_btnNavi = UIKitFactory::buttonWithTitle(
-        QStringLiteral("导航"), Qt::white, Theme::medium(12), this, [this] { actionStartNav(); },
-        this);
+        QStringLiteral("导航"), Qt::white, Theme::medium(kNaviFontSize), this,
+        [this] { actionStartNav(); }, this);
     m_btnNavi->setObjectName(QStringLiteral("btnNavi"));
     m_btnNavi->setImage(ui::Image::named(QStringLiteral("map_nav_arrow")));
     m_btnNavi->setBackgroundColor(kNaviColor);
@@ -49,9 +52,11 @@ void MapPOIDetailView::createUI() {
     m_btnNavi->setClipsToBounds(true);
     addSubview(m_btnNavi);
 
-    m_labTitle = UIKitFactory::labelWithText(QString(), kTitleColor, Theme::medium(18), this);
+    m_labTitle =
+        UIKitFactory::labelWithText(QString(), kTitleColor, Theme::medium(kTitleFontSize), this);
     m_labTitle->setObjectName(QStringLiteral("labTitle"));
-    m_labDetail = UIKitFactory::labelWithText(QString(), kDetailColor, Theme::regular(14), this);
+    m_labDetail =
+        UIKitFactory::labelWithText(QString(), kDetailColor, Theme::regular(kDetailFontSize), this);
     m_labDetail->setObjectName(QStringLiteral("labDetail"));
     addSubview(m_labTitle);
     addSubview(m_labDetail);
