@@ -31,13 +31,13 @@ constexpr int kHintGap = 10;
 constexpr qreal kButtonRadius = 4;
 constexpr double kBackItemSpace = -2;
 
-const QColor kScreenColor = ui::Color::rgb(242, 242, 242);
-const QColor kLineColor = ui::Color::rgb(242, 242, 242);
+const QColor kScreenColor = Theme::paleGrey();
+const QColor kLineColor = Theme::paleGrey();
 const QColor kPlaceholderColor = ui::Color::rgb(119, 119, 119);
 const QColor kLinkColor = ui::Color::rgb(69, 109, 203);
 const QColor kDisabledColor = ui::Color::rgb(198, 189, 186);
 const QColor kAccent = Theme::accent();
-const QColor kGrey = ui::Color::rgb(153, 153, 153);
+const QColor kGrey = Theme::secondaryText();
 
 QFont regular(qreal size) {
     return Theme::regular(size);

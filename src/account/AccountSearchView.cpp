@@ -18,7 +18,7 @@ constexpr int kIconToField = 10;
 constexpr int kFieldToCancel = 15;
 constexpr int kCancelWidth = 44;
 constexpr qreal kTextFontSize = 14;
-const QColor kBackground = ui::Color::rgb(242, 242, 242);
+const QColor kBackground = Theme::paleGrey();
 const QColor kTextColor = ui::Color::rgb(42, 42, 42);
 
 } // namespace

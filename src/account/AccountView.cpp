@@ -39,7 +39,7 @@ constexpr int kPrivacyOwnLineTop = 30;
 
 const QColor kLinkColor = ui::Color::rgb(69, 109, 203);
 const QColor kAccent = Theme::accent();
-const QColor kGrey = ui::Color::rgb(153, 153, 153);
+const QColor kGrey = Theme::secondaryText();
 
 QFont regular(qreal size) {
     return Theme::regular(size);

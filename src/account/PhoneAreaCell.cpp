@@ -15,7 +15,7 @@ constexpr int kLineHeight = 1;
 constexpr qreal kFontSize = 14;
 const QColor kNameColor = ui::Color::rgb(85, 85, 85);
 const QColor kCodeColor = ui::Color::rgb(153, 130, 85);
-const QColor kLineColor = ui::Color::rgb(242, 242, 242);
+const QColor kLineColor = Theme::paleGrey();
 
 } // namespace
 

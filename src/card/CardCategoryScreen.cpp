@@ -3,6 +3,7 @@
 #include "app/content/InformCategoryParam.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/PagedMenuBar.h"
 #include "platform/ui/PagedMenuController.h"
@@ -14,7 +15,7 @@ constexpr qreal kItemSpacing = 20;
 constexpr qreal kSliderWidth = 22;
 constexpr qreal kSliderHeight = 4;
 constexpr qreal kSliderOffset = -4;
-const QColor kSliderColor = ui::Color::rgb(255, 192, 66);
+const QColor kSliderColor = Theme::slider();
 } // namespace
 
 CardCategoryScreen::CardCategoryScreen(QObject *parent)

@@ -22,7 +22,7 @@ constexpr qreal kCancelSize = 22;
 constexpr qreal kCancelTop = 18;
 constexpr qreal kTitleFontSize = 14;
 constexpr qreal kRemarkFontSize = 12;
-const QColor kDim = ui::Color::rgb(27, 37, 45, 0.5);
+const QColor kDim = Theme::darkTitle(0.5);
 } // namespace
 
 CardCodeView::CardCodeView(QWidget *parent)

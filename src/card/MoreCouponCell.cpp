@@ -30,9 +30,9 @@ constexpr qreal kLineGap = 15;
 constexpr qreal kAddressRight = 10;
 constexpr qreal kTextFontSize = 12;
 constexpr qreal kNameFontSize = 16;
-const QColor kBackground = ui::Color::rgb(242, 242, 242);
-const QColor kNameColor = ui::Color::rgb(51, 51, 51);
-const QColor kTextColor = ui::Color::rgb(153, 153, 153);
+const QColor kBackground = Theme::paleGrey();
+const QColor kNameColor = Theme::text();
+const QColor kTextColor = Theme::secondaryText();
 const QString kRemovePath = QStringLiteral("information/expense-api/del-collect");
 
 ui::Label *infoLabel(QWidget *parent) {

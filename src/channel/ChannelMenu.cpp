@@ -16,9 +16,9 @@ constexpr qreal kSliderOffset = -10;
 constexpr qreal kItemSpacing = 30;
 constexpr qreal kTitleTopInset = -15;
 constexpr qreal kTitleFontSize = 16;
-const QColor kSliderColor = ui::Color::rgb(255, 192, 66);
-const QColor kItemColor = ui::Color::rgb(79, 79, 79);
-const QColor kItemSelectedColor = ui::Color::rgb(27, 37, 45);
+const QColor kSliderColor = Theme::slider();
+const QColor kItemColor = Theme::tabTitle();
+const QColor kItemSelectedColor = Theme::darkTitle();
 
 } // namespace
 

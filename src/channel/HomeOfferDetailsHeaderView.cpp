@@ -39,12 +39,12 @@ constexpr qreal kLineInset = 15;
 constexpr qreal kLineTop = 20;
 constexpr qreal kTableHeight = 95;
 const QColor kMaskColor(0, 0, 0, 77);
-const QColor kNameColor = ui::Color::rgb(51, 51, 51);
+const QColor kNameColor = Theme::text();
 const QColor kPriceColor = ui::Color::rgb(241, 89, 72);
-const QColor kLineColor = ui::Color::rgb(242, 242, 242);
+const QColor kLineColor = Theme::paleGrey();
 const QColor kAddressColor = ui::Color::rgb(119, 119, 119);
 const QColor kDetailColor = ui::Color::rgb(136, 136, 136);
-const QColor kSavedColor = ui::Color::rgb(242, 242, 242);
+const QColor kSavedColor = Theme::paleGrey();
 } // namespace
 
 HomeOfferDetailsHeaderView::HomeOfferDetailsHeaderView(QWidget *parent)

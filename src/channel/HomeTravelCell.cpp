@@ -13,7 +13,7 @@ namespace {
 constexpr qreal kLeftInset = 15;
 constexpr qreal kTextToImage = 10;
 constexpr qreal kCentreGap = 2;
-const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+const QColor kTitleColor = Theme::text();
 const QColor kDetailColor = ui::Color::rgb(119, 119, 119);
 const QColor kPlaceholderColor = QColor::fromRgbF(0.8, 0.8, 0.8);
 } // namespace

@@ -22,8 +22,8 @@ constexpr qreal kPriceTop = 10;
 constexpr qreal kLookGap = 12;
 constexpr qreal kPhoneSize = 40;
 constexpr qreal kIconShift = -10;
-const QColor kLineColor = ui::Color::rgb(242, 242, 242);
-const QColor kNameColor = ui::Color::rgb(51, 51, 51);
+const QColor kLineColor = Theme::paleGrey();
+const QColor kNameColor = Theme::text();
 const QColor kPriceColor = ui::Color::rgb(241, 89, 72);
 const QColor kButtonColor = ui::Color::rgb(130, 136, 149);
 } // namespace

@@ -13,7 +13,7 @@ namespace {
 constexpr qreal kImageTop = 20;
 constexpr qreal kImageHeight = 120;
 constexpr qreal kTitleTop = 10;
-const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+const QColor kTitleColor = Theme::text();
 } // namespace
 
 ShowCell::ShowCell(QWidget *parent)

@@ -23,7 +23,7 @@ constexpr qreal kRowHeight = 47;
 constexpr qreal kTitleFontSize = 12;
 constexpr qreal kDetailTrailing = 10;
 const QColor kTitleColor(119, 119, 119);
-const QColor kLineColor(242, 242, 242);
+const QColor kLineColor = Theme::paleGrey();
 
 } // namespace
 

@@ -19,8 +19,8 @@ constexpr int kDetailWidth = 180;
 constexpr qreal kNameFontSize = 16;
 constexpr qreal kDetailFontSize = 12;
 const QString kFont = Theme::kMediumName;
-const QColor kNameColor = ui::Color::rgb(51, 51, 51);
-const QColor kDetailColor = ui::Color::rgb(153, 153, 153);
+const QColor kNameColor = Theme::text();
+const QColor kDetailColor = Theme::secondaryText();
 
 ui::Label *rowLabel(const QString &name, qreal size, const QColor &color, QWidget *parent) {
     auto *label = new ui::Label(parent);

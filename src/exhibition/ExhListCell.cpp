@@ -25,8 +25,8 @@ constexpr int kAddressHeight = 35;
 constexpr qreal kNameFontSize = 16;
 constexpr qreal kAddressFontSize = 12;
 const QString kFont = Theme::kMediumName;
-const QColor kNameColor = ui::Color::rgb(51, 51, 51);
-const QColor kAddressColor = ui::Color::rgb(153, 153, 153);
+const QColor kNameColor = Theme::text();
+const QColor kAddressColor = Theme::secondaryText();
 
 } // namespace
 

@@ -16,7 +16,7 @@ constexpr int kTitleLeft = 30;
 constexpr int kTitleRight = 50;
 constexpr int kArrowRight = 30;
 constexpr qreal kTitleFontSize = 14;
-const QColor kTitleColor(51, 51, 51);
+const QColor kTitleColor = Theme::text();
 
 } // namespace
 

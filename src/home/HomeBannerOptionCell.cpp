@@ -15,7 +15,7 @@ constexpr qreal kIconTop = 23;
 constexpr qreal kLabelTop = 9;
 constexpr qreal kLabelInset = 5;
 constexpr qreal kFontSize = 12;
-const QColor kLabelColor = ui::Color::rgb(153, 153, 153);
+const QColor kLabelColor = Theme::secondaryText();
 } // namespace
 
 HomeBannerOptionCell::HomeBannerOptionCell(QWidget *parent)

@@ -28,9 +28,9 @@ constexpr qreal kSliderOffset = -10;
 constexpr qreal kItemFontSize = 14;
 constexpr qreal kTabFontSize = 16;
 constexpr qreal kTitleLift = -15;
-const QColor kSliderColor = ui::Color::rgb(255, 192, 66);
-const QColor kTabColor = ui::Color::rgb(79, 79, 79);
-const QColor kTabSelectedColor = ui::Color::rgb(27, 37, 45);
+const QColor kSliderColor = Theme::slider();
+const QColor kTabColor = Theme::tabTitle();
+const QColor kTabSelectedColor = Theme::darkTitle();
 const QString kItemIdentifier = QStringLiteral("itemIdentifier");
 const QString kCardPath = QStringLiteral("information/expense-api/index");
 

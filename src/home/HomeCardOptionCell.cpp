@@ -27,14 +27,14 @@ constexpr qreal kButtonRight = 15;
 constexpr qreal kButtonWidth = 58;
 constexpr qreal kButtonHeight = 30;
 constexpr qreal kButtonRadius = 4;
-const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+const QColor kTitleColor = Theme::text();
 // (119, 119, 119) on the white card is 4.48:1, just short of readable small text.
 const QColor kContentColor = ui::Color::rgb(112, 112, 112);
 // The claim green is dark enough for its white title (4.5:1); the claimed grey takes a grey
 // title, white on it is unreadable.
 const QColor kClaimColor = ui::Color::rgb(30, 122, 102);
 const QColor kClaimTitleColor = Qt::white;
-const QColor kClaimedColor = ui::Color::rgb(242, 242, 242);
+const QColor kClaimedColor = Theme::paleGrey();
 const QColor kClaimedTitleColor = ui::Color::rgb(102, 102, 102);
 const QString kClaimPath = QStringLiteral("information/expense-api/add-collect");
 } // namespace

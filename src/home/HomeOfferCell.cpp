@@ -23,7 +23,7 @@ constexpr qreal kTileHeight = 81;
 constexpr qreal kTileRadius = 4;
 constexpr qreal kCaptionInset = 15;
 constexpr qreal kCaptionSize = 16;
-const QColor kMaskColor = ui::Color::rgb(51, 51, 51, 0.5);
+const QColor kMaskColor = Theme::text(0.5);
 
 qreal tileWidth() {
     return (ui::Screen::kWidth - 3 * kEdge) / 2;

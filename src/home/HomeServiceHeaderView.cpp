@@ -18,8 +18,8 @@ constexpr qreal kLineInset = 15;
 constexpr qreal kLineBottom = 20;
 constexpr qreal kLine = 1;
 constexpr qreal kMaskAlpha = 0.3;
-const QColor kNameColor = ui::Color::rgb(51, 51, 51);
-const QColor kLineColor = ui::Color::rgb(242, 242, 242);
+const QColor kNameColor = Theme::text();
+const QColor kLineColor = Theme::paleGrey();
 } // namespace
 
 HomeServiceHeaderView::HomeServiceHeaderView(QWidget *parent)

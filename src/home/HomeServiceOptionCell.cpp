@@ -13,7 +13,7 @@ constexpr qreal kSideInset = 10;
 constexpr qreal kTitleSize = 14;
 constexpr qreal kSubtitleSize = 10;
 constexpr qreal kLine = 1;
-const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+const QColor kTitleColor = Theme::text();
 const QColor kSubtitleColor = ui::Color::rgb(119, 119, 119);
 const QColor kLineColor = ui::Color::rgb(245, 245, 245);
 

@@ -16,7 +16,7 @@ constexpr qreal kPictureHeight = 170;
 constexpr qreal kPictureRadius = 8;
 constexpr qreal kCaptionInset = 15;
 constexpr qreal kCaptionBottom = 10;
-const QColor kStripColor = ui::Color::rgb(242, 242, 242);
+const QColor kStripColor = Theme::paleGrey();
 } // namespace
 
 HomeSpecialCell::HomeSpecialCell(QWidget *parent)

@@ -35,7 +35,7 @@ constexpr int kRowHeight = 240;
 constexpr int kButtonHeight = 49;
 constexpr qreal kButtonFontSize = 16;
 const QColor kButtonColor = Theme::accent();
-const QColor kListBackground(242, 242, 242);
+const QColor kListBackground = Theme::paleGrey();
 const QString kCellIdentifier = QStringLiteral("SpecialCell");
 const QString kListPath = QStringLiteral("information/information-api/index");
 

@@ -22,7 +22,7 @@ constexpr int kLineTop = 20;
 constexpr int kLineHeight = 1;
 constexpr qreal kOrganizerFontSize = 12;
 const QColor kOrganizerColor(119, 119, 119);
-const QColor kLineColor(242, 242, 242);
+const QColor kLineColor = Theme::paleGrey();
 
 } // namespace
 

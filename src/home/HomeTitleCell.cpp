@@ -12,8 +12,8 @@ namespace {
 constexpr qreal kStripHeight = 10;
 constexpr qreal kTitleTop = 25;
 constexpr qreal kDecorationGap = 5;
-const QColor kStripColor = ui::Color::rgb(242, 242, 242);
-const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+const QColor kStripColor = Theme::paleGrey();
+const QColor kTitleColor = Theme::text();
 const QString kDecoration = QStringLiteral("exhibition_details_decoration");
 
 ui::ImageView *makeDecoration(QWidget *parent, const char *name) {

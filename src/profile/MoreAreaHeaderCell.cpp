@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kInset = 15;
 constexpr int kBandHeight = 10;
-const QColor kBandColor = ui::Color::rgb(242, 242, 242);
+const QColor kBandColor = Theme::paleGrey();
 
 } // namespace
 
@@ -56,7 +56,7 @@ ui::Label *MoreAreaHeaderCell::nowLabel() {
         m_nowLabel = new ui::Label(this);
         m_nowLabel->setObjectName(QStringLiteral("nowLabel"));
         m_nowLabel->setText(LocalizedText(QStringLiteral("当前位置")));
-        m_nowLabel->setTextColor(ui::Color::rgb(51, 51, 51));
+        m_nowLabel->setTextColor(Theme::text());
         m_nowLabel->setFont(Theme::regular(13));
     }
     return m_nowLabel;

@@ -21,7 +21,7 @@ namespace {
 
 const QColor kBackground = ui::Color::rgb(244, 244, 244);
 const QColor kPlaceholderColor = ui::Color::rgb(119, 119, 119);
-const QColor kTextColor = ui::Color::rgb(51, 51, 51);
+const QColor kTextColor = Theme::text();
 constexpr qreal kPhonePanelTop = 10;
 constexpr qreal kPhonePanelHeight = 60;
 constexpr qreal kInset = 15;

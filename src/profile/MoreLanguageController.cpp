@@ -20,12 +20,12 @@
 
 namespace {
 
-const QColor kBackground = ui::Color::rgb(242, 242, 242);
+const QColor kBackground = Theme::paleGrey();
 constexpr qreal kTableTop = 10;
 const QMarginsF kSeparatorInsets(15, 0, 15, 0);
-const QColor kSeparatorColor = ui::Color::rgb(242, 242, 242);
+const QColor kSeparatorColor = Theme::paleGrey();
 constexpr qreal kSeparatorHeight = 1;
-const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+const QColor kTitleColor = Theme::text();
 const QColor kDetailColor = ui::Color::rgb(119, 119, 119);
 constexpr qreal kDetailTrailing = 10;
 constexpr qreal kRowHeight = 60;

@@ -46,7 +46,7 @@ const QMarginsF kAvatarInsets(20, 0, 15, 0); // left, top, right, bottom
 constexpr qreal kSeparatorLeft = 16;
 constexpr qreal kSeparatorHeight = 1;
 const QColor kTitleColor = ui::Color::rgb(138, 138, 138);
-const QColor kDetailColor = ui::Color::rgb(51, 51, 51);
+const QColor kDetailColor = Theme::text();
 constexpr qreal kDetailTrailing = 10;
 constexpr qreal kRowHeight = 60;
 constexpr qreal kAvatarShare = 0.75; // of the avatar view's height

@@ -40,7 +40,7 @@ namespace {
 const QColor kTableBackground = ui::Color::rgb(244, 244, 244);
 constexpr qreal kHeaderHeight = 10;
 constexpr qreal kSeparatorHeight = 1;
-const QColor kTextColor = ui::Color::rgb(51, 51, 51);
+const QColor kTextColor = Theme::text();
 const QColor kSwitchDetailColor = ui::Color::rgb(136, 136, 136);
 constexpr qreal kDetailTrailing = 10;
 constexpr qreal kRowHeight = 60;

@@ -27,7 +27,7 @@
 
 namespace {
 
-const QColor kBackground = ui::Color::rgb(242, 242, 242);
+const QColor kBackground = Theme::paleGrey();
 const QColor kHeaderColor = ui::Color::rgb(26, 38, 51);
 constexpr qreal kHeaderHeightRatio = 0.4; // of the screen's height
 constexpr qreal kHeaderAbove = 20;        // the header starts this far above the content

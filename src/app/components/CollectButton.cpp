@@ -18,9 +18,9 @@ constexpr qreal kBarFontSize = 16;
 const QColor kBarColor = Theme::accent();
 
 constexpr qreal kHeaderFontSize = 12;
-const QColor kHeaderTitleColor(51, 51, 51);
-const QColor kHeaderSavableColor(255, 192, 66);
-const QColor kHeaderSavedColor(242, 242, 242);
+const QColor kHeaderTitleColor = Theme::text();
+const QColor kHeaderSavableColor = Theme::slider();
+const QColor kHeaderSavedColor = Theme::paleGrey();
 const QMarginsF kHeaderImageInsets(-10, 0, 0, 0); // 10 to the left
 
 } // namespace

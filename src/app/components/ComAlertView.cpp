@@ -18,8 +18,8 @@ constexpr int kCornerRadius = 8;
 constexpr int kPadding = 20;
 constexpr int kMessageGap = 10;
 constexpr int kButtonHeight = 44;
-const QColor kLine = ui::Color::rgb(242, 242, 242);
-const QColor kConfirmColor = ui::Color::rgb(51, 51, 51);
+const QColor kLine = Theme::paleGrey();
+const QColor kConfirmColor = Theme::text();
 const QColor kCancelColor = ui::Color::rgb(196, 196, 196);
 
 struct Item {
@@ -101,6 +101,5 @@ ui::PopupView *ComAlertView::showWithTitle(const QString &title, const QString &
 
 ui::PopupView *ComAlertView::showWithTitle(const QString &title, const QString &message,
                                            const QString &confirm, Handler handler) {
-    return show(title, message, {{confirm, kConfirmColor}}, {ui::Color::rgb(51, 51, 51), 14},
-                handler);
+    return show(title, message, {{confirm, kConfirmColor}}, {Theme::text(), 14}, handler);
 }

@@ -19,7 +19,7 @@ void ComCarouselLabelView::setupParams() {
     ui::CarouselView *carousel = vCycleScroll();
     carousel->setTitleLabelBackgroundColor(Qt::white);
     carousel->setScrollDirection(ui::CarouselView::Direction::Vertical);
-    carousel->setTitleLabelTextColor(ui::Color::rgb(51, 51, 51));
+    carousel->setTitleLabelTextColor(Theme::text());
     carousel->setTitleLabelTextFont(Theme::regular(kTitleFontSize));
     carousel->setOnlyDisplayText(true);
 }

@@ -14,7 +14,7 @@ constexpr qreal kIconLeading = 15;
 constexpr qreal kDetailTrailing = 15;
 constexpr qreal kTitleLeading = 10;
 constexpr int kTitleFontSize = 15;
-const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+const QColor kTitleColor = Theme::text();
 
 } // namespace
 

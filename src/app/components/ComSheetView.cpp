@@ -16,7 +16,7 @@ constexpr qreal kButtonTop = 5;
 constexpr int kWheelTop = 30;
 constexpr qreal kWheelHeight = 180;
 constexpr qreal kWheelCentreOffset = 10;
-const QColor kButtonTitle = ui::Color::rgb(51, 51, 51);
+const QColor kButtonTitle = Theme::text();
 
 QFont buttonFont() {
     return Theme::regular(16);

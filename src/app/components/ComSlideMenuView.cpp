@@ -15,9 +15,9 @@ constexpr qreal kSliderWidth = 30;
 constexpr qreal kMenuHeight = 30;
 constexpr qreal kItemSpacing = 18;
 constexpr int kItemFontSize = 13;
-const QColor kSliderColor = ui::Color::rgb(51, 51, 51);
-const QColor kItemColor = ui::Color::rgb(153, 153, 153);
-const QColor kItemSelectedColor = ui::Color::rgb(51, 51, 51);
+const QColor kSliderColor = Theme::text();
+const QColor kItemColor = Theme::secondaryText();
+const QColor kItemSelectedColor = Theme::text();
 
 } // namespace
 

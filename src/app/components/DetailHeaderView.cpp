@@ -18,7 +18,7 @@ constexpr int kNameTop = 15;
 constexpr qreal kNameFontSize = 18;
 constexpr qreal kSmallFontSize = 10;
 const QMarginsF kSmallImageInsets(-10, 0, 0, 0); // 10 to the left
-const QColor kNameColor(51, 51, 51);
+const QColor kNameColor = Theme::text();
 const QColor kSmallTitleColor(130, 136, 149);
 
 } // namespace

@@ -16,8 +16,8 @@ constexpr qreal kPictureHeight = 100;
 constexpr qreal kTextGap = 15; // picture to texts and to the saves button
 constexpr qreal kSummaryTop = 10;
 constexpr qreal kIconShift = -10;
-const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
-const QColor kSummaryColor = ui::Color::rgb(153, 153, 153);
+const QColor kTitleColor = Theme::text();
+const QColor kSummaryColor = Theme::secondaryText();
 const QColor kButtonColor = ui::Color::rgb(130, 136, 149);
 } // namespace
 

@@ -36,9 +36,9 @@ constexpr qreal kSliderOffset = -4;
 constexpr qreal kItemSpacing = 20;
 constexpr qreal kMenuBarHeight = 50;
 const QColor kCancelColor = ui::Color::rgb(146, 146, 146);
-const QColor kSliderColor = ui::Color::rgb(255, 192, 66);
-const QColor kItemColor = ui::Color::rgb(153, 153, 153);
-const QColor kItemSelectedColor = ui::Color::rgb(51, 51, 51);
+const QColor kSliderColor = Theme::slider();
+const QColor kItemColor = Theme::secondaryText();
+const QColor kItemSelectedColor = Theme::text();
 } // namespace
 
 ui::ViewController *CommonSearchVC::makePresentable() {

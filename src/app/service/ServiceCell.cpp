@@ -32,11 +32,11 @@ ServiceCell::ServiceCell(QWidget *parent)
 }
 
 void ServiceCell::addViews() {
-    m_serviceLabel = UIKitFactory::labelWithText(QString(), ui::Color::rgb(51, 51, 51),
-                                                 Theme::semibold(18), this);
+    m_serviceLabel =
+        UIKitFactory::labelWithText(QString(), Theme::text(), Theme::semibold(18), this);
     m_subLabel = UIKitFactory::labelWithText(QString(), ui::Color::rgb(119, 119, 119),
                                              Theme::regular(14), this);
-    m_lineView = UIKitFactory::viewWithColor(ui::Color::rgb(242, 242, 242), this);
+    m_lineView = UIKitFactory::viewWithColor(Theme::paleGrey(), this);
     m_clickBtn = UIKitFactory::buttonWithTitle(
         QString(), Qt::white, Theme::medium(14), this, [] {}, this);
     m_clickBtn->setObjectName(QStringLiteral("serviceClickBtn"));

@@ -29,7 +29,7 @@ namespace {
 const QMarginsF kSeparatorInsets(16, 0, 15, 0); // left, top, right, bottom
 const QColor kSeparatorColor = ui::Color::rgb(202, 213, 222, 0.5);
 constexpr qreal kSeparatorHeight = 1;
-const QColor kTitleColor = ui::Color::rgb(27, 37, 45);
+const QColor kTitleColor = Theme::darkTitle();
 constexpr int kTitleFontSize = 16;
 const QColor kDetailColor = ui::Color::rgb(136, 136, 136);
 constexpr int kDetailFontSize = 14;

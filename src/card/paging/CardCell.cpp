@@ -31,7 +31,7 @@ constexpr qreal kButtonHeight = 60;
 constexpr qreal kButtonBottom = 30;
 constexpr qreal kButtonFontSize = 14;
 const QColor kButtonTitleColor = ui::Color::rgb(75, 73, 73);
-const QColor kClaimedColor = ui::Color::rgb(242, 242, 242);
+const QColor kClaimedColor = Theme::paleGrey();
 const QString kClaimPath = QStringLiteral("information/expense-api/add-collect");
 } // namespace
 

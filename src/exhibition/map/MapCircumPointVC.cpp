@@ -44,7 +44,7 @@ constexpr qreal kFieldFontSize = 12;
 constexpr int kDetailHeight = 103;
 const QColor kStripColor = Theme::accent(0.95);
 const QColor kSliderColor = ui::Color::white(1, 0.8);
-const QColor kFieldColor = ui::Color::rgb(51, 51, 51);
+const QColor kFieldColor = Theme::text();
 const QString kItemIdentifier = QStringLiteral("itemIdentifier");
 const QString kPinIdentifier = QStringLiteral("pointReuseIndetifier");
 

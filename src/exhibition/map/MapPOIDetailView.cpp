@@ -26,7 +26,7 @@ constexpr qreal kNaviSpace = 7;
 constexpr qreal kNaviFontSize = 12;
 constexpr qreal kTitleFontSize = 18;
 constexpr qreal kDetailFontSize = 14;
-const QColor kTitleColor = ui::Color::rgb(27, 37, 45);
+const QColor kTitleColor = Theme::darkTitle();
 const QColor kDetailColor = ui::Color::rgb(119, 119, 119);
 const QColor kNaviColor = Theme::accent();
 

@@ -34,7 +34,7 @@ void QZNavigationController::setupNaviBar() {
 
 void QZNavigationController::setupNaviTheme() {
     ui::NavigationBar *bar = navigationBar();
-    bar->setTitleTextAttributes(Theme::medium(kTitleSize), ui::Color::rgb(51, 51, 51));
+    bar->setTitleTextAttributes(Theme::medium(kTitleSize), Theme::text());
     bar->setTranslucent(false);
     bar->setBackgroundImage(ImageExtension::imageWithColor(Qt::white));
     bar->setShadowImage(QImage());

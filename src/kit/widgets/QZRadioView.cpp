@@ -14,7 +14,7 @@
 namespace {
 constexpr qreal kSpacing = 20;
 constexpr qreal kWidthSlack = 5;
-const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+const QColor kTitleColor = Theme::text();
 } // namespace
 
 QZRadioView::QZRadioView(QWidget *parent)

@@ -22,7 +22,7 @@ constexpr int kTagWidth = 68;
 constexpr int kTagHeight = 26;
 constexpr qreal kTagCorner = 2;
 constexpr qreal kTagFontSize = 12;
-const QColor kCardColor(242, 242, 242);
+const QColor kCardColor = Theme::paleGrey();
 const QColor kTagColor = Theme::accent();
 // Shown until the item is set.
 const QString kPlaceholderName = QStringLiteral("国际会展中心");

@@ -4,6 +4,7 @@
 #include "app/shell/LocalizedText.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
+#include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/NavigationItem.h"
@@ -13,7 +14,7 @@
 namespace {
 
 constexpr qreal kBarHeight = 62;
-const QColor kBackground(242, 242, 242);
+const QColor kBackground = Theme::paleGrey();
 
 } // namespace
 

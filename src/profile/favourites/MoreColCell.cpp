@@ -18,7 +18,7 @@ namespace {
 
 constexpr qreal kIconCorner = 8;
 constexpr qreal kNameFontSize = 16;
-const QColor kNameColor(51, 51, 51);
+const QColor kNameColor = Theme::text();
 const QString kRemovePath = QStringLiteral("information/information-api/del-collect");
 
 // The table holding the row: where the removal's failure toast goes.

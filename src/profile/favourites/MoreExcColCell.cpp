@@ -15,7 +15,7 @@ constexpr int kTextGap = 15;
 constexpr int kButtonInset = 10;
 constexpr qreal kTimeFontSize = 12;
 constexpr int kNameLines = 3;
-const QColor kTimeColor(153, 153, 153);
+const QColor kTimeColor = Theme::secondaryText();
 
 } // namespace
 

@@ -17,7 +17,7 @@ constexpr int kNameRight = 30;    // from the row's right edge
 constexpr int kAddressRight = 75; // from the card's right edge
 constexpr int kButtonInset = 10;
 constexpr qreal kAddressFontSize = 12;
-const QColor kAddressColor(153, 153, 153);
+const QColor kAddressColor = Theme::secondaryText();
 
 } // namespace
 

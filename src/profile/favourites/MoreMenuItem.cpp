@@ -15,9 +15,9 @@ constexpr qreal kSliderHeight = 4;
 constexpr qreal kSliderWidth = 22;
 constexpr qreal kSliderOffset = -10;
 constexpr qreal kItemSpacing = 30;
-const QColor kTitleColor(79, 79, 79);
-const QColor kSelectedTitleColor(27, 37, 45);
-const QColor kSliderColor(255, 192, 66);
+const QColor kTitleColor = Theme::tabTitle();
+const QColor kSelectedTitleColor = Theme::darkTitle();
+const QColor kSliderColor = Theme::slider();
 
 } // namespace
 

@@ -14,8 +14,8 @@ constexpr int kArrowRight = 15;
 constexpr int kTitleLeft = 64;
 constexpr int kLineHeight = 1;
 constexpr qreal kTitleFontSize = 15;
-const QColor kTitleColor(51, 51, 51);
-const QColor kLineColor(242, 242, 242);
+const QColor kTitleColor = Theme::text();
+const QColor kLineColor = Theme::paleGrey();
 
 } // namespace
 

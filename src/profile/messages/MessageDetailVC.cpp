@@ -17,7 +17,7 @@ constexpr int kRight = 20;
 constexpr int kBottom = 20;
 constexpr qreal kFontSize = 15;
 const QColor kBackground(244, 244, 244);
-const QColor kTextColor(51, 51, 51);
+const QColor kTextColor = Theme::text();
 
 // Lays the text out at the scroll view's width; the content ends below it.
 class MessageScrollView : public ui::ScrollView {
