@@ -48,7 +48,7 @@ function(_brevan_test_program target prefix label sources deps)
   endif()
   add_executable(test_${target} ${sources})
   target_link_libraries(test_${target} PRIVATE brevan_test_support ${deps})
-  target_compile_options(test_${target} PRIVATE -Wall -Wextra)
+  target_compile_options(test_${target} PRIVATE -Wall -Wextra -Werror=unused-result)
   set(timeout 120)
   if(BREVAN_SANITIZE)
     set(timeout 300) # instrumented code runs a few times slower

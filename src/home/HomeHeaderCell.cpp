@@ -121,6 +121,10 @@ ui::Button *HomeHeaderCell::addressBtn() {
         m_addressBtn->setObjectName(QStringLiteral("addressBtn"));
         m_addressBtn->setTitleColor(Qt::white);
         m_addressBtn->setTitleFont(Theme::semibold(16));
+        // Swapping title and picture moves each half the space past the edge; a view draws
+        // nothing outside itself, so the button makes room for it.
+        m_addressBtn->setContentEdgeInsets(
+            QMarginsF(kAddressImageSpace / 2, 0, kAddressImageSpace / 2, 0));
     }
     return m_addressBtn;
 }

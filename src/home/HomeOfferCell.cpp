@@ -23,6 +23,7 @@ constexpr qreal kTileHeight = 81;
 constexpr qreal kTileRadius = 4;
 constexpr qreal kCaptionInset = 15;
 constexpr qreal kCaptionSize = 16;
+constexpr qreal kCaptionMinScale = 0.75;
 const QColor kMaskColor = Theme::text(0.5);
 
 qreal tileWidth() {
@@ -45,6 +46,8 @@ ui::Label *makeCaption(QWidget *parent, const char *name, const QString &key) {
     caption->setTextColor(Qt::white);
     caption->setFont(Theme::semibold(kCaptionSize));
     caption->setAlignment(Qt::AlignCenter);
+    // A longer English caption shrinks a little rather than lose its end.
+    caption->setAdjustsFontSizeToFitWidth(true, kCaptionMinScale);
     caption->setText(LocalizedText(key));
     caption->setUserInteractionEnabled(false); // a tap on the caption reaches the tile
     return caption;

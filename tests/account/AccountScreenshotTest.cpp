@@ -3,7 +3,6 @@
 #include "account/AccountCodeView.h"
 #include "account/LoginView.h"
 
-#include <QFileInfo>
 #include <QImage>
 
 using namespace testsupport;
@@ -26,12 +25,19 @@ TEST_P(AccountScreenshotTest, LoginScreenAndCaptchaDialog) {
     waitForAnimations();
     auto *login = qobject_cast<LoginViewController *>(window()->topLevelViewController());
     ASSERT_TRUE(login);
-    ASSERT_TRUE(waitUntil([login] { return !login->vLogin()->rand().isEmpty(); }));
+    ASSERT_WAIT([login] { return !login->vLogin()->rand().isEmpty(); });
     login->view()->layoutIfNeeded();
     const QString loginPath = renderToPng(window(), "login-screen-" + suffix());
-    ASSERT_TRUE(QFileInfo::exists(loginPath));
+    // The form shows whole, every text uncut.
+    for (const char *name : {"returnBtn", "registerBtn", "tfPhone", "tfPassword", "tfCode",
+                             "codeImg", "codeBtn", "forgetBtn", "loginBtn"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(notShownWhole(findByName(login->view(), QString::fromLatin1(name))), "");
+    }
+    EXPECT_EQ(clippedTexts(login->view()), QStringList());
     // The captcha picture is drawn inside its frame.
     const QImage shot(loginPath);
+    ASSERT_FALSE(shot.isNull());
     QWidget *picture = findByName(login->view(), "codeImg");
     const QPoint centre = picture->mapTo(window(), picture->rect().center());
     EXPECT_NE(shot.pixelColor(centre * shot.devicePixelRatio()), QColor(Qt::transparent));
@@ -39,9 +45,15 @@ TEST_P(AccountScreenshotTest, LoginScreenAndCaptchaDialog) {
     auto *dialog = new AccountCodeView;
     dialog->showIn(login->view());
     dialog->setPhoneStr(QStringLiteral("13900001111"));
-    ASSERT_TRUE(waitUntil([dialog] { return !dialog->rand().isEmpty(); }));
+    ASSERT_WAIT([dialog] { return !dialog->rand().isEmpty(); });
     dialog->layoutIfNeeded();
-    EXPECT_TRUE(QFileInfo::exists(renderToPng(window(), "captcha-dialog-" + suffix())));
+    renderToPng(window(), "captcha-dialog-" + suffix());
+    for (const char *name :
+         {"codeCard", "titleLabel", "imgView", "codeBtn", "codeView", "sureBtn", "cancelBtn"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(notShownWhole(findByName(dialog, QString::fromLatin1(name))), "");
+    }
+    EXPECT_EQ(clippedTexts(dialog), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccountScreenshotTest, ::testing::Values("zh-Hans", "en"));

@@ -125,8 +125,11 @@ TEST_F(LoginViewControllerTest, LogsInByPhoneOrEmailWithTheCaptchaAndRunsTheComp
         EXPECT_EQ(AccountManager::shared().account().userName, c.user);
         EXPECT_FALSE(AccountManager::isNeedLogin());
 
-        login->vLogin()->actionReturn();
+        // Its return button closes it, signed in.
+        tap(findByName(login->view(), QStringLiteral("returnBtn")));
         waitForAnimations();
+        EXPECT_NE(window()->topLevelViewController(), login);
+        EXPECT_FALSE(AccountManager::isNeedLogin());
         AccountManager::shared().account().accessToken.clear();
     }
 }
@@ -235,10 +238,12 @@ TEST_F(LoginViewControllerTest, ATapRenewsTheCaptchaAndAFailedOneKeepsThePreviou
         const int before = int(service.requests(kCaptchaPath).size());
         login->vLogin()->actionImg();
         ASSERT_TRUE(waitUntil([&] { return service.requests(kCaptchaPath).size() > before; }));
-        pump(200);
+        if (!c.toast.isNull()) {
+            ASSERT_WAIT([&] { return hudText(login->vLogin()) == c.toast; });
+        } else {
+            pump(200); // an answer that shows nothing has come by now
+        }
         EXPECT_EQ(login->vLogin()->rand(), second);
-        if (!c.toast.isNull())
-            EXPECT_EQ(hudText(login->vLogin()), c.toast);
     }
     // The captcha on screen still logs in.
     service.clearOverrides();

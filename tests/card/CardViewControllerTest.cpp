@@ -131,13 +131,14 @@ TEST_F(CardViewControllerTest, AStripShowsTheFirstCardsSideBySide) {
         ASSERT_TRUE(cell) << i;
         EXPECT_EQ(cell->imgvBG()->image(), ui::Image::named(coupons[i])) << i;
     }
+    // Back at the start, the first card shows its own texts.
+    page->vCollection()->setContentOffset(QPointF(0, 0));
     CardListCell *first = card(page, 0);
-    if (first) {
-        EXPECT_EQ(first->labTitle()->text(), QStringLiteral("卡1"));
-        EXPECT_EQ(first->labTime()->text(), QStringLiteral("有效日期：2030-12-31"));
-        EXPECT_EQ(first->labTel()->text(), QStringLiteral("电话：020-1234"));
-        EXPECT_EQ(first->labAddress()->text(), QStringLiteral("地址：路1号"));
-    }
+    ASSERT_TRUE(first) << "the first card is on screen again";
+    EXPECT_EQ(first->labTitle()->text(), QStringLiteral("卡1"));
+    EXPECT_EQ(first->labTime()->text(), QStringLiteral("有效日期：2030-12-31"));
+    EXPECT_EQ(first->labTel()->text(), QStringLiteral("电话：020-1234"));
+    EXPECT_EQ(first->labAddress()->text(), QStringLiteral("地址：路1号"));
 }
 
 TEST_F(CardViewControllerTest, EveryCategoryHandedToAPageLoadsItsCards) {

@@ -209,6 +209,7 @@ TEST_F(ChannelTabsTest, HotelRowShowsTheDayAndItsButtonsOpenNothing) {
     EXPECT_EQ(sent(kList, "seat_id"), QStringList{"1"});
     EXPECT_EQ(sent(kList, "cate_id"), QStringList{"111"});
     EXPECT_FALSE(page->tableView()->refreshHeader()->isRefreshing());
+    waitForAnimations(); // the ended refresh slides the rows back up
     page->tableView()->layoutIfNeeded();
     auto *cell = qobject_cast<HotelCell *>(page->tableView()->cellForRow({0, 0}));
     ASSERT_TRUE(cell);

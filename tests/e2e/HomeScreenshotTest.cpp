@@ -1,5 +1,6 @@
 #include "account/AccountScreenTest.h"
 
+#include "app/components/ComCarouselImageView.h"
 #include "app/search/CommonSearchVC.h"
 #include "home/HomeHeaderCell.h"
 #include "home/HomeLikeCell.h"
@@ -9,8 +10,6 @@
 #include "platform/services/LocationServices.h"
 #include "platform/ui/Button.h"
 #include "support/OneFixSource.h"
-
-#include <QFileInfo>
 
 using namespace testsupport;
 
@@ -52,13 +51,33 @@ TEST_P(HomeScreenshotTest, HeaderAndGuessLikeList) {
     ASSERT_TRUE(waitUntil([header] { return header->weatherBtn()->title() == u"22°"; }));
     ASSERT_TRUE(waitUntil([home] { return !home->mainView()->homeLikeDM().list.isEmpty(); }));
     pump(500); // pictures
-    EXPECT_TRUE(QFileInfo::exists(renderToPng(window(), "home-header-" + suffix())));
+    renderToPng(window(), "home-header-" + suffix());
+    // The carousel and the four buttons over it show whole, their titles uncut. A long English
+    // district name may end in an ellipsis.
+    const bool english = language == u"en";
+    const QWidget *parts[] = {header->vComBanner(), header->weatherBtn(), header->searchBtn(),
+                              header->messageBtn(), english ? nullptr : header->addressBtn()};
+    for (const QWidget *part : parts) {
+        if (part)
+            EXPECT_EQ(notShownWhole(part), "") << part->objectName().toStdString();
+    }
+    EXPECT_EQ(clippedTexts(header, {header->addressBtn()}), QStringList());
 
     table->scrollToSection(HomeMainView::LikeSection, false);
     table->layoutIfNeeded();
-    ASSERT_TRUE(qobject_cast<HomeLikeCell *>(table->cellForRow({HomeMainView::LikeSection, 0})));
-    pump(500);
-    EXPECT_TRUE(QFileInfo::exists(renderToPng(window(), "home-guess-like-" + suffix())));
+    auto *like = qobject_cast<HomeLikeCell *>(table->cellForRow({HomeMainView::LikeSection, 0}));
+    ASSERT_TRUE(like);
+    pump(500); // pictures
+    renderToPng(window(), "home-guess-like-" + suffix());
+    EXPECT_TRUE(like->isVisible());
+    EXPECT_LT(like->mapTo(window(), QPoint()).y(), window()->height()) << "on screen";
+    // The items' own titles and summaries are one line each and may end in an ellipsis.
+    QList<const QWidget *> itemTexts;
+    for (const char *name : {"titleLabel", "contentLabel"})
+        for (const QWidget *text : like->findChildren<QWidget *>(QString::fromLatin1(name)))
+            itemTexts << text;
+    EXPECT_FALSE(itemTexts.isEmpty());
+    EXPECT_EQ(clippedTexts(like, itemTexts), QStringList());
 
     // The search opens over the home screen with its own stack.
     table->scrollToSection(HomeMainView::HeaderSection, false);

@@ -1,4 +1,5 @@
 #include "AppComposition.h"
+#include "BuildSettings.h"
 #include "app/session/AccountManager.h"
 #include "app/shell/AppDelegate.h"
 #include "app/shell/CustomTabBarController.h"
@@ -9,6 +10,10 @@
 #include "platform/foundation/AppPaths.h"
 #include "platform/foundation/Keychain.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/UrlCache.h"
+#include "platform/services/MapService.h"
+#include "platform/services/PushClient.h"
 #include "platform/services/SocialShare.h"
 #include "platform/services/UsageStatistics.h"
 #include "platform/ui/Image.h"
@@ -19,11 +24,17 @@
 #include "support/ServiceFixture.h"
 #include "support/UiTestSupport.h"
 
+#include <QAbstractNetworkCache>
+#include <QChildEvent>
+#include <QEvent>
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QPointer>
 #include <QSet>
 #include <QSettings>
 
@@ -78,25 +89,135 @@ protected:
 
 } // namespace
 
+namespace {
+
+// The launch as it happens, step by step: the services' debug log reports the statistics start,
+// the social registrations and the push start; the URL cache shows when it is made on the
+// shared network manager. Before each of them it notes what the app had set up by then (the
+// tab root in a key window, the map key), so the steps that report nothing take their place.
+class LaunchJournal : public QObject {
+public:
+    LaunchJournal() {
+        s_journal = this;
+        QLoggingCategory::setFilterRules(QStringLiteral("brevan.services.debug=true"));
+        m_previousHandler = qInstallMessageHandler(&LaunchJournal::message);
+        platform::HttpClient::networkManager().installEventFilter(this);
+    }
+    ~LaunchJournal() override {
+        platform::HttpClient::networkManager().removeEventFilter(this);
+        qInstallMessageHandler(m_previousHandler);
+        QLoggingCategory::setFilterRules(QString());
+        s_journal = nullptr;
+    }
+    // The steps in the order they happened.
+    QStringList steps() {
+        note(QString()); // what the launch set up after its last report
+        QStringList steps;
+        for (const QString &step : std::as_const(m_steps)) {
+            const QPointer<QObject> child = m_children.value(step);
+            if (m_children.contains(step) &&
+                (!child || child.data() != static_cast<QObject *>(
+                                               platform::HttpClient::networkManager().cache())))
+                continue; // a reply of a request, not the cache
+            const QString shown = m_children.contains(step) ? QStringLiteral("url cache") : step;
+            if (steps.isEmpty() || steps.last() != shown)
+                steps << shown;
+        }
+        return steps;
+    }
+
+private:
+    static void message(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (s_journal && qstrcmp(context.category, "brevan.services") == 0) {
+            if (text.startsWith(QLatin1String(R"(statistics: {"event":"start")")))
+                s_journal->note(QStringLiteral("statistics"));
+            else if (text.startsWith(QLatin1String("social: registered")))
+                s_journal->note(QStringLiteral("registration"));
+            else if (text.startsWith(QLatin1String("push:")))
+                s_journal->note(QStringLiteral("push"));
+            else
+                s_journal->note(QString());
+        }
+        if (s_journal && s_journal->m_previousHandler)
+            s_journal->m_previousHandler(type, context, text);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        // The manager's children are the cache and the replies of the requests sent meanwhile;
+        // which one is the cache shows once the launch is over.
+        if (event->type() == QEvent::ChildAdded) {
+            QObject *child = static_cast<QChildEvent *>(event)->child();
+            const QString step = QStringLiteral("child %1").arg(m_children.size());
+            m_children.insert(step, child);
+            note(step);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    void note(const QString &step) {
+        AppDelegate *app = AppDelegate::shared();
+        ui::Window *window = app ? app->window() : nullptr;
+        const bool tabRoot = window && window->isKeyWindow() &&
+                             qobject_cast<CustomTabBarController *>(window->rootViewController());
+        if (tabRoot && !m_tabRoot)
+            add(QStringLiteral("tab root"));
+        m_tabRoot = tabRoot;
+        const bool mapKey = !platform::MapService::apiKey().isEmpty();
+        if (mapKey && !m_mapKey)
+            add(QStringLiteral("map key"));
+        m_mapKey = mapKey;
+        if (!step.isEmpty())
+            add(step);
+    }
+    void add(const QString &step) {
+        if (m_steps.isEmpty() || m_steps.last() != step)
+            m_steps << step;
+    }
+
+    static inline LaunchJournal *s_journal = nullptr;
+    QtMessageHandler m_previousHandler = nullptr;
+    QStringList m_steps;
+    QHash<QString, QPointer<QObject>> m_children;
+    bool m_tabRoot = false;
+    bool m_mapKey = false;
+};
+
+} // namespace
+
 TEST_F(StartupTest, LaunchRunsInOrderAndFirstAsksForTheObjectStoreSettings) {
-    CustomTabBarController *root = launch();
+    platform::MapService::setApiKey(QString());
+    platform::PushClient::shared().clearRecords();
+    QStringList steps;
+    delegate = std::make_unique<AppDelegate>();
+    {
+        LaunchJournal journal;
+        ASSERT_TRUE(delegate->didFinishLaunchingWithOptions());
+        steps = journal.steps();
+    }
+    EXPECT_EQ(steps, (QStringList{"statistics", "tab root", "registration", "push", "map key",
+                                  "url cache"}));
+    testsupport::waitForAnimations();
+    auto *root = qobject_cast<CustomTabBarController *>(delegate->window()->rootViewController());
     ASSERT_TRUE(root);
     EXPECT_TRUE(delegate->window()->isKeyWindow());
     EXPECT_EQ(root->viewControllers().size(), 5);
 
-    const QList<QJsonObject> events = statisticsEvents();
-    ASSERT_FALSE(events.isEmpty());
-    EXPECT_EQ(events.first().value("event").toString(), "start");
+    // Each step with what it was given.
+    EXPECT_EQ(statisticsEvents().value(0).value("event").toString(), "start");
+    using platform::SocialShare;
+    EXPECT_EQ(SocialShare::registrations().size(), 3);
+    EXPECT_TRUE(platform::PushClient::shared().isStarted());
+    EXPECT_EQ(platform::PushClient::shared().remoteRegistrations(), 1);
+    EXPECT_EQ(platform::MapService::apiKey(), QString::fromUtf8(build::kMapKey));
+    EXPECT_EQ(platform::UrlCache::memoryCapacity(), 26214400);
+    EXPECT_EQ(platform::UrlCache::diskCapacity(), 104857600);
 
-    ASSERT_TRUE(waitUntil([&] { return !service.requests().isEmpty(); }));
+    // The object-store settings are the first request, an empty form POST.
+    ASSERT_WAIT([&] { return !service.requests().isEmpty(); });
     const sample::RecordedRequest first = service.requests().first();
     EXPECT_EQ(first.path, "base/oss-api/info");
     EXPECT_EQ(first.method, "POST");
     EXPECT_TRUE(first.body.isEmpty());
     EXPECT_TRUE(
         first.headers.value("content-type").startsWith("application/x-www-form-urlencoded"));
-
-    EXPECT_EQ(platform::SocialShare::registrations().size(), 3);
 }
 
 TEST_F(StartupTest, TheDeliveredDeviceTokenReachesThePushManagerThroughTheDelegate) {

@@ -233,18 +233,20 @@ TEST_F(MapCircumPointVCTest, SeveralPointsAreAllShownAndAFailedSearchChangesNoth
 TEST_F(MapCircumPointVCTest, WithoutAFixATabSearchesAroundZero) {
     useFix(std::nullopt);
     MapCircumPointVC *map = openMap();
-    pump(200);
+    // The refusal leads to the settings: its alert comes up, with no search sent.
+    ASSERT_WAIT([&] { return alert() != nullptr; });
     EXPECT_TRUE(queries(kAround).isEmpty());
-    // The refusal leads to the settings; the alert is closed first.
-    if (ui::AlertController *refused = alert()) {
-        tap(refused->buttonForAction(0));
-        waitForAnimations();
-    }
+    EXPECT_EQ(alert()->title(), QStringLiteral("无法获取您的位置信息"));
+    tap(alert()->buttonForAction(0)); // 知道了
+    ASSERT_WAIT([&] { return alert() == nullptr; });
+    waitForAnimations();
     tap(map->categoryBar()->itemAt(3));
-    ASSERT_TRUE(waitUntil([&] { return queries(kAround).size() == 1; }));
+    // Nothing lies around (0, 0): the empty answer brings the search of every type after it.
+    ASSERT_WAIT([&] { return queries(kAround).size() == 2; });
     EXPECT_EQ(queries(kAround).first().queryItemValue("location", QUrl::FullyDecoded),
               "0.000000,0.000000");
-    EXPECT_EQ(lastTypes(), "1601");
+    EXPECT_EQ(queries(kAround).first().queryItemValue("types"), "1601");
+    EXPECT_FALSE(queries(kAround).last().hasQueryItem("types"));
 }
 
 TEST_F(MapCircumPointVCTest, ASelectedPinShowsItsCardOverTheBar) {

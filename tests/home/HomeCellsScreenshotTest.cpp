@@ -5,10 +5,12 @@
 #include "home/HomeMainView.h"
 #include "home/HomeServiceCell.h"
 #include "home/HomeServiceDetailsController.h"
+#include "home/HomeServiceHeaderView.h"
 #include "home/HomeViewController.h"
 #include "kit/net/QZNetworkConfig.h"
 #include "kit/ui/QZNavigationController.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/WebEngine.h"
@@ -31,7 +33,7 @@ protected:
         window->setRootViewController(new QZNavigationController(home));
         waitForAnimations();
         ui::TableView *table = home->mainView()->tableView();
-        waitUntil([&] {
+        EXPECT_WAIT([&] {
             return !table->refreshHeader()->isRefreshing() &&
                    table->numberOfRows(HomeMainView::CardRowsSection) > 0;
         });
@@ -47,16 +49,37 @@ TEST_F(HomeCellsScreenshotTest, HomeScrolledToTheGridAndTheCardSection) {
         useLanguage(lang);
         ui::TableView *table = showHome();
         ASSERT_GT(table->numberOfRows(HomeMainView::CardRowsSection), 0) << lang;
+        // Each picture shows its sections whole, with no text cut short but a card's own name
+        // and summary, one line each.
+        const auto expectShown = [&](std::initializer_list<ui::IndexPath> rows) {
+            table->layoutIfNeeded();
+            for (const ui::IndexPath &ip : rows) {
+                SCOPED_TRACE(ip.section);
+                const ui::TableViewCell *cell = table->cellForRow(ip);
+                ASSERT_TRUE(cell);
+                EXPECT_EQ(notShownWhole(cell), "");
+                QList<const QWidget *> cardTexts;
+                if (ip.section == HomeMainView::CardRowsSection) {
+                    for (const char *name : {"titleLabel", "contentLabel"})
+                        cardTexts << cell->findChild<QWidget *>(QString::fromLatin1(name));
+                }
+                EXPECT_EQ(clippedTexts(cell, cardTexts), QStringList());
+            }
+        };
         table->setContentOffset(table->rectForSection(HomeMainView::CategoryGridSection).topLeft());
-        pump(300);
-        EXPECT_FALSE(renderToPng(window.get(), QStringLiteral("home-grid-") + lang).isEmpty());
+        pump(300); // icons
+        renderToPng(window.get(), QStringLiteral("home-grid-") + lang);
+        expectShown({{HomeMainView::CategoryGridSection, 0}, {HomeMainView::SpecialSection, 0}});
         table->setContentOffset(table->rectForSection(HomeMainView::CardTitleSection).topLeft());
-        pump(500);
+        pump(500); // pictures
         const bool english = qstrcmp(lang, "en") == 0;
         EXPECT_TRUE(findByText(table, english ? QStringLiteral("Claim") : QStringLiteral("领券")));
         EXPECT_TRUE(findByText(table, english ? QStringLiteral("Consumption card offers")
                                               : QStringLiteral("消费卡福利专区")));
-        EXPECT_FALSE(renderToPng(window.get(), QStringLiteral("home-cards-") + lang).isEmpty());
+        renderToPng(window.get(), QStringLiteral("home-cards-") + lang);
+        expectShown({{HomeMainView::CardTitleSection, 0},
+                     {HomeMainView::CardTabsSection, 0},
+                     {HomeMainView::CardRowsSection, 0}});
     }
 }
 
@@ -76,9 +99,21 @@ TEST_F(HomeCellsScreenshotTest, ServiceDetailInBothLanguages) {
         waitForAnimations();
         auto *detail = qobject_cast<HomeServiceDetailsController *>(top());
         ASSERT_TRUE(detail);
-        waitUntil([&] { return detail->webView()->contentHeight() > 0; }, 30000);
-        pump(800);
-        EXPECT_FALSE(renderToPng(window.get(), QStringLiteral("service-detail-") + lang).isEmpty());
+        ASSERT_WAIT([&] { return detail->webView()->contentHeight() > 0; }, 30000);
+        pump(800); // the page's pictures
+        renderToPng(window.get(), QStringLiteral("service-detail-") + lang);
+        // The header with its picture and title, the page below it and the way back show whole.
+        detail->view()->layoutIfNeeded();
+        const QWidget *parts[] = {detail->detailView(), detail->returnBtn()};
+        for (const QWidget *part : parts)
+            EXPECT_EQ(notShownWhole(part), "");
+        EXPECT_EQ(notShownWhole(findByText(detail->view(), dm.title)), "");
+        EXPECT_EQ(clippedTexts(detail->view()), QStringList());
+        const QRect page(detail->webView()->mapTo(window.get(), QPoint()),
+                         detail->webView()->size());
+        EXPECT_TRUE(detail->webView()->isVisible());
+        EXPECT_LT(page.top(), window->height()) << "the page starts on screen";
+        EXPECT_GT(page.height(), 0);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "home/HomeMainView.h"
 #include "home/HomeSectionCell.h"
 #include "home/HomeViewController.h"
+#include "kit/net/QZNetworkConfig.h"
 #include "kit/ui/QZNavigationController.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Image.h"
@@ -11,6 +12,9 @@
 #include "support/ToastRecorder.h"
 #include "support/UiTestSupport.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
 #include <QUrlQuery>
 
 using namespace testsupport;
@@ -40,6 +44,38 @@ QMap<QString, QString> fieldsOf(const sample::RecordedRequest &request) {
 }
 
 const QByteArray kFailed = R"({"errcode":500,"errmsg":"服务繁忙","data":null})";
+
+// The parameter records the request pipeline sends, in the order it sends them (its debug log).
+class SentParams {
+public:
+    SentParams() {
+        s_sent = this;
+        QZNetworkConfig::sharedConfig().debugMode = true;
+        QLoggingCategory::setFilterRules(QStringLiteral("brevan.net.debug=true"));
+        m_previous = qInstallMessageHandler(&SentParams::message);
+    }
+    ~SentParams() {
+        qInstallMessageHandler(m_previous);
+        QLoggingCategory::setFilterRules(QString());
+        QZNetworkConfig::sharedConfig().debugMode = false;
+        s_sent = nullptr;
+    }
+    QList<QVariantMap> params;
+
+private:
+    static void message(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        static const QString kParams = QStringLiteral("Req Param:\n");
+        if (s_sent && qstrcmp(context.category, "brevan.net") == 0 && text.startsWith(kParams)) {
+            s_sent->params << QJsonDocument::fromJson(text.mid(kParams.size()).toUtf8())
+                                  .object()
+                                  .toVariantMap();
+        } else if (s_sent && s_sent->m_previous) {
+            s_sent->m_previous(type, context, text);
+        }
+    }
+    static inline SentParams *s_sent = nullptr;
+    QtMessageHandler m_previous = nullptr;
+};
 
 class HomeScreenTest : public AccountServiceTest {
 protected:
@@ -110,19 +146,18 @@ TEST_F(HomeScreenTest, FirstLoadSendsTheFiveRequestsBackToBackWithTheirFields) {
     // The guess-you-like answer is held back, so all five must be out before it comes.
     service.setOverride(kGuessLike,
                         answer(R"({"errcode":0,"errmsg":"","data":{"list":[{"id":"9"}]}})", 600));
+    SentParams sent;
     show(false);
-    ASSERT_TRUE(waitUntil([&] { return homeRequests().size() == 5; }));
+    ASSERT_WAIT([&] { return homeRequests().size() == 5; });
     EXPECT_TRUE(refreshing());
-    ASSERT_TRUE(waitUntil([&] { return !refreshing(); }));
-    pump(100);
-    const auto sent = homeRequests();
-    ASSERT_EQ(sent.size(), 5) << "exactly five requests";
+    ASSERT_WAIT([&] { return !refreshing(); });
 
     struct Expected {
         QString path;
         QMap<QString, QString> fields; // fields that must be present with these values
         QStringList absent;
     };
+    // In the order they leave.
     const Expected expected[] = {
         {kBanners, {{"seat_id", "3"}}, {"is_app", "pid"}},
         {kCategories,
@@ -132,8 +167,33 @@ TEST_F(HomeScreenTest, FirstLoadSendsTheFiveRequestsBackToBackWithTheirFields) {
         {kGuessLike, {{"num", "10"}, {"is_app", "1"}, {"start_page", "0"}, {"pages", "20"}}, {}},
         {kCategories, {{"seat_id", "3"}, {"pid", "0"}}, {"is_app"}},
     };
+    const auto matches = [](const Expected &e, const auto &valueOf, const auto &has) {
+        for (auto it = e.fields.cbegin(); it != e.fields.cend(); ++it)
+            if (valueOf(it.key()) != it.value())
+                return false;
+        for (const QString &key : e.absent)
+            if (has(key))
+                return false;
+        return true;
+    };
+
+    // The pipeline sent them one after the other in this order, before any answer came.
+    ASSERT_EQ(sent.params.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const QVariantMap &p = sent.params[i];
+        EXPECT_TRUE(matches(
+            expected[i], [&](const QString &key) { return p.value(key).toString(); },
+            [&](const QString &key) { return p.contains(key) && !p.value(key).isNull(); }))
+            << QJsonDocument::fromVariant(p).toJson(QJsonDocument::Compact).constData();
+    }
+
+    // The service got each on its path with exactly these form fields (the network may
+    // deliver them in another order).
+    const auto received = homeRequests();
+    ASSERT_EQ(received.size(), 5) << "exactly five requests";
     QList<QMap<QString, QString>> remaining;
-    for (const auto &r : sent) {
+    for (const auto &r : received) {
         QMap<QString, QString> f = fieldsOf(r);
         f.insert("(path)", r.path);
         EXPECT_TRUE(f.contains("is_en")) << r.body.constData(); // no token while signed out
@@ -141,15 +201,10 @@ TEST_F(HomeScreenTest, FirstLoadSendsTheFiveRequestsBackToBackWithTheirFields) {
     }
     for (const Expected &e : expected) {
         const auto match = std::find_if(remaining.begin(), remaining.end(), [&](const auto &f) {
-            if (f.value("(path)") != e.path)
-                return false;
-            for (auto it = e.fields.cbegin(); it != e.fields.cend(); ++it)
-                if (f.value(it.key()) != it.value())
-                    return false;
-            for (const QString &key : e.absent)
-                if (f.contains(key))
-                    return false;
-            return true;
+            return f.value("(path)") == e.path &&
+                   matches(
+                       e, [&](const QString &key) { return f.value(key); },
+                       [&](const QString &key) { return f.contains(key); });
         });
         EXPECT_NE(match, remaining.end())
             << e.path.toStdString() << " seat " << e.fields.value("seat_id").toStdString();
@@ -159,10 +214,12 @@ TEST_F(HomeScreenTest, FirstLoadSendsTheFiveRequestsBackToBackWithTheirFields) {
 
     // The answers fill their sections.
     HomeMainView *main = home->mainView();
-    ASSERT_TRUE(waitUntil([&] { return !main->banners().isEmpty(); }));
-    EXPECT_FALSE(main->categroyBannerDM().list.isEmpty());
-    EXPECT_FALSE(main->categoryServiceDM().list.isEmpty());
-    EXPECT_FALSE(main->categorySpecailDM().list.isEmpty());
+    ASSERT_WAIT([&] { return !main->banners().isEmpty(); });
+    ASSERT_WAIT([&] {
+        return !main->categroyBannerDM().list.isEmpty() &&
+               !main->categoryServiceDM().list.isEmpty() &&
+               !main->categorySpecailDM().list.isEmpty();
+    });
     EXPECT_EQ(main->homeLikeDM().list.size(), 1);
 }
 
@@ -193,19 +250,19 @@ TEST_F(HomeScreenTest, FailedBannerAnswerIsSilentTheOthersToast) {
     for (const QString &path : {kBanners, kCategories, kGuessLike})
         service.setOverride(path, answer(kFailed));
     show();
-    pump(200);
-    EXPECT_EQ(toasts.texts.size(), 4) << toasts.texts.join(",").toStdString();
-    EXPECT_EQ(toasts.texts.count("服务繁忙"), 4);
+    ASSERT_WAIT([&] { return toasts.texts.size() >= 4; }) << toasts.texts.join(",").toStdString();
+    pump(200); // a toast of the banner answer would be up by now
+    EXPECT_EQ(toasts.texts, QStringList(4, QStringLiteral("服务繁忙")));
     EXPECT_TRUE(home->mainView()->banners().isEmpty());
 }
 
 TEST_F(HomeScreenTest, PullSendsTheFiveAgain) {
     show();
-    pump(100);
-    ASSERT_EQ(homeRequests().size(), 5);
+    ASSERT_WAIT([&] { return homeRequests().size() == 5; });
     pull();
-    ASSERT_TRUE(waitUntil([&] { return !refreshing(); }));
-    pump(100);
+    ASSERT_WAIT([&] { return homeRequests().size() == 10; });
+    ASSERT_WAIT([&] { return !refreshing(); });
+    pump(100); // nothing more follows
     EXPECT_EQ(homeRequests().size(), 10);
 }
 
@@ -305,12 +362,14 @@ TEST_F(HomeScreenTest, CardRowsComeFromTheCardSectionAndOpenTheirCard) {
     show();
     HomeMainView *main = home->mainView();
     main->tableView()->scrollToSection(HomeMainView::CardTabsSection, false);
-    pump(50);
     RecordingCell *tabs = nullptr;
-    for (const auto &cell : cells)
-        if (cell && cell->cardList)
-            tabs = cell;
-    ASSERT_NE(tabs, nullptr) << "the card section got its callback";
+    ASSERT_WAIT([&] {
+        main->tableView()->layoutIfNeeded();
+        for (const auto &cell : cells)
+            if (cell && cell->cardList)
+                tabs = cell;
+        return tabs != nullptr;
+    }) << "the card section got its callback";
     InformExpendDM a, b;
     a.id = "3";
     b.id = "14";
@@ -318,9 +377,11 @@ TEST_F(HomeScreenTest, CardRowsComeFromTheCardSectionAndOpenTheirCard) {
     ASSERT_EQ(main->tableView()->numberOfRows(HomeMainView::CardRowsSection), 2);
     const ui::IndexPath second = ui::IndexPath::forRow(1, HomeMainView::CardRowsSection);
     main->tableView()->scrollToRow(second, ui::TableView::ScrollPosition::Middle, false);
-    pump(50);
+    ASSERT_WAIT([&] {
+        main->tableView()->layoutIfNeeded();
+        return main->tableView()->cellForRow(second) != nullptr;
+    });
     ui::TableViewCell *row = main->tableView()->cellForRow(second);
-    ASSERT_NE(row, nullptr);
     EXPECT_EQ(static_cast<RecordingCell *>(row)->cardId, "14");
     tap(row);
     waitForAnimations();
@@ -338,12 +399,30 @@ TEST_F(HomeScreenTest, NavigationBarHiddenOnHomeShownOnThePushedScreen) {
     EXPECT_TRUE(nav->isNavigationBarHidden());
 }
 
-TEST_F(HomeScreenTest, Screenshot) {
+TEST_F(HomeScreenTest, ScreenshotShowsTheFilledSectionsWhole) {
+    // The home screen's own cells.
     for (const char *language : {"zh-Hans", "en"}) {
+        SCOPED_TRACE(language);
         platform::UserDefaults::setValue("appLanguage", language);
-        show();
-        pump(300);
-        EXPECT_FALSE(renderToPng(window.get(), QStringLiteral("home-") + language).isEmpty());
+        show(true, true);
+        HomeMainView *main = home->mainView();
+        ASSERT_WAIT([&] {
+            return !main->categroyBannerDM().list.isEmpty() &&
+                   !main->categorySpecailDM().list.isEmpty() &&
+                   !main->categoryServiceDM().list.isEmpty();
+        });
+        pump(300); // icons
+        main->tableView()->layoutIfNeeded();
+        renderToPng(window.get(), QStringLiteral("home-") + language);
+        for (int section :
+             {int(HomeMainView::CategoryGridSection), int(HomeMainView::SpecialSection),
+              int(HomeMainView::ServiceGridSection)}) {
+            SCOPED_TRACE(section);
+            const ui::TableViewCell *cell = main->tableView()->cellForRow({section, 0});
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(notShownWhole(cell), "");
+        }
+        EXPECT_EQ(clippedTexts(window.get()), QStringList());
     }
 }
 

@@ -40,8 +40,9 @@ protected:
         navigation->pushViewController(HomeServiceCell::screenFor(dm), false);
         waitForAnimations();
         auto *detail = qobject_cast<HomeServiceDetailsController *>(top());
+        EXPECT_TRUE(detail);
         if (detail)
-            waitUntil(
+            EXPECT_WAIT(
                 [&] {
                     return !detail->webView()->isLoading() &&
                            detail->webView()->contentHeight() > 0;

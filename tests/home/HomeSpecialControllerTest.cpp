@@ -10,6 +10,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/Hud.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LoadMoreFooter.h"
 #include "platform/ui/RefreshHeader.h"
@@ -27,10 +28,14 @@ protected:
     // The screen as the home row opens it, once its categories and first rows have arrived.
     HomeSpecialController *openZone() {
         auto *zone = push(new HomeSpecialController);
-        EXPECT_TRUE(waitUntil([&] {
+        // Loaded, and the loading HUD, which takes the touches until it has faded, gone.
+        EXPECT_WAIT([&] {
+            const auto huds = zone->view()->findChildren<ui::Hud *>(Qt::FindDirectChildrenOnly);
             return zone->hasServeTypeView() && zone->vServeType()->isVisible() &&
-                   !zone->listData().isEmpty();
-        }));
+                   !zone->listData().isEmpty() &&
+                   std::none_of(huds.begin(), huds.end(),
+                                [](ui::Hud *h) { return h->isVisible(); });
+        });
         return zone;
     }
     void pick(HomeSpecialController *zone, const QString &name) {
@@ -196,6 +201,7 @@ TEST_F(HomeSpecialControllerTest, RowShowsTheItemAndATapOpensItsDetail) {
 TEST_F(HomeSpecialControllerTest, OfficialAppOpensOutsideOrShowsTheUrlError) {
     auto *zone = openZone();
     tap(zone->vServeType()->maskButton());
+    ASSERT_WAIT([&] { return !zone->vServeType()->isVisible(); });
     for (const bool opens : {true, false}) {
         SCOPED_TRACE(opens);
         QList<QUrl> opened;

@@ -9,8 +9,6 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/WebView.h"
 
-#include <QFileInfo>
-
 using namespace testsupport;
 
 namespace {
@@ -23,12 +21,13 @@ protected:
         language = QString::fromLatin1(GetParam());
         SpecialZoneTest::SetUp();
     }
-    QString shot(const QString &name) {
+    // The picture, and what it must show whole.
+    void shot(const QString &name, std::initializer_list<const QWidget *> shown) {
         waitForAnimations();
         pump(300); // pictures
-        const QString path = renderToPng(window.get(), name + (language == u"en" ? "-en" : "-zh"));
-        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
-        return path;
+        renderToPng(window.get(), name + (language == u"en" ? "-en" : "-zh"));
+        for (const QWidget *view : shown)
+            EXPECT_EQ(notShownWhole(view), "") << name.toStdString();
     }
 };
 
@@ -41,11 +40,12 @@ TEST_P(SpecialZoneScreenshotTest, ZoneAndItemDetail) {
     const bool english = language == u"en";
     EXPECT_EQ(zone->title(), english ? QStringLiteral("Calvera City Services Special Zone")
                                      : QStringLiteral("Calvera城市服务特别专区"));
-    shot(QStringLiteral("special-zone-categories"));
+    shot(QStringLiteral("special-zone-categories"), {zone->vServeType()});
+    EXPECT_EQ(clippedTexts(zone->vServeType()), QStringList());
     zone->vServeType()->actionHide();
     EXPECT_EQ(zone->specialBtn()->title(),
               english ? QStringLiteral("Calvera official app") : QStringLiteral("Calvera官方App"));
-    shot(QStringLiteral("special-zone"));
+    shot(QStringLiteral("special-zone"), {zone->specialBtn()});
 
     InformListDM item = zone->listData().first();
     auto *detail = new HomeSpecialDetailsController;
@@ -55,9 +55,9 @@ TEST_P(SpecialZoneScreenshotTest, ZoneAndItemDetail) {
     ASSERT_TRUE(waitUntil([&] { return detail->webView()->contentHeight() > 1; }, 30000));
     EXPECT_EQ(detail->collectBtn()->title(),
               english ? QStringLiteral("Save") : QStringLiteral("收藏"));
-    shot(QStringLiteral("special-item"));
+    shot(QStringLiteral("special-item"), {detail->collectBtn()});
     detail->pageView()->setContentOffset(detail->pageView()->maximumContentOffset());
-    shot(QStringLiteral("special-item-links"));
+    shot(QStringLiteral("special-item-links"), {detail->pageView()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SpecialZoneScreenshotTest, ::testing::Values("zh-Hans", "en"),

@@ -34,7 +34,9 @@ ProbeResult HttpProbe::get(const QString &baseUrl, const QString &path) {
 ProbeResult HttpProbe::finish(QNetworkReply *reply) {
     QElapsedTimer clock;
     clock.start();
-    testsupport::waitUntil([reply] { return reply->isFinished(); }, kTimeoutMs + 1000);
+    // The transfer time-out ends every reply, so one still open is a fault of the probe.
+    EXPECT_WAIT([reply] { return reply->isFinished(); }, kTimeoutMs + 1000)
+        << reply->url().toString().toStdString();
     ProbeResult result;
     result.elapsedMs = clock.elapsed();
     result.error = reply->error();

@@ -285,7 +285,7 @@ TEST_F(SampleServiceTest, DelayedAnswerToAClientThatLeftIsDropped) {
         QNetworkRequest request(QUrl(baseUrl() + u'/' + kOssInfo));
         QNetworkAccessManager manager;
         QNetworkReply *reply = manager.post(request, QByteArray());
-        testsupport::waitUntil([this] { return !service.requests().isEmpty(); }, 2000);
+        EXPECT_WAIT([this] { return !service.requests().isEmpty(); }, 2000);
         reply->abort();
         delete reply;
     }

@@ -7,7 +7,7 @@
 namespace testsupport {
 
 // Sends the request through SessionRequest and waits for its answer; nullopt when the answer
-// carried no reply (or none came in time).
+// carried no reply. No answer in time fails the test.
 template <class Resp, class Param>
 std::optional<Resp> postAndWait(const Param &param, const QString &path) {
     std::optional<Resp> reply;
@@ -17,7 +17,7 @@ std::optional<Resp> postAndWait(const Param &param, const QString &path) {
             reply = r;
             answered = true;
         });
-    waitUntil([&] { return answered; });
+    EXPECT_WAIT([&] { return answered; }) << path.toStdString();
     return reply;
 }
 

@@ -9,9 +9,19 @@
 #include <memory>
 
 namespace testsupport {
+namespace {
+
+// Every wait stretches by BREVAN_TEST_WAIT_SCALE (scripts/test --stress sets it): on a machine
+// loaded past its cores the same steps take longer, and what is tested is their order.
+int scaled(int timeoutMs) {
+    static const int factor = qMax(1, qEnvironmentVariableIntValue("BREVAN_TEST_WAIT_SCALE"));
+    return timeoutMs * factor;
+}
+
+} // namespace
 
 bool waitUntil(const std::function<bool()> &predicate, int timeoutMs) {
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(scaled(timeoutMs));
     while (!predicate()) {
         if (deadline.hasExpired())
             return predicate();
@@ -19,6 +29,13 @@ bool waitUntil(const std::function<bool()> &predicate, int timeoutMs) {
         QThread::msleep(1);
     }
     return true;
+}
+
+::testing::AssertionResult waitFor(const char *what, const std::function<bool()> &predicate,
+                                   int timeoutMs) {
+    if (waitUntil(predicate, timeoutMs))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "waited " << scaled(timeoutMs) << " ms for: " << what;
 }
 
 void pump(int ms) {

@@ -13,7 +13,7 @@
 namespace ui {
 class AlertController;
 class Window;
-}
+} // namespace ui
 
 // Readable QString and QStringList values in failure messages.
 inline void PrintTo(const QString &s, std::ostream *os) {
@@ -27,19 +27,26 @@ namespace testsupport {
 // deferred layouts already queued, so a view shown just before is tapped where it will be.
 void tap(QWidget *view);
 void tapAt(QWidget *window, const QPoint &pos);
-// A drag on the window from (x0, y) to (x1, y).
+// A drag on the window from (x0, y) to (x1, y) that rests before it lifts, so it flicks nothing.
 void drag(QWidget *window, const QPoint &from, const QPoint &to);
 // Focuses the field (ui::TextField, ui::TextView or a Qt editor) and types the text.
 void typeInto(QWidget *field, const QString &text);
 // The first visible view under root with this object name, or that shows this text.
 QWidget *findByName(QWidget *root, const QString &name);
 QWidget *findByText(QWidget *root, const QString &text);
-// Waits until no animation of the layer runs.
+// Waits until no animation of the layer runs; one still running then fails the test.
 bool waitForAnimations(int timeoutMs = 3000);
 // Runs the deferred deletes, so released screens are gone.
 void releasePending();
 // Renders the widget to $BREVAN_TEST_ARTIFACTS/<name>.png (or the temp folder); returns the path.
 QString renderToPng(QWidget *widget, const QString &name);
+// What keeps `view` from showing whole in a picture of its window: hidden, empty, outside the
+// window or cut off by a view around it, or its text (a label's, a button's title) cut short.
+// Empty when it shows whole.
+QString notShownWhole(const QWidget *view);
+// The texts of the visible labels and button titles under root that are cut short, each with
+// the view's object name; the ones inside `except` (intended single-line tails) are skipped.
+QStringList clippedTexts(const QWidget *root, const QList<const QWidget *> &except = {});
 // When the running test has failed, renders the window as "failed-<suite>-<test>".
 void saveFailureScreenshot(QWidget *window);
 

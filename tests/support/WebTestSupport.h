@@ -104,7 +104,8 @@ protected:
     TestPages pages{service};
 };
 
-// Runs the script in the view's page and waits for its value (invalid on a time-out).
+// Runs the script in the view's page and waits for its value (invalid, and the test failed, on a
+// time-out).
 inline QVariant evaluateScript(ui::WebView *web, const QString &script, int timeoutMs = 30000) {
     QVariant result;
     bool done = false;
@@ -112,7 +113,7 @@ inline QVariant evaluateScript(ui::WebView *web, const QString &script, int time
         result = value;
         done = true;
     });
-    waitUntil([&] { return done; }, timeoutMs);
+    EXPECT_WAIT([&] { return done; }, timeoutMs) << script.toStdString();
     return result;
 }
 

@@ -36,8 +36,11 @@ void SessionRenewal::noteExpired(quint64 generation, Continuation next) {
     ++m_counter;
     m_loginPending = true;
     m_waiting.append(std::move(next));
-    QTimer::singleShot(m_counter * 1000, QCoreApplication::instance(),
-                       [this] { runSilentLogin(); });
+    const int delayMs = m_counter * 1000;
+    if (m_scheduler)
+        m_scheduler(delayMs, [this] { runSilentLogin(); });
+    else
+        QTimer::singleShot(delayMs, QCoreApplication::instance(), [this] { runSilentLogin(); });
 }
 
 void SessionRenewal::runSilentLogin() {

@@ -23,6 +23,8 @@ public:
         std::optional<QZError> error;        // TransportFailed
     };
     using Continuation = std::function<void(const Outcome &)>;
+    // Runs `run` on the main thread after delayMs.
+    using Scheduler = std::function<void(int delayMs, std::function<void()> run)>;
 
     static SessionRenewal &shared();
 
@@ -40,6 +42,10 @@ public:
 
     static QString hintAfterRepeatedExpiry();
 
+    // Where the delayed silent logins wait; null (the default) is a main-thread timer. Tests
+    // install their own to step through the delays.
+    void setScheduler(Scheduler scheduler) { m_scheduler = std::move(scheduler); }
+
 private:
     void runSilentLogin();
     void finish(const Outcome &outcome);
@@ -48,4 +54,5 @@ private:
     quint64 m_generation = 0;
     bool m_loginPending = false;
     QList<Continuation> m_waiting;
+    Scheduler m_scheduler;
 };

@@ -4,6 +4,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/ui/UiLog.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -58,7 +59,13 @@ void writeCacheFile(const QString &path, const QByteArray &bytes) {
 } // namespace
 
 ImageLoader &ImageLoader::shared() {
-    static ImageLoader *loader = new ImageLoader;
+    static ImageLoader *loader = [] {
+        auto *made = new ImageLoader;
+        // The shared loader lives for the process, but a decode still running when the
+        // application object goes would outlive the image plugins it uses.
+        qAddPostRoutine([] { ImageLoader::shared().m_workers.waitForDone(); });
+        return made;
+    }();
     return *loader;
 }
 

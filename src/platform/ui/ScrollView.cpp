@@ -6,7 +6,6 @@
 #include "platform/ui/ScrollViewDelegate.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWindow>
@@ -54,7 +53,7 @@ public:
         if (type == QEvent::MouseMove) {
             if (!(me->buttons() & Qt::LeftButton) || !m_pressed)
                 return false;
-            sample(global);
+            sample(global, me->timestamp());
             if (m_claimed) {
                 m_claimed->dragTo(m_claimed->mapFromGlobal(global));
                 return true;
@@ -83,7 +82,7 @@ public:
         m_chain.clear();
         if (!m_claimed)
             return false;
-        sample(global);
+        sample(global, me->timestamp());
         QPointer<ScrollView> sv = std::exchange(m_claimed, nullptr);
         if (sv)
             sv->endDragging(velocity());
@@ -97,8 +96,7 @@ private:
         m_chain.clear();
         m_samples.clear();
         m_pressGlobal = me->globalPosition();
-        m_clock.start();
-        sample(m_pressGlobal);
+        sample(m_pressGlobal, me->timestamp());
         QWidget *top = nullptr;
         const auto tops = QApplication::topLevelWidgets();
         for (QWidget *w : tops) {
@@ -127,8 +125,10 @@ private:
         m_forwarding = false;
     }
 
-    void sample(const QPointF &global) {
-        const qint64 now = m_clock.isValid() ? m_clock.elapsed() : 0;
+    // The speed comes from when the events happened, not when they were handled: a slow drag
+    // handled late in a burst is no flick.
+    void sample(const QPointF &global, quint64 timestamp) {
+        const qint64 now = qint64(timestamp);
         m_samples.push_back({now, global});
         while (m_samples.size() > 2 && now - m_samples.front().first > kVelocityWindowMs)
             m_samples.pop_front();
@@ -150,7 +150,6 @@ private:
     QPointF m_pressGlobal;
     QList<QPointer<ScrollView>> m_chain;
     QPointer<ScrollView> m_claimed;
-    QElapsedTimer m_clock;
     std::deque<std::pair<qint64, QPointF>> m_samples;
 };
 

@@ -184,12 +184,24 @@ TEST_F(ServiceTabTest, HotlineAsksThenDialsTheNumberOfThatMoment) {
 TEST_F(ServiceTabTest, ScreenshotsInBothLanguages) {
     for (const char *language : {"zh-Hans", "en"}) {
         platform::UserDefaults::setValue("appLanguage", language);
+        SCOPED_TRACE(language);
         show();
-        waitUntil([&] { return tab->serviceView()->banners().size() == 2; });
+        ASSERT_WAIT([&] { return tab->serviceView()->banners().size() == 2; });
         pump(500); // banner pictures
-        const QString path = renderToPng(window.get(), QStringLiteral("service-tab-") + language);
-        EXPECT_FALSE(path.isEmpty());
-        if (QString(language) == u"en")
-            EXPECT_EQ(row(1)->serviceLabel()->text(), "Online service");
+        renderToPng(window.get(), QStringLiteral("service-tab-") + language);
+        // The banner row and both service rows show whole, texts and buttons uncut.
+        auto *table = static_cast<ui::TableView *>(tab->serviceView());
+        EXPECT_EQ(notShownWhole(table->cellForRow(ui::IndexPath::forRow(0, 0))), "");
+        for (int r : {1, 2}) {
+            ASSERT_TRUE(row(r)) << r;
+            const QWidget *parts[] = {row(r), row(r)->serviceLabel(), row(r)->subLabel(),
+                                      row(r)->clickBtn()};
+            for (const QWidget *part : parts)
+                EXPECT_EQ(notShownWhole(part), "") << r;
+        }
+        EXPECT_EQ(clippedTexts(window.get()), QStringList());
+        EXPECT_EQ(row(1)->serviceLabel()->text(), QString(language) == u"en"
+                                                      ? QStringLiteral("Online service")
+                                                      : QStringLiteral("在线客服"));
     }
 }

@@ -8,7 +8,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <vector>
 
 using testsupport::waitUntil;
 
@@ -32,7 +32,6 @@ BOOST_DESCRIBE_STRUCT(PlainParam, (), (token, word))
 
 struct Outcome {
     bool done = false;
-    qint64 elapsedMs = 0;
     std::optional<QZError> error;
     std::optional<ItemResp> response;
 };
@@ -64,15 +63,32 @@ protected:
                             });
     }
 
+    void TearDown() override {
+        SessionRenewal::shared().setScheduler({});
+        AccountServiceTest::TearDown();
+    }
+
     template <class Param> void send(Outcome &outcome, const Param &param) {
-        auto timer = std::make_shared<QElapsedTimer>();
-        timer->start();
         SessionRequest::postWithParam<ItemResp>(
             param, "test/signed",
-            [&outcome, timer](const std::optional<QZError> &error,
-                              const std::optional<ItemResp> &response) {
-                outcome = {true, timer->elapsed(), error, response};
+            [&outcome](const std::optional<QZError> &error,
+                       const std::optional<ItemResp> &response) {
+                outcome = {true, error, response};
             });
+    }
+
+    // Holds the silent logins back until runNextLogin(), noting each one's delay.
+    void holdSilentLogins() {
+        SessionRenewal::shared().setScheduler([this](int delayMs, std::function<void()> run) {
+            delays.push_back(delayMs);
+            held.push_back(std::move(run));
+        });
+    }
+    void runNextLogin() {
+        ASSERT_FALSE(held.empty());
+        std::function<void()> run = std::move(held.front());
+        held.erase(held.begin());
+        run();
     }
 
     Outcome sendAndWait(int timeoutMs = 5000) {
@@ -85,17 +101,26 @@ protected:
     int logins() const { return int(service.requests("usermember/user-api/login").size()); }
 
     QString validToken;
+    std::vector<int> delays;
+    std::vector<std::function<void()>> held;
 };
 
 } // namespace
 
 TEST_F(SessionRenewalTest, ExpiredCallSucceedsAfterOneSilentLogin) {
-    const Outcome outcome = sendAndWait();
+    holdSilentLogins();
+    Outcome outcome;
+    send(outcome, BaseParam{});
+    ASSERT_WAIT([&] { return delays.size() == 1; });
+    EXPECT_EQ(delays, std::vector<int>{1000}) << "the silent login waits one second";
+    EXPECT_EQ(logins(), 0);
+    EXPECT_FALSE(outcome.done) << "the caller hears nothing yet";
+    runNextLogin();
+    ASSERT_WAIT([&] { return outcome.done; });
     ASSERT_TRUE(outcome.response.has_value());
     EXPECT_TRUE(outcome.response->success);
     EXPECT_EQ(outcome.response->data.id, "ok");
-    EXPECT_GE(outcome.elapsedMs, 900);
-    EXPECT_LT(outcome.elapsedMs, 3000);
+    EXPECT_EQ(delays.size(), 1);
     EXPECT_EQ(logins(), 1);
     EXPECT_EQ(SessionRenewal::shared().counter(), 0);
     EXPECT_EQ(AccountManager::shared().account().accessToken, "fresh");
@@ -108,9 +133,25 @@ TEST_F(SessionRenewalTest, ExpiredCallSucceedsAfterOneSilentLogin) {
 
 TEST_F(SessionRenewalTest, RepeatedExpiryEndsTheSessionAfterThreeSilentLogins) {
     answerLogins(R"({"errcode":0,"data":{"uid":"5","token":{"token":"never-valid"}}})", QString());
-    const Outcome outcome = sendAndWait(12000);
+    holdSilentLogins();
+    Outcome outcome;
+    send(outcome, BaseParam{});
+    // Each expiry in a row waits a second longer before its silent login.
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_WAIT([&] { return int(delays.size()) == n; });
+        EXPECT_EQ(delays.back(), n * 1000);
+        EXPECT_EQ(SessionRenewal::shared().counter(), n);
+        EXPECT_EQ(logins(), n - 1) << "no login before its delay is over";
+        EXPECT_FALSE(outcome.done);
+        runNextLogin();
+        ASSERT_WAIT([&] { return logins() == n; });
+    }
+    // The fourth expiry ends the session at once.
+    ASSERT_WAIT([&] { return outcome.done; });
+    EXPECT_EQ(delays, (std::vector<int>{1000, 2000, 3000}));
+    EXPECT_TRUE(held.empty());
     EXPECT_EQ(logins(), 3);
-    EXPECT_GE(outcome.elapsedMs, 5500); // 1 + 2 + 3 seconds
     EXPECT_FALSE(outcome.error.has_value());
     EXPECT_FALSE(outcome.response.has_value());
     EXPECT_TRUE(AccountManager::shared().account().accessToken.isEmpty());

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
@@ -439,8 +440,21 @@ TEST_F(QZTableViewTest, ScreenshotOfAGroupedSettingsTable) {
                   arrow(QStringLiteral("更换手机号"), QStringLiteral("138****0000"))}),
          section({push, language, arrow(QStringLiteral("清除缓存"), QStringLiteral("12.5MB"))}, 10),
          section({arrow(QStringLiteral("意见反馈")), arrow(QStringLiteral("关于我们"))}, 10)});
-    const QString path = renderToPng(window.get(), QStringLiteral("settings-table"));
-    EXPECT_FALSE(QImage(path).isNull());
+    table->layoutIfNeeded();
+    renderToPng(window.get(), QStringLiteral("settings-table"));
+    // Every row's title and detail, the switch and the arrows show whole under the bar.
+    for (const char *text : {"个人资料", "修改密码", "更换手机号", "138****0000", "消息推送",
+                             "语言", "简体中文", "清除缓存", "12.5MB", "意见反馈", "关于我们"}) {
+        SCOPED_TRACE(text);
+        QWidget *shown = findByText(table, QString::fromUtf8(text));
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(notShownWhole(shown), "");
+        EXPECT_GE(shown->mapTo(window.get(), QPoint()).y(), nav->navigationBar()->height());
+    }
+    EXPECT_EQ(notShownWhole(cellAt(1, 0)->rightSwitch()), "");
+    EXPECT_TRUE(cellAt(1, 0)->rightSwitch()->isOn());
+    EXPECT_EQ(notShownWhole(findByName(cellAt(2, 1), QStringLiteral("imgvArrow"))), "");
+    EXPECT_EQ(clippedTexts(window.get()), QStringList());
 }
 
 } // namespace

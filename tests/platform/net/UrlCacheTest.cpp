@@ -54,7 +54,7 @@ protected:
             request, &context,
             [status](const std::optional<platform::HttpError> &,
                      const platform::HttpResponse &response) { *status = response.status; });
-        waitUntil([status] { return status->has_value(); });
+        EXPECT_TRUE(waitUntil([status] { return status->has_value(); }));
         return *status;
     }
 

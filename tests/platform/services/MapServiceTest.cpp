@@ -155,7 +155,7 @@ TEST_F(MapServiceTest, AnAnswerForAContextThatIsGoneIsDropped) {
         MapService::liveWeather(QStringLiteral("上海"), MapLanguage::Chinese, &context,
                                 [&](const auto &, const auto &) { called = true; });
     }
-    testsupport::waitUntil(
+    ASSERT_WAIT(
         [&] { return !service.requests(QStringLiteral("map-service/weather/live")).isEmpty(); });
     testsupport::pump(100);
     EXPECT_FALSE(called);

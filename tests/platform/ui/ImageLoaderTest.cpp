@@ -39,7 +39,7 @@ protected:
                                        [result](const QImage &image, const QString &error) {
                                            *result = Result{image, error};
                                        });
-        waitUntil([result] { return result->has_value(); }, 3000);
+        EXPECT_WAIT([result] { return result->has_value(); }, 3000);
         return *result;
     }
 

@@ -327,7 +327,7 @@ TEST_F(CarouselTest, TapReportsTheShownItemAndDragsPage) {
     EXPECT_EQ(c->currentIndex(), 0) << "a drag to the right shows the previous item";
     EXPECT_TRUE(taps.size() == 1) << "a drag taps nothing";
     bool shownRed = false;
-    waitUntil(
+    EXPECT_WAIT(
         [&] {
             for (auto *page : c->findChildren<ui::ImageView *>()) {
                 if (page->isVisibleTo(c) && page->mapTo(c, QPoint(0, 0)).x() == 0 &&

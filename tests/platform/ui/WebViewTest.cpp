@@ -276,9 +276,18 @@ TEST_F(WebViewTest, ClearingTheDataStoreRemovesCookiesAndStoredData) {
               QStringLiteral("visitor=1"));
     EXPECT_EQ(evaluateScript(web, QStringLiteral("localStorage.getItem('seen')")).toString(),
               QStringLiteral("yes"));
+    // The page's own copy shows the cookie at once; the store has it once a new page gets it
+    // from there. Cleared before that, the store would take it after the clearing.
+    pages.add(QStringLiteral("reader"), "<p>reads</p>");
+    ASSERT_WAIT(
+        [&] {
+            return loadAndWait(web, pages.url(QStringLiteral("reader"))) &&
+                   evaluateScript(web, QStringLiteral("document.cookie")).toString() ==
+                       u"visitor=1";
+        },
+        kLoadMs);
 
     ui::WebEngine::clearWebsiteDataStore();
-    pages.add(QStringLiteral("reader"), "<p>reads</p>");
     EXPECT_TRUE(waitUntil(
         [&] {
             return loadAndWait(web, pages.url(QStringLiteral("reader"))) &&
