@@ -17,17 +17,8 @@
 #include "card/CardMainController.h"
 #include "exhibition/ExhRegDetailsController.h"
 #include "exhibition/ExhibitionViewController.h"
-#include "home/HomeCardController.h"
-#include "home/HomeCardOptionCell.h"
-#include "home/HomeCellHooks.h"
-#include "home/HomeCellPlugs.h"
-#include "home/HomeHeaderCell.h"
-#include "home/HomeLikeCell.h"
-#include "home/HomeSpecialController.h"
 #include "home/HomeViewController.h"
-#include "kit/ui/ExternalUrlOpener.h"
 #include "kit/web/QZWebViewVC.h"
-#include "platform/services/UrlOpener.h"
 #include "profile/MoreViewController.h"
 
 #include <QPointer>
@@ -42,15 +33,6 @@ void composeApp() {
     registry.isCardMain = [](const ui::ViewController *vc) {
         return vc && vc->metaObject() == &CardMainController::staticMetaObject;
     };
-
-    HomeCellPlugs::plug();
-    HomeCardController::useCardCell<HomeCardOptionCell>();
-    HomeCellHooks &homeCells = HomeCellHooks::shared();
-    homeCells.header = [](QWidget *parent) { return new HomeHeaderCell(parent); };
-    homeCells.guessLike = [](QWidget *parent) { return new HomeLikeCell(parent); };
-    homeCells.specialZone = [] { return new HomeSpecialController; };
-
-    ExternalUrlOpener::setOpener([](const QUrl &url) { return platform::UrlOpener::openUrl(url); });
 
     registry.articleDetail = [](const InformListDM &item) {
         auto *detail = new ExhRegDetailsController;

@@ -11,6 +11,7 @@
 #include "kit/net/URLErrorCode.h"
 #include "kit/ui/AlertExtension.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
 #include "platform/ui/AnchorLayout.h"
@@ -42,8 +43,8 @@ constexpr qreal kSureTop = 25;
 constexpr qreal kSureCorner = 22;
 constexpr qreal kCancelGap = 18;
 constexpr qreal kCancelSize = 22;
-const QColor kOverlay = ui::Color::rgb(27, 37, 45, 0.5);
-const QColor kAccent = ui::Color::rgb(77, 184, 158);
+const QColor kOverlay = Theme::darkTitle(0.5);
+const QColor kAccent = Theme::accent();
 const QColor kPlaceholder = ui::Color::rgb(169, 169, 169);
 const QColor kFieldBackground = ui::Color::rgb(216, 216, 216);
 const QString kDefaultPhoneCode = QStringLiteral("86");
@@ -76,8 +77,7 @@ void AccountCodeView::createUI() {
     card->setCornerRadius(kCardCorner);
 
     m_titleLabel =
-        UIKitFactory::labelWithText(QStringLiteral("验证码"), Qt::black,
-                                    ui::Font::named(QStringLiteral("PingFangSC-Medium"), 14), card);
+        UIKitFactory::labelWithText(QStringLiteral("验证码"), Qt::black, Theme::medium(14), card);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     ui::AnchorLayout::make(m_titleLabel, [card](ui::ConstraintMaker &make) {
         make.centerX().equalTo(card);
@@ -101,8 +101,7 @@ void AccountCodeView::createUI() {
                            [this](ui::ConstraintMaker &make) { make.edges().equalTo(m_imgView); });
 
     m_codeView = UIKitFactory::textFieldWithColor(
-        Qt::black, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 12),
-        LocalizedText(QStringLiteral("请输入图片中的字符")), card);
+        Qt::black, Theme::medium(12), LocalizedText(QStringLiteral("请输入图片中的字符")), card);
     m_codeView->setObjectName(QStringLiteral("codeView"));
     m_codeView->setAlignment(Qt::AlignCenter);
     m_codeView->setPlaceholderColor(kPlaceholder);
@@ -115,8 +114,7 @@ void AccountCodeView::createUI() {
     });
 
     m_sureBtn = UIKitFactory::buttonWithTitle(
-        QStringLiteral("确定"), Qt::white, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 16),
-        this, [this] { actionSure(); }, card);
+        QStringLiteral("确定"), Qt::white, Theme::medium(16), this, [this] { actionSure(); }, card);
     m_sureBtn->setObjectName(QStringLiteral("sureBtn"));
     m_sureBtn->setBackgroundColor(kAccent);
     m_sureBtn->setCornerRadius(kSureCorner);

@@ -9,6 +9,7 @@
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/NavigationItemMargin.h"
 #include "kit/ui/RequestHUD.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -30,16 +31,16 @@ constexpr int kHintGap = 10;
 constexpr qreal kButtonRadius = 4;
 constexpr double kBackItemSpace = -2;
 
-const QColor kScreenColor = ui::Color::rgb(242, 242, 242);
-const QColor kLineColor = ui::Color::rgb(242, 242, 242);
+const QColor kScreenColor = Theme::paleGrey();
+const QColor kLineColor = Theme::paleGrey();
 const QColor kPlaceholderColor = ui::Color::rgb(119, 119, 119);
 const QColor kLinkColor = ui::Color::rgb(69, 109, 203);
 const QColor kDisabledColor = ui::Color::rgb(198, 189, 186);
-const QColor kAccent = ui::Color::rgb(77, 184, 158);
-const QColor kGrey = ui::Color::rgb(153, 153, 153);
+const QColor kAccent = Theme::accent();
+const QColor kGrey = Theme::secondaryText();
 
 QFont regular(qreal size) {
-    return ui::Font::named(QStringLiteral("PingFangSC-Regular"), size);
+    return Theme::regular(size);
 }
 
 } // namespace
@@ -85,9 +86,8 @@ ui::Button *getCodeButton(QObject *context, std::function<void()> action, QWidge
 
 ui::Button *mainButton(const QString &title, const QString &objectName, QObject *context,
                        std::function<void()> action, QWidget *parent) {
-    ui::Button *button = UIKitFactory::buttonWithTitle(
-        title, Qt::white, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 16), context,
-        std::move(action), parent);
+    ui::Button *button = UIKitFactory::buttonWithTitle(title, Qt::white, Theme::medium(16), context,
+                                                       std::move(action), parent);
     button->setObjectName(objectName);
     button->setBackgroundColor(kAccent);
     button->setCornerRadius(kButtonRadius);

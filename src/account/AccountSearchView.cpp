@@ -1,6 +1,7 @@
 #include "account/AccountSearchView.h"
 
 #include "app/shell/LocalizedText.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -17,7 +18,7 @@ constexpr int kIconToField = 10;
 constexpr int kFieldToCancel = 15;
 constexpr int kCancelWidth = 44;
 constexpr qreal kTextFontSize = 14;
-const QColor kBackground = ui::Color::rgb(242, 242, 242);
+const QColor kBackground = Theme::paleGrey();
 const QColor kTextColor = ui::Color::rgb(42, 42, 42);
 
 } // namespace
@@ -44,9 +45,8 @@ void AccountSearchView::createUI() {
         },
         this);
     m_cancelBtn->setObjectName(QStringLiteral("searchCancelBtn"));
-    m_tfSearch = UIKitFactory::textFieldWithColor(
-        kTextColor, ui::Font::named(QStringLiteral("PingFangSC-Regular"), kTextFontSize), QString(),
-        this);
+    m_tfSearch = UIKitFactory::textFieldWithColor(kTextColor, Theme::regular(kTextFontSize),
+                                                  QString(), this);
     m_tfSearch->setObjectName(QStringLiteral("tfSearch"));
     m_tfSearch->setReturnKeyType(ui::TextField::ReturnKey::Search);
     setPlaceholder(LocalizedText(QStringLiteral("搜索")));

@@ -10,6 +10,7 @@
 #include "app/shell/LocalizedText.h"
 #include "app/shell/TopScreenPush.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/QZRegularExp.h"
 #include "platform/ui/AnchorLayout.h"
@@ -37,11 +38,11 @@ constexpr int kConsentTop = 15;
 constexpr int kPrivacyOwnLineTop = 30;
 
 const QColor kLinkColor = ui::Color::rgb(69, 109, 203);
-const QColor kAccent = ui::Color::rgb(77, 184, 158);
-const QColor kGrey = ui::Color::rgb(153, 153, 153);
+const QColor kAccent = Theme::accent();
+const QColor kGrey = Theme::secondaryText();
 
 QFont regular(qreal size) {
-    return ui::Font::named(QStringLiteral("PingFangSC-Regular"), size);
+    return Theme::regular(size);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/RequestHUD.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
 #include "platform/ui/AnchorLayout.h"
@@ -39,8 +40,7 @@ const QString kSmsPath = QStringLiteral("sms/index/sms-code");
 constexpr qint64 kBindPhoneCode = 5;
 
 ui::TextField *formField(const QString &placeholder, QWidget *parent) {
-    return UIKitFactory::textFieldWithColor(
-        kGold, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 15), placeholder, parent);
+    return UIKitFactory::textFieldWithColor(kGold, Theme::regular(15), placeholder, parent);
 }
 
 // A line reaching kLineOverhang beyond the bind button on both sides.
@@ -78,8 +78,7 @@ void BindPhoneView::createUI() {
     });
 
     m_btnConfirm = UIKitFactory::buttonWithTitle(
-        QStringLiteral("绑定手机号"), Qt::white,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14), this,
+        QStringLiteral("绑定手机号"), Qt::white, Theme::regular(14), this,
         [this] { actionConfirm(); }, this);
     m_btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
     m_btnConfirm->setBackgroundColor(kGold);
@@ -100,9 +99,8 @@ void BindPhoneView::createUI() {
     m_tfCode = formField(QStringLiteral("请输入验证码"), this);
     m_tfCode->setObjectName(QStringLiteral("tfCode"));
     m_btnGetCode = UIKitFactory::buttonWithTitle(
-        QStringLiteral("获取验证码"), kGold,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 12), this,
-        [this] { actionGetCode(); }, this);
+        QStringLiteral("获取验证码"), kGold, Theme::regular(12), this, [this] { actionGetCode(); },
+        this);
     m_btnGetCode->setObjectName(QStringLiteral("btnGetCode"));
     m_btnGetCode->setTitleColor(kDisabledTitle, ui::Button::Disabled);
     ui::AnchorLayout::make(m_tfCode, [this, codeIcon, lowerLine](ui::ConstraintMaker &make) {

@@ -1,6 +1,7 @@
 #include "account/ChangeAreaController.h"
 
 #include "app/shell/LocalizedRefreshHeader.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/RefreshHeader.h"
@@ -13,7 +14,7 @@ void ChangeAreaController::createUI() {
     m_tableView->setObjectName(QStringLiteral("areaTable"));
     m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
     m_tableView->setRowHeight(kRowHeight);
-    m_tableView->setBackgroundColor(ui::Color::rgb(242, 242, 242));
+    m_tableView->setBackgroundColor(Theme::paleGrey());
     m_tableView->setSectionIndexColor(ui::Color::rgb(255, 129, 87));
     m_tableView->setSectionIndexBackgroundColor(Qt::transparent);
     m_tableView->registerClass<ui::TableViewCell>(kCellId);

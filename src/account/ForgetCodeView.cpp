@@ -6,6 +6,7 @@
 #include "account/ForgetSuccessController.h"
 #include "app/shell/LocalizedText.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/ViewExtension.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -21,7 +22,7 @@ constexpr int kNextTop = 50;
 constexpr int kButtonHeight = 44;
 constexpr qint64 kResetCode = 2;
 
-const QColor kTextColor = ui::Color::rgb(51, 51, 51);
+const QColor kTextColor = Theme::text();
 
 } // namespace
 

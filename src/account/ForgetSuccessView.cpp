@@ -5,6 +5,7 @@
 #include "account/ForgetSuccessViewDelegate.h"
 #include "app/shell/LocalizedText.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -19,7 +20,7 @@ constexpr int kRowGap = 20;
 constexpr int kCompleteTop = 45;
 constexpr int kButtonHeight = 44;
 
-const QColor kTextColor = ui::Color::rgb(51, 51, 51);
+const QColor kTextColor = Theme::text();
 
 } // namespace
 

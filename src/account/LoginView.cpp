@@ -10,6 +10,7 @@
 #include "kit/ui/ApplicationExtension.h"
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/NavigationItemMargin.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
 #include "platform/ui/AnchorLayout.h"
@@ -38,7 +39,7 @@ constexpr qreal kLoginAboveForget = 15;
 constexpr qreal kForgetAboveBottom = 150;
 constexpr qreal kThirdImageSpacing = 5;
 constexpr double kBackItemSpace = -2;
-const QColor kAccent = ui::Color::rgb(77, 184, 158);
+const QColor kAccent = Theme::accent();
 const QColor kLineColor = ui::Color::white(1.0, 0.3);
 
 const QString kCaptchaPath = QStringLiteral("base/code-api/get-code");
@@ -54,8 +55,8 @@ LoginView::ScreenFactory &forgetFactory() {
 }
 
 ui::TextField *formField(const QString &placeholder, QWidget *parent) {
-    ui::TextField *field = UIKitFactory::textFieldWithColor(
-        Qt::white, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 16), placeholder, parent);
+    ui::TextField *field =
+        UIKitFactory::textFieldWithColor(Qt::white, Theme::regular(16), placeholder, parent);
     field->setPlaceholderColor(Qt::white);
     return field;
 }
@@ -86,8 +87,7 @@ void LoginView::createUI() {
                            [this](ui::ConstraintMaker &make) { make.edges().equalTo(this); });
 
     m_registerBtn = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("注册")), Qt::white,
-        ui::Font::named(QStringLiteral("PingFangSC-Semibold"), 14), this,
+        LocalizedText(QStringLiteral("注册")), Qt::white, Theme::semibold(14), this,
         [this] { actionGoRegistered(); }, this);
     m_registerBtn->setObjectName(QStringLiteral("registerBtn"));
     ui::AnchorLayout::make(m_registerBtn, [this](ui::ConstraintMaker &make) {
@@ -182,9 +182,8 @@ void LoginView::createUI() {
     });
 
     m_forgetBtn = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("忘记密码")), Qt::white,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14), this, [this] { actionForget(); },
-        this);
+        LocalizedText(QStringLiteral("忘记密码")), Qt::white, Theme::regular(14), this,
+        [this] { actionForget(); }, this);
     m_forgetBtn->setObjectName(QStringLiteral("forgetBtn"));
     ui::AnchorLayout::make(m_forgetBtn, [this](ui::ConstraintMaker &make) {
         make.right().equalTo(this).offset(-kSideInset);
@@ -192,9 +191,8 @@ void LoginView::createUI() {
     });
 
     m_loginBtn = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("登录")), Qt::white,
-        ui::Font::named(QStringLiteral("PingFangSC-Medium"), 16), this, [this] { actionLogin(); },
-        this);
+        LocalizedText(QStringLiteral("登录")), Qt::white, Theme::medium(16), this,
+        [this] { actionLogin(); }, this);
     m_loginBtn->setObjectName(QStringLiteral("loginBtn"));
     m_loginBtn->setBackgroundColor(kAccent);
     m_loginBtn->setCornerRadius(kLoginCorner);

@@ -1,5 +1,6 @@
 #include "account/PhoneAreaCell.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
@@ -14,7 +15,7 @@ constexpr int kLineHeight = 1;
 constexpr qreal kFontSize = 14;
 const QColor kNameColor = ui::Color::rgb(85, 85, 85);
 const QColor kCodeColor = ui::Color::rgb(153, 130, 85);
-const QColor kLineColor = ui::Color::rgb(242, 242, 242);
+const QColor kLineColor = Theme::paleGrey();
 
 } // namespace
 
@@ -25,7 +26,7 @@ PhoneAreaCell::PhoneAreaCell(QWidget *parent)
 
 void PhoneAreaCell::createUI() {
     ui::View *content = contentView();
-    const QFont font = ui::Font::named(QStringLiteral("PingFangSC-Semibold"), kFontSize);
+    const QFont font = Theme::semibold(kFontSize);
     m_labName = UIKitFactory::labelWithText(QStringLiteral("America"), kNameColor, font, content);
     m_labName->setObjectName(QStringLiteral("labName"));
     m_labCode = UIKitFactory::labelWithText(QStringLiteral("+86"), kCodeColor, font, content);

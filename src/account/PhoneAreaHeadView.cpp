@@ -1,5 +1,6 @@
 #include "account/PhoneAreaHeadView.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
@@ -16,9 +17,7 @@ const QColor kTextColor = ui::Color::rgb(85, 85, 85);
 
 PhoneAreaHeadView::PhoneAreaHeadView(QWidget *parent)
     : ui::View(parent) {
-    m_label = UIKitFactory::labelWithText(
-        QString(), kTextColor, ui::Font::named(QStringLiteral("PingFangSC-Regular"), kFontSize),
-        this);
+    m_label = UIKitFactory::labelWithText(QString(), kTextColor, Theme::regular(kFontSize), this);
     ui::AnchorLayout::make(m_label, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(this).offset(kLabelLeft);
         make.centerY().equalTo(this);

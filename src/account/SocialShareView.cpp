@@ -3,6 +3,7 @@
 #include "account/AccountLog.h"
 #include "account/SocialThirdController.h"
 #include "kit/ui/ButtonImageTitleSpace.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -24,7 +25,7 @@ constexpr qreal kTitleTop = 10;
 constexpr qreal kCancelHeight = 44;
 constexpr qreal kButtonAboveLine = 25;
 constexpr qreal kImageTitleSpace = 10;
-const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+const QColor kTitleColor = Theme::text();
 const QColor kCancelColor = ui::Color::rgb(146, 146, 146);
 const QColor kLineColor = ui::Color::rgb(236, 236, 236);
 const QColor kDisabledColor = ui::Color::rgb(204, 204, 204);
@@ -70,17 +71,15 @@ void SocialShareView::createUI() {
         make.bottom().equalTo(sheet).offset(-kPanelInset - safeBottom);
     });
 
-    m_titleLabel = UIKitFactory::labelWithText(
-        QStringLiteral("分享"), kTitleColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 15), m_panel);
+    m_titleLabel = UIKitFactory::labelWithText(QStringLiteral("分享"), kTitleColor,
+                                               Theme::regular(15), m_panel);
     ui::AnchorLayout::make(m_titleLabel, [this](ui::ConstraintMaker &make) {
         make.centerX().equalTo(m_panel);
         make.top().equalTo(m_panel).offset(kTitleTop);
     });
 
     m_cancelBtn = UIKitFactory::buttonWithTitle(
-        QStringLiteral("取消"), kCancelColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Medium"), 15), this, [this] { hide(true); },
+        QStringLiteral("取消"), kCancelColor, Theme::medium(15), this, [this] { hide(true); },
         m_panel);
     m_cancelBtn->setObjectName(QStringLiteral("shareCancelBtn"));
     ui::AnchorLayout::make(m_cancelBtn, [this](ui::ConstraintMaker &make) {
@@ -127,7 +126,7 @@ void SocialShareView::setupButtons() {
         if (!target.imgHlt.isEmpty())
             button->setImage(ui::Image::named(target.imgHlt), ui::Button::Highlighted);
         button->setEnabled(!target.disable);
-        button->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Medium"), 12));
+        button->setTitleFont(Theme::medium(12));
         button->setTitleColor(kTitleColor);
         button->setTitleColor(kDisabledColor, ui::Button::Disabled);
         const int shareType = target.shareType;

@@ -3,6 +3,7 @@
 #include "app/content/InformCategoryParam.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/PagedMenuBar.h"
 #include "platform/ui/PagedMenuController.h"
@@ -14,8 +15,7 @@ constexpr qreal kItemSpacing = 20;
 constexpr qreal kSliderWidth = 22;
 constexpr qreal kSliderHeight = 4;
 constexpr qreal kSliderOffset = -4;
-const QColor kSliderColor = ui::Color::rgb(255, 192, 66);
-const QString kCategoryPath = QStringLiteral("information/information-category-api/index");
+const QColor kSliderColor = Theme::slider();
 } // namespace
 
 CardCategoryScreen::CardCategoryScreen(QObject *parent)
@@ -51,7 +51,7 @@ void CardCategoryScreen::loadData(bool) {
     InformCategoryParam param;
     param.seat_id = kCardSeat;
     SessionRequest::postWithParam<InformCategoryResponse>(
-        param, kCategoryPath,
+        param, InformCategoryParam::kPath,
         [this](const std::optional<QZError> &error,
                const std::optional<InformCategoryResponse> &response) {
             if (!ResponseToast::handle(view(), error, response))

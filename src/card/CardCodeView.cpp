@@ -1,5 +1,6 @@
 #include "card/CardCodeView.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -19,7 +20,9 @@ constexpr qreal kCodeImageTop = 20;
 constexpr qreal kCodeTop = 15;
 constexpr qreal kCancelSize = 22;
 constexpr qreal kCancelTop = 18;
-const QColor kDim = ui::Color::rgb(27, 37, 45, 0.5);
+constexpr qreal kTitleFontSize = 14;
+constexpr qreal kRemarkFontSize = 12;
+const QColor kDim = Theme::darkTitle(0.5);
 } // namespace
 
 CardCodeView::CardCodeView(QWidget *parent)
@@ -39,14 +42,13 @@ void CardCodeView::creatUI() {
     box->setBackgroundColor(Qt::white);
     box->setCornerRadius(kBoxRadius);
 
-    m_titleLabel =
-        UIKitFactory::labelWithText(QStringLiteral("使用时请出示此码"), Qt::black,
-                                    ui::Font::named(QStringLiteral("PingFangSC-Medium"), 14), box);
+    m_titleLabel = UIKitFactory::labelWithText(QStringLiteral("使用时请出示此码"), Qt::black,
+                                               Theme::medium(kTitleFontSize), box);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_imgView = UIKitFactory::imageViewWithNamed({}, box);
     m_imgView->setObjectName(QStringLiteral("imgView"));
-    m_reamrkLabel = UIKitFactory::labelWithText(
-        {}, Qt::black, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 12), box);
+    m_reamrkLabel =
+        UIKitFactory::labelWithText({}, Qt::black, Theme::regular(kRemarkFontSize), box);
     m_reamrkLabel->setObjectName(QStringLiteral("reamrkLabel"));
     // Below the box, outside it.
     m_cancelBtn = UIKitFactory::buttonWithImage(

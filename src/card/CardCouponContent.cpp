@@ -3,6 +3,7 @@
 #include "app/shell/LocalizedText.h"
 #include "card/CardClaimButton.h"
 #include "card/CardInfoLine.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
@@ -11,8 +12,7 @@
 namespace {
 ui::Label *styledLabel(const QColor &color, const QString &font, qreal size, bool centred,
                        const QString &name, QWidget *parent) {
-    ui::Label *label =
-        UIKitFactory::labelWithText({}, color, ui::Font::named(font, size), parent);
+    ui::Label *label = UIKitFactory::labelWithText({}, color, ui::Font::named(font, size), parent);
     if (centred)
         label->setAlignment(Qt::AlignCenter);
     label->setObjectName(name);
@@ -21,15 +21,15 @@ ui::Label *styledLabel(const QColor &color, const QString &font, qreal size, boo
 } // namespace
 
 void CardCouponContent::createCouponViews(QWidget *cell, const Style &style) {
-    const QString regular = QStringLiteral("PingFangSC-Regular");
+    const QString regular = Theme::kRegularName;
     m_imgvBG = UIKitFactory::imageViewWithNamed(QStringLiteral("card_bg_red"), cell);
     m_imgvBG->setObjectName(QStringLiteral("imgvBG"));
     m_imgvIcon = UIKitFactory::imageViewWithNamed({}, cell);
     m_imgvIcon->setObjectName(QStringLiteral("imgvIcon"));
     m_imgvIcon->setCornerRadius(style.iconRadius);
     m_imgvIcon->setClipsToBounds(true);
-    m_labTitle = styledLabel(style.titleColor, QStringLiteral("PingFangSC-Semibold"),
-                             style.titleFontSize, style.centred, QStringLiteral("labTitle"), cell);
+    m_labTitle = styledLabel(style.titleColor, Theme::kSemiboldName, style.titleFontSize,
+                             style.centred, QStringLiteral("labTitle"), cell);
     m_labTime = styledLabel(style.textColor, regular, style.textFontSize, style.centred,
                             QStringLiteral("labTime"), cell);
     m_labTel = styledLabel(style.textColor, regular, style.textFontSize, style.centred,

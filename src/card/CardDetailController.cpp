@@ -12,6 +12,7 @@
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/AlertExtension.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -34,6 +35,7 @@ constexpr qreal kRemoveRight = 15;
 constexpr qreal kRemoveTop = 39;
 constexpr qreal kCodeSize = 50;
 constexpr qreal kCodeBelowHeader = 25;
+constexpr qreal kClaimFontSize = 14;
 const QColor kClaimTitleColor = ui::Color::rgb(75, 73, 73);
 const QString kInfoPath = QStringLiteral("information/expense-api/info");
 const QString kClaimPath = QStringLiteral("information/expense-api/add-collect");
@@ -85,9 +87,8 @@ void CardDetailController::createUI() {
     m_page->setHeader(m_detailView);
 
     m_clickBtn = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("点击领券")), kClaimTitleColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14), this, [this] { actionClick(); },
-        root);
+        LocalizedText(QStringLiteral("点击领券")), kClaimTitleColor, Theme::regular(kClaimFontSize),
+        this, [this] { actionClick(); }, root);
     m_clickBtn->setObjectName(QStringLiteral("clickBtn"));
     m_clickBtn->setTitle(LocalizedText(QStringLiteral("已领取")), ui::Button::Disabled);
     m_clickBtn->setBackgroundColor(Qt::white);

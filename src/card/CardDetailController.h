@@ -2,6 +2,7 @@
 
 #include "app/content/InformCardDetailsDM.h"
 #include "app/content/InformExpendDM.h"
+#include "app/shell/AppRegistry.h"
 #include "app/shell/BaseViewController.h"
 
 #include <QPointer>
@@ -20,7 +21,7 @@ class WebDetailPage;
 class CardDetailController : public BaseViewController {
     Q_OBJECT
 public:
-    static constexpr qint64 kBrowsingMode = 10;
+    static constexpr qint64 kBrowsingMode = AppRegistry::kCardBrowsingMode;
     static constexpr qint64 kOwnCardMode = 0;
 
     explicit CardDetailController(QObject *parent = nullptr);

@@ -4,6 +4,7 @@
 #include "app/shell/LocalizedText.h"
 #include "card/CardInfoLine.h"
 #include "card/CardWhiteLabel.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -34,13 +35,13 @@ void CardDetailsHeadView::createUI() {
     m_iconImg->setObjectName(QStringLiteral("iconImg"));
     m_iconImg->setCornerRadius(kIconSize / 2);
     m_iconImg->setClipsToBounds(true);
-    m_nameLabel = CardWhiteLabel::make(QStringLiteral("PingFangSC-Semibold"), 16, 1, this);
+    m_nameLabel = CardWhiteLabel::make(Theme::kSemiboldName, CardWhiteLabel::kNameSize, 1, this);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_endLabel = CardWhiteLabel::make(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
+    m_endLabel = CardWhiteLabel::make(Theme::kRegularName, CardWhiteLabel::kTextSize, 0, this);
     m_endLabel->setObjectName(QStringLiteral("endLabel"));
-    m_phoneLabel = CardWhiteLabel::make(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
+    m_phoneLabel = CardWhiteLabel::make(Theme::kRegularName, CardWhiteLabel::kTextSize, 0, this);
     m_phoneLabel->setObjectName(QStringLiteral("phoneLabel"));
-    m_addressLabel = CardWhiteLabel::make(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
+    m_addressLabel = CardWhiteLabel::make(Theme::kRegularName, CardWhiteLabel::kTextSize, 0, this);
     m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
     m_returnBtn = UIKitFactory::buttonWithImage(
         QStringLiteral("exhibition_details_return"), {}, this, [this] { actionReturn(); }, this);

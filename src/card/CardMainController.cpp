@@ -3,6 +3,7 @@
 #include "app/search/CommonSearchVC.h"
 #include "app/shell/LocalizedText.h"
 #include "card/CardListController.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
@@ -12,8 +13,8 @@
 #include "platform/ui/View.h"
 
 namespace {
-const CardMenuItems::Style kItemStyle{ui::Color::white(1, 0.5), Qt::white,
-                                      ui::Color::rgb(153, 153, 153), ui::Color::rgb(51, 51, 51)};
+const CardMenuItems::Style kItemStyle{ui::Color::white(1, 0.5), Qt::white, Theme::secondaryText(),
+                                      Theme::text()};
 } // namespace
 
 void CardMainController::viewDidLoad() {

@@ -1,5 +1,6 @@
 #include "card/CardMenuItems.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
@@ -13,9 +14,7 @@ constexpr qreal kItemFontSize = 14;
 constexpr qreal kTitleFontSize = 16;
 
 QFont titleFont(bool selected) {
-    return ui::Font::named(selected ? QStringLiteral("PingFangSC-Medium")
-                                    : QStringLiteral("PingFangSC-Regular"),
-                           kTitleFontSize);
+    return ui::Font::named(selected ? Theme::kMediumName : Theme::kRegularName, kTitleFontSize);
 }
 } // namespace
 
@@ -26,7 +25,7 @@ ui::Button *CardMenuItems::item(ui::PagedMenuBar *bar, const QStringList &titles
         item->setProperty(kMadeProperty, true);
         item->setTitleColor(style.itemColor);
         item->setTitleColor(style.itemSelectedColor, ui::Button::Selected);
-        item->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kItemFontSize));
+        item->setTitleFont(Theme::regular(kItemFontSize));
         if (style.titleLift != 0)
             item->setTitleEdgeInsets(QMarginsF(0, style.titleLift, 0, 0));
     }

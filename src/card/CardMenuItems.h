@@ -17,7 +17,7 @@ public:
         QColor itemSelectedColor; // and when selected
         QColor normalColor;       // a titled item's title colour
         QColor selectedColor;     // and when selected
-        qreal titleLift = 0;      // raises the title by this many points
+        qreal titleLift = 0;      // the title's top inset: a negative one moves it up by half
     };
 
     // The item of `index`; an index outside `titles` is logged and leaves the item untitled,

@@ -3,6 +3,7 @@
 #include "app/search/CommonSearchVC.h"
 #include "app/shell/LocalizedText.h"
 #include "card/CardListViewController.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
@@ -20,6 +21,7 @@ constexpr qreal kSideInset = 15;
 constexpr qreal kBackHeight = 44;
 constexpr qreal kSearchSize = 32;
 constexpr qreal kMenuTop = 20;
+constexpr qreal kTitleFontSize = 16;
 const CardMenuItems::Style kItemStyle{ui::Color::white(1, 0.5), Qt::white, ui::Color::white(1, 0.5),
                                       Qt::white};
 } // namespace
@@ -46,9 +48,9 @@ void CardViewController::viewWillDisappear(bool animated) {
 
 ui::Label *CardViewController::titleLabel() {
     if (!m_titleLabel) {
-        m_titleLabel = UIKitFactory::labelWithText(
-            LocalizedText(QStringLiteral("zu消费卡福利专区")), Qt::white,
-            ui::Font::named(QStringLiteral("PingFangSC-Semibold"), 16), view());
+        m_titleLabel =
+            UIKitFactory::labelWithText(LocalizedText(QStringLiteral("zu消费卡福利专区")),
+                                        Qt::white, Theme::semibold(kTitleFontSize), view());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     }
     return m_titleLabel;

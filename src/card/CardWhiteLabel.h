@@ -11,6 +11,9 @@ class Label;
 // The centred white texts of the card pictures (the card detail header, the paging cards).
 class CardWhiteLabel {
 public:
+    static constexpr qreal kNameSize = 16; // the card's name, one line
+    static constexpr qreal kTextSize = 12; // validity, phone and address
+
     // `lines` as for ui::Label::setNumberOfLines (0: as many as the text needs).
     static ui::Label *make(const QString &font, qreal size, int lines, QWidget *parent);
 };

@@ -7,6 +7,7 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/AlertExtension.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -27,14 +28,15 @@ constexpr qreal kNameRight = 15;
 constexpr qreal kNameTop = 5;
 constexpr qreal kLineGap = 15;
 constexpr qreal kAddressRight = 10;
-const QColor kBackground = ui::Color::rgb(242, 242, 242);
-const QColor kNameColor = ui::Color::rgb(51, 51, 51);
-const QColor kTextColor = ui::Color::rgb(153, 153, 153);
+constexpr qreal kTextFontSize = 12;
+constexpr qreal kNameFontSize = 16;
+const QColor kBackground = Theme::paleGrey();
+const QColor kNameColor = Theme::text();
+const QColor kTextColor = Theme::secondaryText();
 const QString kRemovePath = QStringLiteral("information/expense-api/del-collect");
 
 ui::Label *infoLabel(QWidget *parent) {
-    return UIKitFactory::labelWithText(
-        {}, kTextColor, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 12), parent);
+    return UIKitFactory::labelWithText({}, kTextColor, Theme::regular(kTextFontSize), parent);
 }
 } // namespace
 
@@ -54,8 +56,7 @@ void MoreCouponCell::createUI() {
     m_iconImg->setBackgroundColor(Qt::black);
     m_iconImg->setCornerRadius(kIconSize / 2);
     m_iconImg->setClipsToBounds(true);
-    m_nameLabel = UIKitFactory::labelWithText(
-        {}, kNameColor, ui::Font::named(QStringLiteral("PingFangSC-Semibold"), 16), this);
+    m_nameLabel = UIKitFactory::labelWithText({}, kNameColor, Theme::semibold(kNameFontSize), this);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_nameLabel->setAlignment(Qt::AlignCenter);
     m_endLabel = infoLabel(this);

@@ -2,6 +2,7 @@
 
 #include "app/shell/LocalizedText.h"
 #include "card/MoreCouponListController.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/NavigationItem.h"
@@ -15,9 +16,9 @@ constexpr qreal kItemSpacing = 30;
 constexpr qreal kSliderWidth = 22;
 constexpr qreal kSliderHeight = 4;
 constexpr qreal kSliderOffset = -10;
-const QColor kSliderColor = ui::Color::rgb(255, 192, 66);
-const QColor kTitleColor = ui::Color::rgb(79, 79, 79);
-const QColor kSelectedColor = ui::Color::rgb(27, 37, 45);
+const QColor kSliderColor = Theme::slider();
+const QColor kTitleColor = Theme::tabTitle();
+const QColor kSelectedColor = Theme::darkTitle();
 const CardMenuItems::Style kItemStyle{kTitleColor, kSelectedColor, kTitleColor, kSelectedColor,
                                       -15};
 } // namespace

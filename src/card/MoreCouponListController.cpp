@@ -6,6 +6,7 @@
 #include "card/MoreCouponCell.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
+#include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
@@ -15,7 +16,7 @@
 #include <QPointer>
 
 namespace {
-const QColor kBackground = ui::Color::rgb(242, 242, 242);
+const QColor kBackground = Theme::paleGrey();
 const QString kCardsPath = QStringLiteral("information/expense-api/index");
 } // namespace
 

@@ -13,13 +13,12 @@ const QString kListPath = QStringLiteral("information/information-api/index");
 namespace ChannelFirstList {
 
 void request(const InformListParam &param, BaseViewController *screen,
-             std::function<void(const InformListResult &)> onList,
-             std::function<void()> onFailed) {
+             std::function<void(const InformListResult &)> onList, std::function<void()> onFailed) {
     SessionRequest::postWithParam<InformListResponse>(
         param, kListPath,
-        [screen, onList = std::move(onList), onFailed = std::move(onFailed)](
-            const std::optional<QZError> &error,
-            const std::optional<InformListResponse> &response) {
+        [screen, onList = std::move(onList),
+         onFailed = std::move(onFailed)](const std::optional<QZError> &error,
+                                         const std::optional<InformListResponse> &response) {
             if (ResponseToast::handle(screen->view(), error, response))
                 onList(response->data);
             else if (onFailed)
@@ -33,8 +32,8 @@ const InformListDM *itemAt(const std::optional<InformListResult> &list, int row)
 }
 
 ui::TableView *makeTable(ui::View *parent, ui::TableViewDataSource *dataSource,
-                         ui::TableViewDelegate *delegate) {
-    auto *table = new ui::TableView(ui::TableView::Style::Plain, parent);
+                         ui::TableViewDelegate *delegate, ui::TableView::Style style) {
+    auto *table = new ui::TableView(style, parent);
     table->setObjectName(QStringLiteral("tableView"));
     table->setDataSource(dataSource);
     table->setDelegate(delegate);

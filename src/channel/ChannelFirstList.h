@@ -3,6 +3,7 @@
 #include "app/content/InformListDM.h"
 #include "app/content/InformListParam.h"
 #include "app/shell/TopScreenPush.h"
+#include "platform/ui/TableView.h"
 
 #include <functional>
 #include <optional>
@@ -30,8 +31,7 @@ void request(const InformListParam &param, BaseViewController *screen,
 const InformListDM *itemAt(const std::optional<InformListResult> &list, int row);
 
 // Pushes a new Detail for the item of row onto the top screen's stack; nothing when it is missing.
-template <class Detail>
-void pushDetail(const std::optional<InformListResult> &list, int row) {
+template <class Detail> void pushDetail(const std::optional<InformListResult> &list, int row) {
     const InformListDM *item = itemAt(list, row);
     if (!item)
         return;
@@ -40,9 +40,10 @@ void pushDetail(const std::optional<InformListResult> &list, int row) {
     TopScreenPush::push(detail);
 }
 
-// The plain table of these lists, named "tableView": no separators, no vertical scroll
-// indicator. The caller registers its cell and lays it out.
+// The table of these lists (plain unless told), named "tableView": no separators, no vertical
+// scroll indicator. The caller registers its cell and lays it out.
 ui::TableView *makeTable(ui::View *parent, ui::TableViewDataSource *dataSource,
-                         ui::TableViewDelegate *delegate);
+                         ui::TableViewDelegate *delegate,
+                         ui::TableView::Style style = ui::TableView::Style::Plain);
 
 } // namespace ChannelFirstList

@@ -1,5 +1,6 @@
 #include "channel/ChannelMenu.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -15,9 +16,9 @@ constexpr qreal kSliderOffset = -10;
 constexpr qreal kItemSpacing = 30;
 constexpr qreal kTitleTopInset = -15;
 constexpr qreal kTitleFontSize = 16;
-const QColor kSliderColor = ui::Color::rgb(255, 192, 66);
-const QColor kItemColor = ui::Color::rgb(79, 79, 79);
-const QColor kItemSelectedColor = ui::Color::rgb(27, 37, 45);
+const QColor kSliderColor = Theme::slider();
+const QColor kItemColor = Theme::tabTitle();
+const QColor kItemSelectedColor = Theme::darkTitle();
 
 } // namespace
 
@@ -33,15 +34,15 @@ void ChannelMenu::styleBar(ui::PagedMenuController *menu, qreal barHeight) {
     bar->setItemSpacing(kItemSpacing);
     bar->setNormalColor(kItemColor);
     bar->setSelectedColor(kItemSelectedColor);
-    bar->setNormalFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kTitleFontSize));
-    bar->setSelectedFont(ui::Font::named(QStringLiteral("PingFangSC-Medium"), kTitleFontSize));
+    bar->setNormalFont(Theme::regular(kTitleFontSize));
+    bar->setSelectedFont(Theme::medium(kTitleFontSize));
 }
 
 ui::Button *ChannelMenu::menuItem(ui::PagedMenuController *menu, const QStringList &titles,
                                   int index) {
     ui::Button *item = menu->menuBar()->dequeueReusableItem(kItemIdentifier);
     item->setTitleColor(kItemColor);
-    item->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14));
+    item->setTitleFont(Theme::regular(14));
     item->setTitleEdgeInsets(QMarginsF(0, kTitleTopInset, 0, 0));
     item->setTitleColor(kItemSelectedColor, ui::Button::Selected);
     const QString *title = ArrayGuard::objectAtIndex(titles, index);
@@ -49,7 +50,7 @@ ui::Button *ChannelMenu::menuItem(ui::PagedMenuController *menu, const QStringLi
     item->setTitle(text);
     item->setTitle(text, ui::Button::Selected);
     if (!text.isEmpty())
-        item->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kTitleFontSize));
+        item->setTitleFont(Theme::regular(kTitleFontSize));
     return item;
 }
 
@@ -59,8 +60,7 @@ void ChannelMenu::markSelected(ui::PagedMenuController *menu, int index) {
         ui::Button *item = bar->itemAt(i);
         if (!item || item->title().isEmpty())
             continue;
-        item->setTitleFont(ui::Font::named(i == index ? QStringLiteral("PingFangSC-Medium")
-                                                      : QStringLiteral("PingFangSC-Regular"),
-                                           kTitleFontSize));
+        item->setTitleFont(
+            ui::Font::named(i == index ? Theme::kMediumName : Theme::kRegularName, kTitleFontSize));
     }
 }

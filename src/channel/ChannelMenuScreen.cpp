@@ -1,14 +1,13 @@
 #include "channel/ChannelMenuScreen.h"
 
+#include "app/content/InformCategoryParam.h"
 #include "channel/ChannelMenu.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/PagedMenuController.h"
 
-namespace {
-const QString kCategoryPath = QStringLiteral("information/information-category-api/index");
-} // namespace
+namespace {} // namespace
 
 ChannelMenuScreen::ChannelMenuScreen(QObject *parent)
     : BaseViewController(parent) {}
@@ -45,10 +44,10 @@ void ChannelMenuScreen::requestCategories(
     const InformCategoryParam &param,
     std::function<void(const InformCategoryResult &)> onCategories) {
     SessionRequest::postWithParam<InformCategoryResponse>(
-        param, kCategoryPath,
-        [this, onCategories = std::move(onCategories)](
-            const std::optional<QZError> &error,
-            const std::optional<InformCategoryResponse> &response) {
+        param, InformCategoryParam::kPath,
+        [this, onCategories =
+                   std::move(onCategories)](const std::optional<QZError> &error,
+                                            const std::optional<InformCategoryResponse> &response) {
             if (ResponseToast::handle(view(), error, response))
                 onCategories(response->data);
         },
@@ -61,7 +60,8 @@ void ChannelMenuScreen::setTitlesOf(const QList<InformCategoryDM> &categories) {
         m_titles.append(category.name);
 }
 
-ui::ViewController *ChannelMenuScreen::dequeueReusablePageWithIdentifier(const QString &identifier) {
+ui::ViewController *
+ChannelMenuScreen::dequeueReusablePageWithIdentifier(const QString &identifier) {
     return m_magicController ? m_magicController->dequeueReusablePage(identifier) : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "exhibition/ExhRegDetailsController.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/RefreshHeader.h"
@@ -17,7 +18,7 @@
 #include <QPointer>
 
 namespace {
-const QColor kBackground = ui::Color::rgb(242, 242, 242);
+const QColor kBackground = Theme::paleGrey();
 const QString kListPath = QStringLiteral("information/information-api/index");
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "channel/ChannelFirstList.h"
 #include "channel/HomeOfferDetailsController.h"
 #include "channel/OfferCell.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -20,7 +21,7 @@ constexpr qreal kRecommendRight = 15;
 constexpr qreal kImageTitleSpace = 5;
 constexpr qreal kTableTop = 1;
 constexpr qreal kRowHeight = 120;
-const QColor kBackground = ui::Color::rgb(242, 242, 242);
+const QColor kBackground = Theme::paleGrey();
 const QColor kSortColor = ui::Color::rgb(72, 72, 72);
 const QColor kRecommendColor = ui::Color::rgb(169, 169, 169);
 const QString kCellIdentifier = QStringLiteral("OfferCell");
@@ -46,17 +47,15 @@ void HomeOfferController::setupTopView() {
         m.top().left().right().equalTo(root);
         m.height().equalTo(kHeaderHeight);
     });
-    m_btnSort = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("排序")), kSortColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14), nullptr, {}, m_vHeader);
+    m_btnSort = UIKitFactory::buttonWithTitle(LocalizedText(QStringLiteral("排序")), kSortColor,
+                                              Theme::regular(14), nullptr, {}, m_vHeader);
     m_btnSort->setObjectName(QStringLiteral("btnSort"));
     ui::AnchorLayout::make(m_btnSort, [this](ui::ConstraintMaker &m) {
         m.left().equalTo(m_vHeader).offset(kSortLeft);
         m.centerY().equalTo(m_vHeader);
     });
     m_recommendSort = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("推荐排序")), kRecommendColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 12), this,
+        LocalizedText(QStringLiteral("推荐排序")), kRecommendColor, Theme::regular(12), this,
         [this] { actionRecommend(m_recommendSort); }, m_vHeader);
     m_recommendSort->setObjectName(QStringLiteral("recommendSort"));
     m_recommendSort->setImage(ui::Image::named(QStringLiteral("home_tran_sort")));

@@ -1,6 +1,7 @@
 #include "channel/HomeOfferDetailView.h"
 
+#include "kit/ui/Theme.h"
 #include "platform/ui/Color.h"
 
 HomeOfferDetailView::HomeOfferDetailView(QWidget *parent)
-    : HomeOfferDetailsHeaderView(ui::Color::rgb(77, 184, 158), parent) {}
+    : HomeOfferDetailsHeaderView(Theme::accent(), parent) {}

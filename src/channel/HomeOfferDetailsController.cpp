@@ -11,6 +11,7 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/AlertExtension.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
@@ -22,7 +23,7 @@
 namespace {
 
 const QColor kHeaderColor = ui::Color::rgb(255, 88, 88);
-const QColor kContactColor = ui::Color::rgb(77, 184, 158);
+const QColor kContactColor = Theme::accent();
 const QString kInfoPath = QStringLiteral("information/information-api/info");
 const QString kFollowPath = QStringLiteral("information/information-follow-api/index");
 
@@ -83,8 +84,7 @@ void HomeOfferDetailsController::createUI() {
     m_page->useFollowCell<ExhRecUrlCell>(QStringLiteral("ExhRecUrlCell"));
 
     m_contactBtn = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("电话联系")), Qt::white,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 16), this,
+        LocalizedText(QStringLiteral("电话联系")), Qt::white, Theme::regular(16), this,
         [this] { actionContact(); }, m_page);
     m_contactBtn->setObjectName(QStringLiteral("contactBtn"));
     m_contactBtn->setBackgroundColor(kContactColor);

@@ -6,8 +6,10 @@
 #include "kit/ui/ApplicationExtension.h"
 #include "kit/ui/QZTableArrowItem.h"
 #include "kit/ui/QZTableView.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
+#include "kit/util/ByteSize.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/services/SystemMaps.h"
 #include "platform/services/UrlOpener.h"
@@ -37,12 +39,12 @@ constexpr qreal kLineInset = 15;
 constexpr qreal kLineTop = 20;
 constexpr qreal kTableHeight = 95;
 const QColor kMaskColor(0, 0, 0, 77);
-const QColor kNameColor = ui::Color::rgb(51, 51, 51);
+const QColor kNameColor = Theme::text();
 const QColor kPriceColor = ui::Color::rgb(241, 89, 72);
-const QColor kLineColor = ui::Color::rgb(242, 242, 242);
+const QColor kLineColor = Theme::paleGrey();
 const QColor kAddressColor = ui::Color::rgb(119, 119, 119);
 const QColor kDetailColor = ui::Color::rgb(136, 136, 136);
-const QColor kSavedColor = ui::Color::rgb(242, 242, 242);
+const QColor kSavedColor = Theme::paleGrey();
 } // namespace
 
 HomeOfferDetailsHeaderView::HomeOfferDetailsHeaderView(QWidget *parent)
@@ -62,11 +64,9 @@ void HomeOfferDetailsHeaderView::createUI() {
     m_maskView = UIKitFactory::viewWithColor(kMaskColor, this);
     m_bgView = UIKitFactory::viewWithColor(Qt::white, this);
     ViewExtension::setRoundWithCorner(m_bgView, kCardRadius);
-    m_nameLabel = UIKitFactory::labelWithText(
-        QString(), kNameColor, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 18), this);
+    m_nameLabel = UIKitFactory::labelWithText(QString(), kNameColor, Theme::medium(18), this);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_areaLabel = UIKitFactory::labelWithText(
-        QString(), kPriceColor, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 16), this);
+    m_areaLabel = UIKitFactory::labelWithText(QString(), kPriceColor, Theme::medium(16), this);
     m_areaLabel->setObjectName(QStringLiteral("areaLabel"));
     m_collectBtn = new CollectButton(CollectButton::Look::Header, this);
     m_lineView = UIKitFactory::viewWithColor(kLineColor, this);
@@ -125,9 +125,9 @@ void HomeOfferDetailsHeaderView::setupData() {
     item->cfgSeparator.color = kLineColor;
     item->cfgSeparator.height = 1;
     item->cfgTitle.color = kAddressColor;
-    item->cfgTitle.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), 12);
+    item->cfgTitle.font = Theme::regular(12);
     item->cfgDetail.color = kDetailColor;
-    item->cfgDetail.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14);
+    item->cfgDetail.font = Theme::regular(14);
     item->cfgDetail.trailing = 10;
     item->cellHeight = kRowHeight;
     QPointer<HomeOfferDetailsHeaderView> self(this);
@@ -205,8 +205,5 @@ void HomeOfferDetailsHeaderView::actionReturn() {
 }
 
 QString HomeOfferDetailsHeaderView::getCacheSize(qint64 bytes) {
-    constexpr qint64 kMegabyte = 1048576;
-    if (bytes <= kMegabyte)
-        return QString::asprintf("%.2f KB", double(bytes) / 1024);
-    return QString::asprintf("%.2f MB", double(bytes) / kMegabyte);
+    return ByteSize::text(bytes);
 }

@@ -2,6 +2,7 @@
 
 #include "app/components/HomePhoneCardCell.h"
 #include "app/shell/TopScreenPush.h"
+#include "channel/ChannelFirstList.h"
 #include "exhibition/ExhRegDetailsController.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
@@ -26,12 +27,7 @@ void HomePhoneCardController::viewDidLoad() {
 
 void HomePhoneCardController::setupView() {
     ui::View *root = view();
-    auto *table = new ui::TableView(ui::TableView::Style::Plain, root);
-    table->setObjectName(QStringLiteral("tableView"));
-    table->setDataSource(this);
-    table->setDelegate(this);
-    table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    table->setShowsVerticalScrollIndicator(false);
+    ui::TableView *table = ChannelFirstList::makeTable(root, this, this);
     table->registerClass<HomePhoneCardCell>(kCellIdentifier);
     ui::AnchorLayout::make(table, [root](ui::ConstraintMaker &m) { m.edges().equalTo(root); });
     attachTable(table);

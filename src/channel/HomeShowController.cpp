@@ -3,6 +3,7 @@
 #include "channel/ChannelFirstList.h"
 #include "channel/ShowCell.h"
 #include "exhibition/ExhRegDetailsController.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewFlowLayout.h"
@@ -14,7 +15,7 @@ constexpr qint64 kChannelSeat = 1;
 constexpr qreal kSideInset = 15;
 constexpr qreal kColumnGap = 25;
 constexpr qreal kItemHeight = 170;
-const QColor kBackground = ui::Color::rgb(242, 242, 242);
+const QColor kBackground = Theme::paleGrey();
 const QString kCellIdentifier = QStringLiteral("ShowCell");
 } // namespace
 

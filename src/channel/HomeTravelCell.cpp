@@ -1,6 +1,7 @@
 #include "channel/HomeTravelCell.h"
 
 #include "kit/ui/ImageExtension.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr qreal kLeftInset = 15;
 constexpr qreal kTextToImage = 10;
 constexpr qreal kCentreGap = 2;
-const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+const QColor kTitleColor = Theme::text();
 const QColor kDetailColor = ui::Color::rgb(119, 119, 119);
 const QColor kPlaceholderColor = QColor::fromRgbF(0.8, 0.8, 0.8);
 } // namespace
@@ -27,11 +28,9 @@ void HomeTravelCell::createUI() {
     contentView()->setBackgroundColor(Qt::white);
     m_imgvIcon = UIKitFactory::imageViewWithNamed(QString(), sup);
     m_imgvIcon->setObjectName(QStringLiteral("imgvIcon"));
-    m_labTitle = UIKitFactory::labelWithText(
-        QString(), kTitleColor, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 14), sup);
+    m_labTitle = UIKitFactory::labelWithText(QString(), kTitleColor, Theme::medium(14), sup);
     m_labTitle->setObjectName(QStringLiteral("labTitle"));
-    m_labDetial = UIKitFactory::labelWithText(
-        QString(), kDetailColor, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 12), sup);
+    m_labDetial = UIKitFactory::labelWithText(QString(), kDetailColor, Theme::regular(12), sup);
     m_labDetial->setObjectName(QStringLiteral("labDetial"));
 
     ui::AnchorLayout::make(m_imgvIcon, [&](ui::ConstraintMaker &m) {

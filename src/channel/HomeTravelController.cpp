@@ -3,10 +3,12 @@
 #include "app/components/ComCarouselImageView.h"
 #include "app/content/BannerAdParam.h"
 #include "app/shell/BannerRouter.h"
+#include "channel/ChannelFirstList.h"
 #include "channel/HomeTravelCell.h"
 #include "exhibition/ExhRegDetailsController.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
+#include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/CarouselView.h"
@@ -22,7 +24,7 @@ constexpr qreal kDotsDown = 5;
 constexpr qreal kTableTop = 10;
 constexpr qreal kRowHeight = 80;
 constexpr qreal kSectionGap = 1;
-const QColor kBackground = ui::Color::rgb(242, 242, 242);
+const QColor kBackground = Theme::paleGrey();
 const QColor kCurrentDotColor = ui::Color::rgb(182, 163, 120);
 const QColor kDotColor = QColor(255, 255, 255, 153);
 const QString kCellIdentifier = QStringLiteral("HomeTravelCell");
@@ -58,12 +60,8 @@ void HomeTravelController::createUI() {
         m.height().equalTo(ui::Anchor::width(m_vComBanner)).multipliedBy(kBannerRatio);
     });
 
-    auto *table = new ui::TableView(ui::TableView::Style::Grouped, root);
-    table->setObjectName(QStringLiteral("tableView"));
-    table->setDataSource(this);
-    table->setDelegate(this);
-    table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    table->setShowsVerticalScrollIndicator(false);
+    ui::TableView *table =
+        ChannelFirstList::makeTable(root, this, this, ui::TableView::Style::Grouped);
     table->setBackgroundColor(kBackground);
     table->registerClass<HomeTravelCell>(kCellIdentifier);
     ui::AnchorLayout::make(table, [root, this](ui::ConstraintMaker &m) {

@@ -2,6 +2,7 @@
 
 #include "app/components/PhoneCall.h"
 #include "app/shell/LocalizedText.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
 #include "platform/ui/AnchorLayout.h"
@@ -21,8 +22,8 @@ constexpr qreal kPriceTop = 10;
 constexpr qreal kLookGap = 12;
 constexpr qreal kPhoneSize = 40;
 constexpr qreal kIconShift = -10;
-const QColor kLineColor = ui::Color::rgb(242, 242, 242);
-const QColor kNameColor = ui::Color::rgb(51, 51, 51);
+const QColor kLineColor = Theme::paleGrey();
+const QColor kNameColor = Theme::text();
 const QColor kPriceColor = ui::Color::rgb(241, 89, 72);
 const QColor kButtonColor = ui::Color::rgb(130, 136, 149);
 } // namespace
@@ -51,9 +52,8 @@ ui::ImageView *OfferCell::iconImg() {
 
 ui::Label *OfferCell::nameLabel() {
     if (!m_nameLabel) {
-        m_nameLabel = UIKitFactory::labelWithText(
-            QString(), kNameColor, ui::Font::named(QStringLiteral("PingFangSC-Semibold"), 14),
-            contentView());
+        m_nameLabel =
+            UIKitFactory::labelWithText(QString(), kNameColor, Theme::semibold(14), contentView());
         m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     }
     return m_nameLabel;
@@ -61,9 +61,8 @@ ui::Label *OfferCell::nameLabel() {
 
 ui::Label *OfferCell::contentLabel() {
     if (!m_contentLabel) {
-        m_contentLabel = UIKitFactory::labelWithText(
-            QString(), kPriceColor, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 16),
-            contentView());
+        m_contentLabel =
+            UIKitFactory::labelWithText(QString(), kPriceColor, Theme::regular(16), contentView());
         m_contentLabel->setObjectName(QStringLiteral("contentLabel"));
     }
     return m_contentLabel;
@@ -75,7 +74,7 @@ ui::Button *OfferCell::iconButton(const QString &image, const QString &name,
         UIKitFactory::buttonWithImage(image, QString(), this, std::move(action), contentView());
     button->setObjectName(name);
     button->setTitleColor(kButtonColor);
-    button->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), 10));
+    button->setTitleFont(Theme::regular(10));
     button->setImageEdgeInsets(QMarginsF(kIconShift, 0, 0, 0));
     return button;
 }

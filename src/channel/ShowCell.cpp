@@ -1,6 +1,7 @@
 #include "channel/ShowCell.h"
 
 #include "kit/ui/ImageExtension.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr qreal kImageTop = 20;
 constexpr qreal kImageHeight = 120;
 constexpr qreal kTitleTop = 10;
-const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+const QColor kTitleColor = Theme::text();
 } // namespace
 
 ShowCell::ShowCell(QWidget *parent)
@@ -30,9 +31,8 @@ ui::ImageView *ShowCell::iconImg() {
 
 ui::Label *ShowCell::titleLabel() {
     if (!m_titleLabel) {
-        m_titleLabel = UIKitFactory::labelWithText(
-            QString(), kTitleColor, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 12),
-            contentView());
+        m_titleLabel =
+            UIKitFactory::labelWithText(QString(), kTitleColor, Theme::medium(12), contentView());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
         m_titleLabel->setNumberOfLines(1);
     }

@@ -3,6 +3,7 @@
 #include "app/components/CollectButton.h"
 #include "app/components/NavigationAppChooser.h"
 #include "kit/ui/QZTableView.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -22,7 +23,7 @@ constexpr qreal kRowHeight = 47;
 constexpr qreal kTitleFontSize = 12;
 constexpr qreal kDetailTrailing = 10;
 const QColor kTitleColor(119, 119, 119);
-const QColor kLineColor(242, 242, 242);
+const QColor kLineColor = Theme::paleGrey();
 
 } // namespace
 
@@ -74,10 +75,9 @@ void ExhActionHeaderView::setupItemStyle(QZTableArrowItem &item) const {
     item.cfgSeparator.color = kLineColor;
     item.cfgSeparator.height = 1;
     item.cfgTitle.color = kTitleColor;
-    item.cfgTitle.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), kTitleFontSize);
+    item.cfgTitle.font = Theme::regular(kTitleFontSize);
     item.cfgDetail.color = m_look.detailColor;
-    item.cfgDetail.font =
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), m_look.detailFontSize);
+    item.cfgDetail.font = Theme::regular(m_look.detailFontSize);
     item.cfgDetail.trailing = kDetailTrailing;
     item.cellHeight = kRowHeight;
     item.imgArrow = ui::Image::named(QStringLiteral("all_enter"));

@@ -1,6 +1,7 @@
 #include "exhibition/ExhCardRowCell.h"
 
 #include "app/components/CardRowLayout.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -17,9 +18,9 @@ constexpr int kDetailTop = 10;
 constexpr int kDetailWidth = 180;
 constexpr qreal kNameFontSize = 16;
 constexpr qreal kDetailFontSize = 12;
-const QString kFont = QStringLiteral("PingFangSC-Medium");
-const QColor kNameColor = ui::Color::rgb(51, 51, 51);
-const QColor kDetailColor = ui::Color::rgb(153, 153, 153);
+const QString kFont = Theme::kMediumName;
+const QColor kNameColor = Theme::text();
+const QColor kDetailColor = Theme::secondaryText();
 
 ui::Label *rowLabel(const QString &name, qreal size, const QColor &color, QWidget *parent) {
     auto *label = new ui::Label(parent);

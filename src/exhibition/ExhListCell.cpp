@@ -2,6 +2,7 @@
 
 #include "app/components/CardRowLayout.h"
 #include "app/components/PhoneCall.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -23,9 +24,9 @@ constexpr int kAddressTop = 15;
 constexpr int kAddressHeight = 35;
 constexpr qreal kNameFontSize = 16;
 constexpr qreal kAddressFontSize = 12;
-const QString kFont = QStringLiteral("PingFangSC-Medium");
-const QColor kNameColor = ui::Color::rgb(51, 51, 51);
-const QColor kAddressColor = ui::Color::rgb(153, 153, 153);
+const QString kFont = Theme::kMediumName;
+const QColor kNameColor = Theme::text();
+const QColor kAddressColor = Theme::secondaryText();
 
 } // namespace
 

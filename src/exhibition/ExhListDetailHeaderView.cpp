@@ -2,6 +2,7 @@
 
 #include "app/shell/LocalizedText.h"
 #include "kit/ui/AlertExtension.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
@@ -30,7 +31,7 @@ void ExhListDetailHeaderView::createUI() {
     m_areaLabel = new ui::Label(this);
     m_areaLabel->setObjectName(QStringLiteral("areaLabel"));
     m_areaLabel->setTextColor(kAreaColor);
-    m_areaLabel->setFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kAreaFontSize));
+    m_areaLabel->setFont(Theme::regular(kAreaFontSize));
     addSubview(m_areaLabel);
     addActionViews(m_areaLabel, kTableHeight);
 

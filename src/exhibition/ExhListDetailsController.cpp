@@ -4,6 +4,7 @@
 #include "app/shell/LocalizedText.h"
 #include "exhibition/ExhListDetailHeaderView.h"
 #include "kit/ui/AlertExtension.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
@@ -13,7 +14,7 @@
 namespace {
 
 constexpr qreal kContactFontSize = 16;
-const QColor kContactColor(77, 184, 158);
+const QColor kContactColor = Theme::accent();
 
 } // namespace
 
@@ -25,9 +26,8 @@ void ExhListDetailsController::createUI() {
     m_detailView = addHeader<ExhListDetailHeaderView>();
 
     m_contactBtn = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("联系展馆")), Qt::white,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), kContactFontSize), this,
-        [this] { actionContact(); }, page());
+        LocalizedText(QStringLiteral("联系展馆")), Qt::white, Theme::regular(kContactFontSize),
+        this, [this] { actionContact(); }, page());
     m_contactBtn->setObjectName(QStringLiteral("contactBtn"));
     m_contactBtn->setBackgroundColor(kContactColor);
     page()->setBottomBar(m_contactBtn);

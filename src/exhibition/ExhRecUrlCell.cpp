@@ -1,5 +1,6 @@
 #include "exhibition/ExhRecUrlCell.h"
 
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -15,7 +16,7 @@ constexpr int kTitleLeft = 30;
 constexpr int kTitleRight = 50;
 constexpr int kArrowRight = 30;
 constexpr qreal kTitleFontSize = 14;
-const QColor kTitleColor(51, 51, 51);
+const QColor kTitleColor = Theme::text();
 
 } // namespace
 
@@ -35,7 +36,7 @@ void ExhRecUrlCell::createUI() {
 
     m_titleLabel = new ui::Label(content);
     m_titleLabel->setObjectName(QStringLiteral("followTitle"));
-    m_titleLabel->setFont(ui::Font::named(QStringLiteral("PingFangSC-Medium"), kTitleFontSize));
+    m_titleLabel->setFont(Theme::medium(kTitleFontSize));
     m_titleLabel->setTextColor(kTitleColor);
     m_titleLabel->setNumberOfLines(1);
     m_titleLabel->setBackgroundColor(Qt::transparent);

@@ -2,6 +2,7 @@
 
 #include "exhibition/ExhRecDetailsController.h"
 #include "exhibition/ExhRecentCell.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/TableView.h"
 
@@ -14,7 +15,7 @@ void ExhRecentController::registerCell(ui::TableView *table) const {
 }
 
 QColor ExhRecentController::listColor() const {
-    return ui::Color::rgb(242, 242, 242);
+    return Theme::paleGrey();
 }
 
 void ExhRecentController::fillCell(ui::TableViewCell *cell, const InformListDM &item) const {

@@ -1,5 +1,6 @@
 #include "exhibition/ExhRegDetailHeaderView.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/util/QZDateFormat.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -15,7 +16,7 @@ constexpr int kLineInset = 15;
 constexpr int kLineTop = 15;
 constexpr int kLineTopUnderTime = 20;
 constexpr int kLineHeight = 1;
-const QColor kLineColor(242, 242, 242);
+const QColor kLineColor = Theme::paleGrey();
 const QString kPlaceholderDate = QStringLiteral("2018-9-13");
 
 } // namespace

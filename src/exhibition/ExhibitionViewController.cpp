@@ -9,6 +9,7 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -31,12 +32,12 @@ constexpr qreal kItemSpacing = 30;
 constexpr qreal kItemTitleRaise = 15;
 constexpr qreal kItemPlainFontSize = 14;
 constexpr qreal kItemFontSize = 16;
-const QColor kSliderColor = ui::Color::rgb(255, 192, 66);
-const QColor kItemColor = ui::Color::rgb(79, 79, 79);
-const QColor kItemSelectedColor = ui::Color::rgb(27, 37, 45);
+const QColor kSliderColor = Theme::slider();
+const QColor kItemColor = Theme::tabTitle();
+const QColor kItemSelectedColor = Theme::darkTitle();
 const QString kItemIdentifier = QStringLiteral("itemIdentifier");
-const QString kRegularFont = QStringLiteral("PingFangSC-Regular");
-const QString kMediumFont = QStringLiteral("PingFangSC-Medium");
+const QString kRegularFont = Theme::kRegularName;
+const QString kMediumFont = Theme::kMediumName;
 
 template <class Page> ui::ViewController *reusedOrNew(ui::PagedMenuController *menu) {
     Page *page = menu->dequeueReusablePage<Page>();
@@ -136,7 +137,7 @@ void ExhibitionViewController::loadData(bool) {
     InformCategoryParam param;
     param.seat_id = kExhibitionSeat;
     SessionRequest::postWithParam<InformCategoryResponse>(
-        param, QStringLiteral("information/information-category-api/index"),
+        param, InformCategoryParam::kPath,
         [this](const std::optional<QZError> &error,
                const std::optional<InformCategoryResponse> &response) {
             if (!ResponseToast::handle(view(), error, response))

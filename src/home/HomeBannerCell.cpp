@@ -1,7 +1,7 @@
 #include "home/HomeBannerCell.h"
 
 #include "home/CategoryRouter.h"
-#include "home/HomeBannerFolwLayout.h"
+#include "kit/widgets/HomeBannerFolwLayout.h"
 #include "home/HomeBannerOptionCell.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"

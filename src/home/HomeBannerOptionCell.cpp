@@ -1,5 +1,6 @@
 #include "home/HomeBannerOptionCell.h"
 
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -14,7 +15,7 @@ constexpr qreal kIconTop = 23;
 constexpr qreal kLabelTop = 9;
 constexpr qreal kLabelInset = 5;
 constexpr qreal kFontSize = 12;
-const QColor kLabelColor = ui::Color::rgb(153, 153, 153);
+const QColor kLabelColor = Theme::secondaryText();
 } // namespace
 
 HomeBannerOptionCell::HomeBannerOptionCell(QWidget *parent)
@@ -35,7 +36,7 @@ ui::Label *HomeBannerOptionCell::bannerLabel() {
         m_bannerLabel = new ui::Label(contentView());
         m_bannerLabel->setObjectName(QStringLiteral("bannerLabel"));
         m_bannerLabel->setTextColor(kLabelColor);
-        m_bannerLabel->setFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kFontSize));
+        m_bannerLabel->setFont(Theme::regular(kFontSize));
         m_bannerLabel->setAlignment(Qt::AlignCenter);
     }
     return m_bannerLabel;

@@ -6,6 +6,7 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
 #include "kit/util/ArrayGuard.h"
@@ -27,17 +28,14 @@ constexpr qreal kSliderOffset = -10;
 constexpr qreal kItemFontSize = 14;
 constexpr qreal kTabFontSize = 16;
 constexpr qreal kTitleLift = -15;
-const QColor kSliderColor = ui::Color::rgb(255, 192, 66);
-const QColor kTabColor = ui::Color::rgb(79, 79, 79);
-const QColor kTabSelectedColor = ui::Color::rgb(27, 37, 45);
+const QColor kSliderColor = Theme::slider();
+const QColor kTabColor = Theme::tabTitle();
+const QColor kTabSelectedColor = Theme::darkTitle();
 const QString kItemIdentifier = QStringLiteral("itemIdentifier");
-const QString kCategoryPath = QStringLiteral("information/information-category-api/index");
 const QString kCardPath = QStringLiteral("information/expense-api/index");
 
 QFont tabFont(bool selected) {
-    return ui::Font::named(selected ? QStringLiteral("PingFangSC-Medium")
-                                    : QStringLiteral("PingFangSC-Regular"),
-                           kTabFontSize);
+    return ui::Font::named(selected ? Theme::kMediumName : Theme::kRegularName, kTabFontSize);
 }
 } // namespace
 
@@ -85,7 +83,7 @@ void HomeCardCell::loadData() {
     param.start_page = 0;
     param.pages = kPageSize;
     SessionRequest::postWithParam<InformCategoryResponse>(
-        param, kCategoryPath,
+        param, InformCategoryParam::kPath,
         [this](const std::optional<QZError> &error,
                const std::optional<InformCategoryResponse> &response) {
             if (!response || !response->success) {
@@ -148,7 +146,7 @@ ui::Button *HomeCardCell::menuItem(ui::PagedMenuController *, int index) {
         item->setProperty("homeCardTab", true);
         item->setTitle({});
         item->setTitleColor(kTabColor);
-        item->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kItemFontSize));
+        item->setTitleFont(Theme::regular(kItemFontSize));
         item->setTitleEdgeInsets(QMarginsF(0, kTitleLift, 0, 0));
         item->setTitleColor(kTabSelectedColor, ui::Button::Selected);
     }

@@ -1,8 +1,11 @@
 #include "home/HomeCardController.h"
 
 #include "app/content/InformExpendParam.h"
+#include "app/shell/LocalizedRefreshHeader.h"
 #include "app/shell/LocalizedText.h"
+#include "app/shell/TopScreenPush.h"
 #include "card/CardDetailController.h"
+#include "home/HomeCardOptionCell.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/ApplicationExtension.h"
@@ -16,30 +19,9 @@
 
 namespace {
 
-constexpr qint64 kBrowsingMode = 10;
 const QString kCardsPath = QStringLiteral("information/expense-api/index");
 
-struct CardCell {
-    HomeCardController::CardCellFactory factory;
-    HomeCardController::CardCellFill fill;
-};
-
-CardCell &cardCell() {
-    static CardCell cell;
-    return cell;
-}
-
-// Every state of the plain row comes from the card, so a reused row keeps nothing.
-void fillPlainRow(ui::TableViewCell *cell, const InformExpendDM &card) {
-    cell->textLabel()->setText(card.name);
-    cell->detailTextLabel()->setText(card.remark);
-}
-
 } // namespace
-
-void HomeCardController::setCardCell(CardCellFactory factory, CardCellFill fill) {
-    cardCell() = CardCell{std::move(factory), std::move(fill)};
-}
 
 void HomeCardController::setCategoryCardDM(const InformCategoryDM &category) {
     m_categoryCardDM = category;
@@ -57,19 +39,10 @@ void HomeCardController::createUI() {
     m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
-    if (cardCell().factory)
-        m_tableView->registerClass(kCardCellIdentifier, cardCell().factory);
-    else
-        m_tableView->registerClass<ui::TableViewCell>(kCardCellIdentifier);
+    m_tableView->registerClass<HomeCardOptionCell>(kCardCellIdentifier);
     ui::AnchorLayout::make(m_tableView, [&](ui::ConstraintMaker &m) { m.edges().equalTo(view()); });
 
-    auto *header = new ui::RefreshHeader([this] { loadData(); }, m_tableView);
-    header->setLastUpdatedTimeHidden(true);
-    header->setTitle(LocalizedText(QStringLiteral("下拉可以刷新")), ui::RefreshHeader::State::Idle);
-    header->setTitle(LocalizedText(QStringLiteral("松开立即刷新")),
-                     ui::RefreshHeader::State::Pulling);
-    header->setTitle(LocalizedText(QStringLiteral("正在刷新数据中...")),
-                     ui::RefreshHeader::State::Refreshing);
+    ui::RefreshHeader *header = LocalizedRefreshHeader::make([this] { loadData(); });
     m_tableView->setRefreshHeader(header);
     header->beginRefreshing();
 }
@@ -106,14 +79,10 @@ int HomeCardController::numberOfRows(ui::TableView *, int) {
 }
 
 ui::TableViewCell *HomeCardController::cellForRow(ui::TableView *table, const ui::IndexPath &ip) {
-    ui::TableViewCell *cell = table->dequeueReusableCell(kCardCellIdentifier);
+    auto *cell = static_cast<HomeCardOptionCell *>(table->dequeueReusableCell(kCardCellIdentifier));
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    if (const InformExpendDM *card = ArrayGuard::objectAtIndex(m_expendDM.list, ip.row)) {
-        if (cardCell().fill)
-            cardCell().fill(cell, *card);
-        else
-            fillPlainRow(cell, *card);
-    }
+    if (const InformExpendDM *card = ArrayGuard::objectAtIndex(m_expendDM.list, ip.row))
+        cell->setExpendDM(*card);
     return cell;
 }
 
@@ -123,12 +92,10 @@ double HomeCardController::heightForRow(ui::TableView *, const ui::IndexPath &) 
 
 void HomeCardController::didSelectRow(ui::TableView *, const ui::IndexPath &ip) {
     const InformExpendDM *card = ArrayGuard::objectAtIndex(m_expendDM.list, ip.row);
-    ui::ViewController *top = ApplicationExtension::topViewController();
-    ui::NavigationController *nav = top ? top->navigationController() : nullptr;
-    if (!card || !nav)
+    if (!card)
         return;
     auto *detail = new CardDetailController;
-    detail->setExpendType(kBrowsingMode);
+    detail->setExpendType(CardDetailController::kBrowsingMode);
     detail->setExpendDM(*card);
-    nav->pushViewController(detail, true);
+    TopScreenPush::push(detail);
 }

@@ -6,8 +6,6 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 
-#include <functional>
-
 namespace ui {
 class TableView;
 class TableViewCell;
@@ -22,18 +20,6 @@ class HomeCardController : public BaseViewController,
 public:
     static inline const QString kCardCellIdentifier = QStringLiteral("HomeCardOptionCell");
     static constexpr qreal kRowHeight = 105;
-
-    // The row that shows one card: the home card section's row is made and filled here. Until
-    // one is set a plain row shows the card's name and remark.
-    using CardCellFactory = std::function<ui::TableViewCell *(QWidget *parent)>;
-    using CardCellFill = std::function<void(ui::TableViewCell *cell, const InformExpendDM &card)>;
-    static void setCardCell(CardCellFactory factory, CardCellFill fill);
-    template <class Cell> static void useCardCell() {
-        setCardCell([](QWidget *parent) { return new Cell(parent); },
-                    [](ui::TableViewCell *cell, const InformExpendDM &card) {
-                        static_cast<Cell *>(cell)->setExpendDM(card);
-                    });
-    }
 
     using BaseViewController::BaseViewController;
 

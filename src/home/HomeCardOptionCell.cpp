@@ -6,6 +6,7 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -26,14 +27,14 @@ constexpr qreal kButtonRight = 15;
 constexpr qreal kButtonWidth = 58;
 constexpr qreal kButtonHeight = 30;
 constexpr qreal kButtonRadius = 4;
-const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+const QColor kTitleColor = Theme::text();
 // (119, 119, 119) on the white card is 4.48:1, just short of readable small text.
 const QColor kContentColor = ui::Color::rgb(112, 112, 112);
 // The claim green is dark enough for its white title (4.5:1); the claimed grey takes a grey
 // title, white on it is unreadable.
 const QColor kClaimColor = ui::Color::rgb(30, 122, 102);
 const QColor kClaimTitleColor = Qt::white;
-const QColor kClaimedColor = ui::Color::rgb(242, 242, 242);
+const QColor kClaimedColor = Theme::paleGrey();
 const QColor kClaimedTitleColor = ui::Color::rgb(102, 102, 102);
 const QString kClaimPath = QStringLiteral("information/expense-api/add-collect");
 } // namespace
@@ -63,8 +64,7 @@ ui::ImageView *HomeCardOptionCell::iconImg() {
 
 ui::Label *HomeCardOptionCell::titleLabel() {
     if (!m_titleLabel) {
-        m_titleLabel = UIKitFactory::labelWithText(
-            {}, kTitleColor, ui::Font::named(QStringLiteral("PingFangSC-Semibold"), 16), bgView());
+        m_titleLabel = UIKitFactory::labelWithText({}, kTitleColor, Theme::semibold(16), bgView());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     }
     return m_titleLabel;
@@ -72,8 +72,8 @@ ui::Label *HomeCardOptionCell::titleLabel() {
 
 ui::Label *HomeCardOptionCell::contentLabel() {
     if (!m_contentLabel) {
-        m_contentLabel = UIKitFactory::labelWithText(
-            {}, kContentColor, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14), bgView());
+        m_contentLabel =
+            UIKitFactory::labelWithText({}, kContentColor, Theme::regular(14), bgView());
         m_contentLabel->setObjectName(QStringLiteral("contentLabel"));
     }
     return m_contentLabel;
@@ -82,8 +82,7 @@ ui::Label *HomeCardOptionCell::contentLabel() {
 ui::Button *HomeCardOptionCell::receiveBtn() {
     if (!m_receiveBtn) {
         m_receiveBtn = UIKitFactory::buttonWithTitle(
-            {}, Qt::white, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 14), this,
-            [this] { actionReceive(); }, bgView());
+            {}, Qt::white, Theme::medium(14), this, [this] { actionReceive(); }, bgView());
         m_receiveBtn->setObjectName(QStringLiteral("receiveBtn"));
         m_receiveBtn->setCornerRadius(kButtonRadius);
         m_receiveBtn->setClipsToBounds(true);

@@ -12,6 +12,7 @@
 #include "home/HomeLog.h"
 #include "home/HomeWeatherImage.h"
 #include "kit/ui/ButtonImageTitleSpace.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
 #include "kit/web/QZWebViewVC.h"
@@ -104,7 +105,7 @@ ui::Button *HomeHeaderCell::weatherBtn() {
         m_weatherBtn->setObjectName(QStringLiteral("weatherBtn"));
         m_weatherBtn->setBackgroundColor(Qt::transparent);
         m_weatherBtn->setTitleColor(Qt::white);
-        m_weatherBtn->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), 10));
+        m_weatherBtn->setTitleFont(Theme::regular(10));
         m_weatherBtn->setTitle(kFirstTemperature);
         // The image stacked above the temperature.
         m_weatherBtn->setImagePlacement(ui::Button::ImagePlacement::Top, 0);
@@ -119,7 +120,7 @@ ui::Button *HomeHeaderCell::addressBtn() {
             contentView());
         m_addressBtn->setObjectName(QStringLiteral("addressBtn"));
         m_addressBtn->setTitleColor(Qt::white);
-        m_addressBtn->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Semibold"), 16));
+        m_addressBtn->setTitleFont(Theme::semibold(16));
         // Swapping title and picture moves each half the space past the edge; a view draws
         // nothing outside itself, so the button makes room for it.
         m_addressBtn->setContentEdgeInsets(
@@ -264,17 +265,11 @@ void HomeHeaderCell::actionWeather() {
     page->setWebUrl(OutsidePage::address(AccountManager::shared().account().is_en == 1
                                              ? build::kWeatherPageEnUrl
                                              : build::kWeatherPageUrl));
-    ui::ViewController *owner = ViewExtension::viewController(this);
-    if (owner && owner->navigationController())
-        owner->navigationController()->pushViewController(page, true);
-    else
-        page->deleteLater();
+    TopScreenPush::push(page);
 }
 
 void HomeHeaderCell::actionAddress() {
-    ui::ViewController *owner = ViewExtension::viewController(this);
-    if (owner && owner->navigationController())
-        owner->navigationController()->pushViewController(new MapCircumPointVC, true);
+    TopScreenPush::push(new MapCircumPointVC);
 }
 
 void HomeHeaderCell::actionSearch() {

@@ -1,5 +1,6 @@
 #include "home/HomeLikeOptionCell.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/QZDateFormat.h"
 #include "platform/ui/AnchorLayout.h"
@@ -26,9 +27,8 @@ HomeLikeOptionCell::HomeLikeOptionCell(QWidget *parent)
 
 ui::Button *HomeLikeOptionCell::tagBtn() {
     if (!m_tagBtn) {
-        m_tagBtn = UIKitFactory::buttonWithTitle(
-            QString(), Qt::white, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 10), nullptr,
-            {}, contentView());
+        m_tagBtn = UIKitFactory::buttonWithTitle(QString(), Qt::white, Theme::medium(10), nullptr,
+                                                 {}, contentView());
         m_tagBtn->setObjectName(QStringLiteral("tagBtn"));
         m_tagBtn->setBackgroundImage(ui::Image::named(QStringLiteral("home_like_tag")));
         m_tagBtn->setContentHorizontalAlignment(Qt::AlignCenter);

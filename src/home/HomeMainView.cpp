@@ -3,7 +3,15 @@
 #include "app/shell/AppRegistry.h"
 #include "app/shell/LocalizedText.h"
 #include "app/shell/TopScreenPush.h"
-#include "home/HomeCellHooks.h"
+#include "home/HomeBannerCell.h"
+#include "home/HomeCardCell.h"
+#include "home/HomeCardOptionCell.h"
+#include "home/HomeHeaderCell.h"
+#include "home/HomeLikeCell.h"
+#include "home/HomeOfferCell.h"
+#include "home/HomeServiceCell.h"
+#include "home/HomeSpecialCell.h"
+#include "home/HomeSpecialController.h"
 #include "home/HomeTitleCell.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
@@ -27,34 +35,36 @@ constexpr double kTitleHeight = 50;
 constexpr double kCardTabsHeight = 65;
 constexpr double kCardRowHeight = 105;
 constexpr double kLikeRowHeight = 125;
-constexpr qint64 kCardBrowsingMode = 10;
 
-const QString kEmptyCellId = QStringLiteral("HomeEmptyCell");
 const QString kTitleCellId = QStringLiteral("HomeTitleCell");
 
-// The cell class a section plugs in, under its class name.
+template <class Cell> ui::TableViewCell *makeCell(QWidget *parent) {
+    return new Cell(parent);
+}
+
+// The cell class each section shows, registered under its class name.
 struct SectionCell {
     HomeMainView::Section section;
     const char *identifier;
-    HomeCellHooks::Factory HomeCellHooks::*hook;
+    ui::TableViewCell *(*make)(QWidget *parent);
 };
 constexpr std::array kSectionCells{
-    SectionCell{HomeMainView::HeaderSection, "HomeHeaderCell", &HomeCellHooks::header},
-    SectionCell{HomeMainView::CategoryGridSection, "HomeBannerCell", &HomeCellHooks::categoryGrid},
-    SectionCell{HomeMainView::SpecialSection, "HomeSpecialCell", &HomeCellHooks::special},
-    SectionCell{HomeMainView::ServiceGridSection, "HomeServiceCell", &HomeCellHooks::serviceGrid},
-    SectionCell{HomeMainView::OfferSection, "HomeOfferCell", &HomeCellHooks::offers},
-    SectionCell{HomeMainView::CardTabsSection, "HomeCardCell", &HomeCellHooks::cardTabs},
-    SectionCell{HomeMainView::CardRowsSection, "HomeCardOptionCell", &HomeCellHooks::cardRow},
-    SectionCell{HomeMainView::LikeSection, "HomeLikeCell", &HomeCellHooks::guessLike},
+    SectionCell{HomeMainView::HeaderSection, "HomeHeaderCell", &makeCell<HomeHeaderCell>},
+    SectionCell{HomeMainView::CategoryGridSection, "HomeBannerCell", &makeCell<HomeBannerCell>},
+    SectionCell{HomeMainView::SpecialSection, "HomeSpecialCell", &makeCell<HomeSpecialCell>},
+    SectionCell{HomeMainView::ServiceGridSection, "HomeServiceCell", &makeCell<HomeServiceCell>},
+    SectionCell{HomeMainView::OfferSection, "HomeOfferCell", &makeCell<HomeOfferCell>},
+    SectionCell{HomeMainView::CardTabsSection, "HomeCardCell", &makeCell<HomeCardCell>},
+    SectionCell{HomeMainView::CardRowsSection, "HomeCardOptionCell", &makeCell<HomeCardOptionCell>},
+    SectionCell{HomeMainView::LikeSection, "HomeLikeCell", &makeCell<HomeLikeCell>},
 };
 
-const SectionCell *sectionCell(int section) {
+QString sectionCellId(int section) {
     for (const SectionCell &cell : kSectionCells) {
         if (cell.section == section)
-            return &cell;
+            return QString::fromLatin1(cell.identifier);
     }
-    return nullptr;
+    return kTitleCellId;
 }
 
 } // namespace
@@ -73,19 +83,9 @@ void HomeMainView::createUI() {
     m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
     ui::AnchorLayout::make(m_tableView,
                            [this](ui::ConstraintMaker &make) { make.edges().equalTo(this); });
-    m_tableView->registerClass<HomeSectionCell>(kEmptyCellId);
     m_tableView->registerClass<HomeTitleCell>(kTitleCellId);
-    const HomeCellHooks &hooks = HomeCellHooks::shared();
-    for (const SectionCell &cell : kSectionCells) {
-        if (const HomeCellHooks::Factory &make = hooks.*(cell.hook))
-            m_tableView->registerClass(QString::fromLatin1(cell.identifier),
-                                       [make](QWidget *parent) { return make(parent); });
-    }
-}
-
-bool HomeMainView::isPlugged(int section) const {
-    const SectionCell *cell = sectionCell(section);
-    return !cell || m_tableView->isRegistered(QString::fromLatin1(cell->identifier));
+    for (const SectionCell &cell : kSectionCells)
+        m_tableView->registerClass(QString::fromLatin1(cell.identifier), cell.make);
 }
 
 // Each answer fills one section; only that section's cell is handed out again.
@@ -119,8 +119,6 @@ int HomeMainView::numberOfRows(ui::TableView *, int section) {
 }
 
 double HomeMainView::heightForSection(int section) const {
-    if (!isPlugged(section))
-        return 0;
     switch (section) {
     case HeaderSection:
         return ui::Screen::kWidth * kHeaderHeightRatio;
@@ -166,10 +164,7 @@ ui::TableViewCell *HomeMainView::cellForRow(ui::TableView *table, const ui::Inde
                                          : LocalizedText(QStringLiteral("猜你喜欢")));
         return title;
     }
-    const SectionCell *plug = sectionCell(section);
-    const QString identifier =
-        plug && isPlugged(section) ? QString::fromLatin1(plug->identifier) : kEmptyCellId;
-    auto *cell = static_cast<HomeSectionCell *>(table->dequeueReusableCell(identifier));
+    auto *cell = static_cast<HomeSectionCell *>(table->dequeueReusableCell(sectionCellId(section)));
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     switch (section) {
     case HeaderSection:
@@ -219,12 +214,11 @@ ui::TableViewCell *HomeMainView::cellForRow(ui::TableView *table, const ui::Inde
 
 void HomeMainView::didSelectRow(ui::TableView *, const ui::IndexPath &indexPath) {
     if (indexPath.section == SpecialSection) {
-        if (const auto &open = HomeCellHooks::shared().specialZone)
-            TopScreenPush::push(open());
+        TopScreenPush::push(new HomeSpecialController);
     } else if (indexPath.section == CardRowsSection) {
         const InformExpendDM *card = ArrayGuard::objectAtIndex(m_cardList, indexPath.row);
         const auto &open = AppRegistry::shared().cardDetail;
         if (card && open)
-            TopScreenPush::push(open(*card, kCardBrowsingMode));
+            TopScreenPush::push(open(*card, AppRegistry::kCardBrowsingMode));
     }
 }

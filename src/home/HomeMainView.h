@@ -10,9 +10,9 @@
 
 #include <QPointer>
 
-// The home screen's table of ten fixed sections. Each setter stores its value and reloads the
-// whole table; the card rows are set by the card section's callback and reload only their
-// section.
+// The home screen's table of ten fixed sections, each with the cell it names. Each setter stores
+// its value and reloads only its own section; the card rows are set by the card section's
+// callback and reload only theirs.
 class HomeMainView : public ui::View,
                      private ui::TableViewDataSource,
                      private ui::TableViewDelegate {
@@ -58,7 +58,6 @@ private:
     ui::TableViewCell *cellForRow(ui::TableView *table, const ui::IndexPath &indexPath) override;
     double heightForRow(ui::TableView *, const ui::IndexPath &indexPath) override;
     void didSelectRow(ui::TableView *, const ui::IndexPath &indexPath) override;
-    bool isPlugged(int section) const;
 
     QPointer<ui::TableView> m_tableView;
     QList<BannerAdDM> m_banners;

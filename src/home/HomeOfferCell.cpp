@@ -7,6 +7,7 @@
 #include "app/shell/TopScreenPush.h"
 #include "exhibition/map/MapCircumPointVC.h"
 #include "home/HomeNavigation.h"
+#include "kit/ui/Theme.h"
 #include "kit/web/QZWebViewVC.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -23,7 +24,7 @@ constexpr qreal kTileRadius = 4;
 constexpr qreal kCaptionInset = 15;
 constexpr qreal kCaptionSize = 16;
 constexpr qreal kCaptionMinScale = 0.75;
-const QColor kMaskColor = ui::Color::rgb(51, 51, 51, 0.5);
+const QColor kMaskColor = Theme::text(0.5);
 
 qreal tileWidth() {
     return (ui::Screen::kWidth - 3 * kEdge) / 2;
@@ -43,7 +44,7 @@ ui::Label *makeCaption(QWidget *parent, const char *name, const QString &key) {
     auto *caption = new ui::Label(parent);
     caption->setObjectName(QString::fromLatin1(name));
     caption->setTextColor(Qt::white);
-    caption->setFont(ui::Font::named(QStringLiteral("PingFangSC-Semibold"), kCaptionSize));
+    caption->setFont(Theme::semibold(kCaptionSize));
     caption->setAlignment(Qt::AlignCenter);
     // A longer English caption shrinks a little rather than lose its end.
     caption->setAdjustsFontSizeToFitWidth(true, kCaptionMinScale);

@@ -1,6 +1,7 @@
 #include "home/HomeServeTypeCell.h"
 
 #include "kit/ui/ImageExtension.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/ViewExtension.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Font.h"
@@ -36,7 +37,7 @@ void HomeServeTypeCell::createUI() {
 
     m_labTitle = new ui::Label(content);
     m_labTitle->setObjectName(QStringLiteral("labTitle"));
-    m_labTitle->setFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kTitleFontSize));
+    m_labTitle->setFont(Theme::regular(kTitleFontSize));
     m_labTitle->setTextColor(kTitleColor);
     m_labTitle->setAlignment(Qt::AlignCenter);
     content->addSubview(m_labTitle);

@@ -1,6 +1,7 @@
 #include "home/HomeServeTypeView.h"
 
 #include "home/HomeServeTypeCell.h"
+#include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -17,7 +18,7 @@ constexpr qreal kSideInset = 15;
 const QMarginsF kSectionInset(kSideInset, 20, kSideInset, 15); // left, top, right, bottom
 // The smallest positive spacing: in effect none, so a line holds exactly three items.
 constexpr qreal kSpacing = 1e-6;
-const QColor kMaskColor(27, 37, 45);
+const QColor kMaskColor = Theme::darkTitle();
 constexpr qreal kMaskAlpha = 0.5;
 const QString kCellIdentifier = QStringLiteral("HomeServeTypeCell");
 

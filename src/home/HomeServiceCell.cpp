@@ -4,6 +4,7 @@
 #include "home/HomeServiceDetailsController.h"
 #include "home/HomeServiceHeaderView.h"
 #include "home/HomeServiceOptionCell.h"
+#include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "kit/web/QZWebViewVC.h"
 #include "platform/ui/AnchorLayout.h"
@@ -14,7 +15,7 @@
 
 namespace {
 constexpr qreal kSpacing = 1;
-const QColor kGridColor = ui::Color::rgb(242, 242, 242);
+const QColor kGridColor = Theme::paleGrey();
 const QString kOptionIdentifier = QStringLiteral("HomeServiceOptionCell");
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "home/HomeServiceDetailCell.h"
 
 #include "kit/ui/ApplicationExtension.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -22,10 +23,10 @@ constexpr qreal kPanelRadius = 12;
 constexpr qreal kNameInset = 20;
 constexpr qreal kNameTop = 15;
 constexpr int kNameFontSize = 18;
-const QColor kNameColor = ui::Color::rgb(51, 51, 51);
+const QColor kNameColor = Theme::text();
 constexpr qreal kLineInset = 15;
 constexpr qreal kLineBottom = 20;
-const QColor kLineColor = ui::Color::rgb(242, 242, 242);
+const QColor kLineColor = Theme::paleGrey();
 const QColor kButtonTitleColor = ui::Color::rgb(130, 136, 149);
 constexpr int kButtonFontSize = 10;
 constexpr qreal kButtonImageShift = 10;
@@ -63,9 +64,8 @@ ui::View *HomeServiceDetailCell::bgView() {
 
 ui::Label *HomeServiceDetailCell::nameLabel() {
     if (!m_nameLabel) {
-        m_nameLabel = UIKitFactory::labelWithText(
-            QString(), kNameColor,
-            ui::Font::named(QStringLiteral("PingFangSC-Medium"), kNameFontSize), this);
+        m_nameLabel =
+            UIKitFactory::labelWithText(QString(), kNameColor, Theme::medium(kNameFontSize), this);
         m_nameLabel->setNumberOfLines(1);
     }
     return m_nameLabel;
@@ -82,7 +82,7 @@ ui::Button *HomeServiceDetailCell::smallButton(const QString &image, const QStri
         image, QString(), this, [this] { actionTime(); }, this);
     button->setTitle(title);
     button->setTitleColor(kButtonTitleColor);
-    button->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kButtonFontSize));
+    button->setTitleFont(Theme::regular(kButtonFontSize));
     button->setImageEdgeInsets(QMarginsF(-kButtonImageShift, 0, 0, 0));
     button->hide(); // declared, never placed
     return button;

@@ -1,5 +1,6 @@
 #include "home/HomeServiceHeaderView.h"
 
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -17,8 +18,8 @@ constexpr qreal kLineInset = 15;
 constexpr qreal kLineBottom = 20;
 constexpr qreal kLine = 1;
 constexpr qreal kMaskAlpha = 0.3;
-const QColor kNameColor = ui::Color::rgb(51, 51, 51);
-const QColor kLineColor = ui::Color::rgb(242, 242, 242);
+const QColor kNameColor = Theme::text();
+const QColor kLineColor = Theme::paleGrey();
 } // namespace
 
 HomeServiceHeaderView::HomeServiceHeaderView(QWidget *parent)
@@ -60,7 +61,7 @@ ui::Label *HomeServiceHeaderView::nameLabel() {
     if (!m_nameLabel) {
         m_nameLabel = new ui::Label(this);
         m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-        m_nameLabel->setFont(ui::Font::named(QStringLiteral("PingFangSC-Medium"), kNameSize));
+        m_nameLabel->setFont(Theme::medium(kNameSize));
         m_nameLabel->setTextColor(kNameColor);
     }
     return m_nameLabel;

@@ -1,5 +1,6 @@
 #include "home/HomeServiceOptionCell.h"
 
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -12,14 +13,14 @@ constexpr qreal kSideInset = 10;
 constexpr qreal kTitleSize = 14;
 constexpr qreal kSubtitleSize = 10;
 constexpr qreal kLine = 1;
-const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+const QColor kTitleColor = Theme::text();
 const QColor kSubtitleColor = ui::Color::rgb(119, 119, 119);
 const QColor kLineColor = ui::Color::rgb(245, 245, 245);
 
 ui::Label *makeLabel(QWidget *parent, const char *name, qreal size, const QColor &color) {
     auto *label = new ui::Label(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), size));
+    label->setFont(Theme::regular(size));
     label->setTextColor(color);
     label->setAlignment(Qt::AlignCenter);
     return label;

@@ -1,6 +1,7 @@
 #include "home/HomeSpecialCell.h"
 
 #include "app/shell/LocalizedText.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -15,7 +16,7 @@ constexpr qreal kPictureHeight = 170;
 constexpr qreal kPictureRadius = 8;
 constexpr qreal kCaptionInset = 15;
 constexpr qreal kCaptionBottom = 10;
-const QColor kStripColor = ui::Color::rgb(242, 242, 242);
+const QColor kStripColor = Theme::paleGrey();
 } // namespace
 
 HomeSpecialCell::HomeSpecialCell(QWidget *parent)
@@ -53,7 +54,7 @@ ui::Label *HomeSpecialCell::titleLabel() {
         m_titleLabel = new ui::Label(imgView());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
         m_titleLabel->setTextColor(Qt::white);
-        m_titleLabel->setFont(ui::Font::named(QStringLiteral("PingFangSC-Medium"), 14));
+        m_titleLabel->setFont(Theme::medium(14));
         m_titleLabel->setText(LocalizedText(QStringLiteral("Calvera城市服务特别专区")));
     }
     return m_titleLabel;

@@ -3,18 +3,20 @@
 #include "BuildSettings.h"
 #include "app/content/InformCategoryParam.h"
 #include "app/content/InformListParam.h"
+#include "app/shell/LocalizedRefreshHeader.h"
 #include "app/shell/LocalizedText.h"
 #include "app/shell/OutsidePage.h"
+#include "app/shell/TopScreenPush.h"
 #include "home/HomeLog.h"
 #include "home/HomeServeTypeView.h"
 #include "home/HomeSpecialDetailsController.h"
 #include "home/SpecialCell.h"
-#include "home/TopNavigation.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/AlertExtension.h"
 #include "kit/ui/ExternalUrlOpener.h"
 #include "kit/ui/RequestHUD.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
@@ -32,22 +34,10 @@ constexpr qint64 kPageSize = 20;
 constexpr int kRowHeight = 240;
 constexpr int kButtonHeight = 49;
 constexpr qreal kButtonFontSize = 16;
-const QColor kButtonColor(77, 184, 158);
-const QColor kListBackground(242, 242, 242);
+const QColor kButtonColor = Theme::accent();
+const QColor kListBackground = Theme::paleGrey();
 const QString kCellIdentifier = QStringLiteral("SpecialCell");
-const QString kCategoryPath = QStringLiteral("information/information-category-api/index");
 const QString kListPath = QStringLiteral("information/information-api/index");
-
-ui::RefreshHeader *makeRefreshHeader(std::function<void()> action, QWidget *parent) {
-    auto *header = new ui::RefreshHeader(std::move(action), parent);
-    header->setTitle(LocalizedText(QStringLiteral("下拉可以刷新")), ui::RefreshHeader::State::Idle);
-    header->setTitle(LocalizedText(QStringLiteral("松开立即刷新")),
-                     ui::RefreshHeader::State::Pulling);
-    header->setTitle(LocalizedText(QStringLiteral("正在刷新数据中...")),
-                     ui::RefreshHeader::State::Refreshing);
-    header->setLastUpdatedTimeHidden(true);
-    return header;
-}
 
 ui::LoadMoreFooter *makeLoadMoreFooter(std::function<void()> action, QWidget *parent) {
     auto *footer = new ui::LoadMoreFooter(std::move(action), parent);
@@ -101,12 +91,10 @@ void HomeSpecialController::createUI() {
     });
 
     QPointer<HomeSpecialController> self(this);
-    m_tableView->setRefreshHeader(makeRefreshHeader(
-        [self] {
-            if (self)
-                self->loadListData(true);
-        },
-        m_tableView));
+    m_tableView->setRefreshHeader(LocalizedRefreshHeader::make([self] {
+        if (self)
+            self->loadListData(true);
+    }));
     m_tableView->refreshHeader()->beginRefreshing();
 }
 
@@ -114,8 +102,7 @@ ui::Button *HomeSpecialController::specialBtn() {
     if (!m_specialBtn) {
         m_specialBtn = UIKitFactory::buttonWithTitle(
             LocalizedText(QStringLiteral("Calvera官方App")), Qt::white,
-            ui::Font::named(QStringLiteral("PingFangSC-Regular"), kButtonFontSize), this,
-            [this] { actionSpecial(); }, view());
+            Theme::regular(kButtonFontSize), this, [this] { actionSpecial(); }, view());
         m_specialBtn->setObjectName(QStringLiteral("specialBtn"));
         m_specialBtn->setBackgroundColor(kButtonColor);
     }
@@ -140,7 +127,7 @@ void HomeSpecialController::loadCategoryData() {
     param.seat_id = kSpecialSeat;
     QPointer<HomeSpecialController> self(this);
     SessionRequest::postWithParam<InformCategoryResponse>(
-        param, kCategoryPath,
+        param, InformCategoryParam::kPath,
         RequestHUD::wrap<InformCategoryResponse>(
             view(), LocalizedText(QStringLiteral("加载中...")),
             [self](const std::optional<QZError> &error,
@@ -286,5 +273,5 @@ void HomeSpecialController::didSelectRow(ui::TableView *, const ui::IndexPath &i
         return;
     auto *detail = new HomeSpecialDetailsController;
     detail->setListDM(*item);
-    TopNavigation::push(detail);
+    TopScreenPush::push(detail);
 }

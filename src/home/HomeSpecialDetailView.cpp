@@ -2,6 +2,7 @@
 
 #include "app/components/WebDetailPage.h"
 #include "app/shell/LocalizedText.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -21,7 +22,7 @@ constexpr int kLineTop = 20;
 constexpr int kLineHeight = 1;
 constexpr qreal kOrganizerFontSize = 12;
 const QColor kOrganizerColor(119, 119, 119);
-const QColor kLineColor(242, 242, 242);
+const QColor kLineColor = Theme::paleGrey();
 
 } // namespace
 
@@ -40,8 +41,7 @@ void HomeSpecialDetailView::createUI() {
     m_lineView->setBackgroundColor(kLineColor);
     m_orangizerLabel = new ui::Label(this);
     m_orangizerLabel->setObjectName(QStringLiteral("orangizerLabel"));
-    m_orangizerLabel->setFont(
-        ui::Font::named(QStringLiteral("PingFangSC-Medium"), kOrganizerFontSize));
+    m_orangizerLabel->setFont(Theme::medium(kOrganizerFontSize));
     m_orangizerLabel->setTextColor(kOrganizerColor);
     m_returnBtn = UIKitFactory::buttonWithImage(
         QStringLiteral("exhibition_details_return"), QString(), this, [this] { actionReturn(); },

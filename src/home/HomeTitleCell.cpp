@@ -1,5 +1,6 @@
 #include "home/HomeTitleCell.h"
 
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -11,8 +12,8 @@ namespace {
 constexpr qreal kStripHeight = 10;
 constexpr qreal kTitleTop = 25;
 constexpr qreal kDecorationGap = 5;
-const QColor kStripColor = ui::Color::rgb(242, 242, 242);
-const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+const QColor kStripColor = Theme::paleGrey();
+const QColor kTitleColor = Theme::text();
 const QString kDecoration = QStringLiteral("exhibition_details_decoration");
 
 ui::ImageView *makeDecoration(QWidget *parent, const char *name) {
@@ -42,7 +43,7 @@ ui::Label *HomeTitleCell::titleLabel() {
         m_titleLabel = new ui::Label(contentView());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
         m_titleLabel->setTextColor(kTitleColor);
-        m_titleLabel->setFont(ui::Font::named(QStringLiteral("PingFangSC-Medium"), 16));
+        m_titleLabel->setFont(Theme::medium(16));
     }
     return m_titleLabel;
 }

@@ -17,7 +17,6 @@
 namespace {
 
 const QString kBannerPath = QStringLiteral("banner/banner-api/index");
-const QString kCategoryPath = QStringLiteral("information/information-category-api/index");
 const QString kGuessLikePath = QStringLiteral("information/information-api/guess-like");
 constexpr qint64 kHomeBannerSeat = 3;
 constexpr qint64 kCategoryGridSeat = 1;
@@ -97,7 +96,7 @@ void HomeViewController::loadCategories(Request request, const InformCategoryPar
                                         void (HomeMainView::*apply)(const InformCategoryResult &)) {
     const quint64 ticket = issue(request);
     SessionRequest::postWithParam<InformCategoryResponse>(
-        param, kCategoryPath,
+        param, InformCategoryParam::kPath,
         [this, request, ticket, apply](const std::optional<QZError> &error,
                                        const std::optional<InformCategoryResponse> &response) {
             if (!isLatest(request, ticket))

@@ -1,6 +1,7 @@
 #include "home/SpecialCell.h"
 
 #include "app/shell/LocalizedText.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
@@ -17,7 +18,7 @@ constexpr int kOrganizerBottom = 20;
 constexpr qreal kSubjectFontSize = 20;
 constexpr qreal kTimeFontSize = 12;
 constexpr qreal kOrganizerFontSize = 14;
-const QString kTextFont = QStringLiteral("PingFangSC-Semibold");
+const QString kTextFont = Theme::kSemiboldName;
 
 ui::Label *whiteLabel(qreal size, const QString &name, QWidget *parent) {
     auto *label = new ui::Label(parent);

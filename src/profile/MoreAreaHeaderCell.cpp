@@ -1,6 +1,7 @@
 #include "profile/MoreAreaHeaderCell.h"
 
 #include "app/shell/LocalizedText.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -10,7 +11,7 @@ namespace {
 
 constexpr int kInset = 15;
 constexpr int kBandHeight = 10;
-const QColor kBandColor = ui::Color::rgb(242, 242, 242);
+const QColor kBandColor = Theme::paleGrey();
 
 } // namespace
 
@@ -55,8 +56,8 @@ ui::Label *MoreAreaHeaderCell::nowLabel() {
         m_nowLabel = new ui::Label(this);
         m_nowLabel->setObjectName(QStringLiteral("nowLabel"));
         m_nowLabel->setText(LocalizedText(QStringLiteral("当前位置")));
-        m_nowLabel->setTextColor(ui::Color::rgb(51, 51, 51));
-        m_nowLabel->setFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), 13));
+        m_nowLabel->setTextColor(Theme::text());
+        m_nowLabel->setFont(Theme::regular(13));
     }
     return m_nowLabel;
 }
@@ -66,7 +67,7 @@ ui::Label *MoreAreaHeaderCell::addressLabel() {
         m_addressLabel = new ui::Label(this);
         m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
         m_addressLabel->setTextColor(ui::Color::rgb(119, 119, 119));
-        m_addressLabel->setFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14));
+        m_addressLabel->setFont(Theme::regular(14));
     }
     return m_addressLabel;
 }

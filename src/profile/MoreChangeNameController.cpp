@@ -9,6 +9,7 @@
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/QZTableTextFieldItem.h"
 #include "kit/ui/QZTableView.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/NavigationController.h"
@@ -38,8 +39,7 @@ void MoreChangeNameController::viewDidLoad() {
 
 void MoreChangeNameController::createUI() {
     navigationItem()->setTitle(LocalizedText(QStringLiteral("修改用户名")));
-    MoreFormKit::setSaveItem(this, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 15),
-                             [this] { actionSave(); });
+    MoreFormKit::setSaveItem(this, Theme::regular(15), [this] { actionSave(); });
     m_tableView = MoreFormKit::createTable(view(), QStringLiteral("nameTable"));
 }
 

@@ -6,6 +6,7 @@
 #include "kit/net/QZAliOSSManager.h"
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/RequestHUD.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -20,7 +21,7 @@ namespace {
 
 const QColor kBackground = ui::Color::rgb(244, 244, 244);
 const QColor kPlaceholderColor = ui::Color::rgb(119, 119, 119);
-const QColor kTextColor = ui::Color::rgb(51, 51, 51);
+const QColor kTextColor = Theme::text();
 constexpr qreal kPhonePanelTop = 10;
 constexpr qreal kPhonePanelHeight = 60;
 constexpr qreal kInset = 15;
@@ -41,7 +42,7 @@ void MoreFeedBackVC::viewDidLoad() {
 void MoreFeedBackVC::createUI() {
     ui::View *root = view();
     root->setBackgroundColor(kBackground);
-    const QFont font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14);
+    const QFont font = Theme::regular(14);
 
     ui::View *phonePanel = UIKitFactory::viewWithColor(Qt::white, root);
     ui::AnchorLayout::make(phonePanel, [root](ui::ConstraintMaker &make) {

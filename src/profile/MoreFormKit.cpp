@@ -3,6 +3,7 @@
 #include "app/shell/LocalizedText.h"
 #include "kit/ui/QZTableTextFieldItem.h"
 #include "kit/ui/QZTableView.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/BarButtonItem.h"
@@ -20,9 +21,9 @@ constexpr qreal kHeaderHeight = 10;
 constexpr qreal kFooterHeight = 100;
 constexpr qreal kSeparatorLeft = 15;
 constexpr qreal kSeparatorHeight = 1;
-const QColor kTextColor = ui::Color::rgb(51, 51, 51);
+const QColor kTextColor = Theme::text();
 constexpr qreal kTextFontSize = 14;
-const QColor kAccent = ui::Color::rgb(77, 184, 158);
+const QColor kAccent = Theme::accent();
 constexpr qreal kBottomFontSize = 16;
 
 } // namespace
@@ -60,7 +61,7 @@ std::shared_ptr<QZTableTextFieldItem> textFieldRow(const QString &text, const QS
     item->cfgPlaceholder.color = look.placeholderColor;
     item->cfgTextField.text = text;
     item->cfgTextField.color = kTextColor;
-    item->cfgTextField.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), kTextFontSize);
+    item->cfgTextField.font = Theme::regular(kTextFontSize);
     item->cellHeight = look.rowHeight;
     return item;
 }
@@ -68,8 +69,7 @@ std::shared_ptr<QZTableTextFieldItem> textFieldRow(const QString &text, const QS
 ui::Button *bottomButton(const QString &title, const QString &objectName, QObject *context,
                          std::function<void()> action, ui::View *root) {
     ui::Button *button = UIKitFactory::buttonWithTitle(
-        title, Qt::white, ui::Font::named(QStringLiteral("PingFangSC-Regular"), kBottomFontSize),
-        context, std::move(action), root);
+        title, Qt::white, Theme::regular(kBottomFontSize), context, std::move(action), root);
     button->setObjectName(objectName);
     button->setBackgroundColor(kAccent);
     ui::AnchorLayout::make(button, [root](ui::ConstraintMaker &make) {

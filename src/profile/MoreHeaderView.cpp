@@ -3,6 +3,7 @@
 #include "app/session/AccountManager.h"
 #include "app/shell/LocalizedText.h"
 #include "app/shell/TopScreenPush.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -10,8 +11,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "profile/messages/MessageListVC.h"
 #include "profile/MorePersonalVC.h"
+#include "profile/messages/MessageListVC.h"
 
 #include <QUrl>
 
@@ -53,8 +54,7 @@ void MoreHeaderView::createUI() {
         make.top().equalTo(ui::Anchor::centerY(m_btnMessage));
     });
 
-    m_userLabel = UIKitFactory::labelWithText(
-        QString(), Qt::white, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 14), this);
+    m_userLabel = UIKitFactory::labelWithText(QString(), Qt::white, Theme::medium(14), this);
     m_userLabel->setObjectName(QStringLiteral("userLabel"));
     ui::AnchorLayout::make(m_userLabel, [this](ui::ConstraintMaker &make) {
         make.centerX().equalTo(this);
@@ -62,7 +62,7 @@ void MoreHeaderView::createUI() {
     });
 
     const bool signedIn = !AccountManager::isNeedLogin();
-    const QFont editFont = ui::Font::named(QStringLiteral("PingFangSC-Regular"), 12);
+    const QFont editFont = Theme::regular(12);
     m_editBtn = UIKitFactory::buttonWithTitle(
         LocalizedText(signedIn ? QStringLiteral("点击编辑") : QStringLiteral("点击登录")),
         Qt::white, editFont, this, [this] { editAction(); }, this);

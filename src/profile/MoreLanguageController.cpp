@@ -5,6 +5,7 @@
 #include "app/shell/LocalizedText.h"
 #include "kit/ui/QZTableArrowItem.h"
 #include "kit/ui/QZTableView.h"
+#include "kit/ui/Theme.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -19,12 +20,12 @@
 
 namespace {
 
-const QColor kBackground = ui::Color::rgb(242, 242, 242);
+const QColor kBackground = Theme::paleGrey();
 constexpr qreal kTableTop = 10;
 const QMarginsF kSeparatorInsets(15, 0, 15, 0);
-const QColor kSeparatorColor = ui::Color::rgb(242, 242, 242);
+const QColor kSeparatorColor = Theme::paleGrey();
 constexpr qreal kSeparatorHeight = 1;
-const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+const QColor kTitleColor = Theme::text();
 const QColor kDetailColor = ui::Color::rgb(119, 119, 119);
 constexpr qreal kDetailTrailing = 10;
 constexpr qreal kRowHeight = 60;
@@ -74,9 +75,9 @@ void MoreLanguageController::setupItemStyle(QZTableCellItem &item) const {
     item.cfgSeparator.color = kSeparatorColor;
     item.cfgSeparator.height = kSeparatorHeight;
     item.cfgTitle.color = kTitleColor;
-    item.cfgTitle.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14);
+    item.cfgTitle.font = Theme::regular(14);
     item.cfgDetail.color = kDetailColor;
-    item.cfgDetail.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), 12);
+    item.cfgDetail.font = Theme::regular(12);
     item.cfgDetail.trailing = kDetailTrailing;
     item.cellHeight = kRowHeight;
 }

@@ -10,6 +10,7 @@
 #include "kit/ui/QZTableView.h"
 #include "kit/ui/RequestHUD.h"
 #include "kit/ui/ScreenPop.h"
+#include "kit/ui/Theme.h"
 #include "kit/util/QZRegularExp.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -39,8 +40,7 @@ void MoreModifyPwdVC::viewDidLoad() {
 
 void MoreModifyPwdVC::createUI() {
     navigationItem()->setTitle(LocalizedText(QStringLiteral("修改密码")));
-    MoreFormKit::setSaveItem(this, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 14),
-                             [this] { actionSave(); });
+    MoreFormKit::setSaveItem(this, Theme::medium(14), [this] { actionSave(); });
     m_tableView = MoreFormKit::createTable(view(), QStringLiteral("passwordTable"));
     m_vFooter = new ui::View(m_tableView);
 }

@@ -6,21 +6,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/View.h"
-
-namespace {
-
-// Whether the screen is of the named class or derived from it (namespaces aside).
-bool isKindOf(const ui::ViewController *vc, const char *className) {
-    for (const QMetaObject *meta = vc->metaObject(); meta; meta = meta->superClass()) {
-        const QByteArray name(meta->className());
-        const qsizetype scope = name.lastIndexOf("::");
-        if ((scope < 0 ? name : name.mid(scope + 2)) == className)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
+#include "profile/MorePersonalVC.h"
 
 namespace MorePersonalReturn {
 
@@ -29,7 +15,7 @@ QList<ui::ViewController *> personalScreens(ui::NavigationController *nav) {
     if (!nav)
         return screens;
     for (ui::ViewController *vc : nav->viewControllers()) {
-        if (isKindOf(vc, kPersonalScreenClass))
+        if (qobject_cast<MorePersonalVC *>(vc))
             screens.append(vc);
     }
     return screens;

@@ -17,10 +17,7 @@ class ViewController;
 // and pop back to it; the answer is toasted on it, since the editor is gone by then.
 namespace MorePersonalReturn {
 
-// The class returned to; screens derived from it (or standing in for it) count too.
-inline constexpr const char *kPersonalScreenClass = "MorePersonalVC";
-
-// The personal data screens in the stack, bottom first.
+// The personal data screens (MorePersonalVC or derived) in the stack, bottom first.
 QList<ui::ViewController *> personalScreens(ui::NavigationController *nav);
 // Begins the screen's pull-to-refresh and pops everything above it, only the last pop animated.
 void refreshAndReturn(ui::NavigationController *nav, ui::ViewController *personal);

@@ -13,6 +13,7 @@
 #include "kit/ui/QZTableCustomItem.h"
 #include "kit/ui/QZTableView.h"
 #include "kit/ui/RequestHUD.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/BarButtonItem.h"
@@ -45,7 +46,7 @@ const QMarginsF kAvatarInsets(20, 0, 15, 0); // left, top, right, bottom
 constexpr qreal kSeparatorLeft = 16;
 constexpr qreal kSeparatorHeight = 1;
 const QColor kTitleColor = ui::Color::rgb(138, 138, 138);
-const QColor kDetailColor = ui::Color::rgb(51, 51, 51);
+const QColor kDetailColor = Theme::text();
 constexpr qreal kDetailTrailing = 10;
 constexpr qreal kRowHeight = 60;
 constexpr qreal kAvatarShare = 0.75; // of the avatar view's height
@@ -100,9 +101,9 @@ void MorePersonalVC::viewDidLoad() {
 
 void MorePersonalVC::createUI() {
     navigationItem()->setTitle(LocalizedText(QStringLiteral("个人资料")));
-    navigationItem()->setRightBarButtonItem(UIKitFactory::itemWithTitle(
-        LocalizedText(QStringLiteral("保存")), kBarItemColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 15), this, [this] { actionSave(); }));
+    navigationItem()->setRightBarButtonItem(
+        UIKitFactory::itemWithTitle(LocalizedText(QStringLiteral("保存")), kBarItemColor,
+                                    Theme::regular(15), this, [this] { actionSave(); }));
 
     ui::View *root = view();
     m_tableView = new QZTableView(root);
@@ -132,10 +133,10 @@ std::shared_ptr<QZTableArrowItem> MorePersonalVC::itemArrow(const QString &title
     item->cfgSeparator.height = kSeparatorHeight;
     item->imgArrow = ui::Image::named(kCellArrow);
     item->cfgTitle.color = kTitleColor;
-    item->cfgTitle.font = ui::Font::named(QStringLiteral("PingFangSC-Medium"), 14);
+    item->cfgTitle.font = Theme::medium(14);
     item->cfgDetail.text = text;
     item->cfgDetail.color = kDetailColor;
-    item->cfgDetail.font = ui::Font::named(QStringLiteral("PingFangSC-Medium"), 15);
+    item->cfgDetail.font = Theme::medium(15);
     item->cfgDetail.trailing = kDetailTrailing;
     item->cellHeight = kRowHeight;
     return item;
@@ -150,7 +151,7 @@ void MorePersonalVC::setupData() {
     avatar->cfgSeparator.edgeInsets = QMarginsF(kSeparatorLeft, 0, 0, 0);
     avatar->cfgSeparator.height = kSeparatorHeight;
     avatar->cfgTitle.color = kTitleColor;
-    avatar->cfgTitle.font = ui::Font::named(QStringLiteral("PingFangSC-Medium"), 14);
+    avatar->cfgTitle.font = Theme::medium(14);
     avatar->customView = m_vHeader;
     avatar->cellHeight = kAvatarRowHeight;
     // A picked photo waiting for its upload stays in view.

@@ -12,6 +12,7 @@
 #include "kit/ui/QZTableView.h"
 #include "kit/ui/RequestHUD.h"
 #include "kit/ui/ScreenPop.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -38,8 +39,7 @@ void MorePhoneChangeVC::viewDidLoad() {
 
 void MorePhoneChangeVC::createUI() {
     navigationItem()->setTitle(LocalizedText(QStringLiteral("更换手机号")));
-    MoreFormKit::setSaveItem(this, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 15),
-                             [this] { actionSave(); });
+    MoreFormKit::setSaveItem(this, Theme::regular(15), [this] { actionSave(); });
 
     ui::View *root = view();
     m_btnGetCode = AccountFormKit::getCodeButton(

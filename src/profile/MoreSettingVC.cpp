@@ -11,6 +11,7 @@
 #include "kit/ui/QZTableLabelItem.h"
 #include "kit/ui/QZTableSwitchItem.h"
 #include "kit/ui/QZTableView.h"
+#include "kit/ui/Theme.h"
 #include "platform/services/PushClient.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -39,13 +40,13 @@ namespace {
 const QColor kTableBackground = ui::Color::rgb(244, 244, 244);
 constexpr qreal kHeaderHeight = 10;
 constexpr qreal kSeparatorHeight = 1;
-const QColor kTextColor = ui::Color::rgb(51, 51, 51);
+const QColor kTextColor = Theme::text();
 const QColor kSwitchDetailColor = ui::Color::rgb(136, 136, 136);
 constexpr qreal kDetailTrailing = 10;
 constexpr qreal kRowHeight = 60;
 
 QFont regular14() {
-    return ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14);
+    return Theme::regular(14);
 }
 
 } // namespace
@@ -167,7 +168,7 @@ bool MoreSettingVC::isAllowedNotification() {
 }
 
 QString MoreSettingVC::getCacheSize() {
-    return ServiceCenterController::cacheSizeText(ui::ImageLoader::shared().diskCacheSize());
+    return ServiceCenterController::getCacheSize();
 }
 
 void MoreSettingVC::clearCache(const std::weak_ptr<QZTableSection> &section,

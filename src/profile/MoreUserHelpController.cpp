@@ -9,6 +9,7 @@
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/AlertExtension.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -21,7 +22,7 @@ constexpr int kContactHeight = 49;
 constexpr int kWebTop = 10;
 constexpr qreal kContactFontSize = 16;
 constexpr qint64 kHelpContactType = 3;
-const QColor kAccent = ui::Color::rgb(77, 184, 158);
+const QColor kAccent = Theme::accent();
 const QString kIntelPath = QStringLiteral("base/intel-api/info");
 
 enum SheetAction { kClose = 0, kOnline = 1, kHotline = 2 };
@@ -40,8 +41,7 @@ void MoreUserHelpController::createUI() {
     ui::View *root = view();
     m_contactBtn = UIKitFactory::buttonWithTitle(
         LocalizedText(QStringLiteral("还没解决您的问题？联系客服")), kAccent,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), kContactFontSize), this,
-        [this] { actionContact(); }, root);
+        Theme::regular(kContactFontSize), this, [this] { actionContact(); }, root);
     m_contactBtn->setObjectName(QStringLiteral("contactBtn"));
     m_contactBtn->setBackgroundColor(Qt::white);
     ui::AnchorLayout::make(m_contactBtn, [root](ui::ConstraintMaker &make) {

@@ -9,6 +9,7 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/QZTableView.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-const QColor kBackground = ui::Color::rgb(242, 242, 242);
+const QColor kBackground = Theme::paleGrey();
 const QColor kHeaderColor = ui::Color::rgb(26, 38, 51);
 constexpr qreal kHeaderHeightRatio = 0.4; // of the screen's height
 constexpr qreal kHeaderAbove = 20;        // the header starts this far above the content
@@ -44,7 +45,7 @@ std::shared_ptr<QZTableCellItem> menuRow(const QString &text, const QString &ico
     auto item = QZTableCellItem::tableItemWithTitle(LocalizedText(text), icon);
     item->cellHeight = kRowHeight;
     item->cfgTitle.color = kTitleColor;
-    item->cfgTitle.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14);
+    item->cfgTitle.font = Theme::regular(14);
     return item;
 }
 

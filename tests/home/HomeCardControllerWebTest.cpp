@@ -1,6 +1,7 @@
 #include "card/CardDetailController.h"
 #include "home/HomeCarWebViewController.h"
 #include "home/HomeCardController.h"
+#include "home/HomeCardOptionCell.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
@@ -43,8 +44,9 @@ protected:
         QStringList names;
         ui::TableView *table = screen->tableView();
         for (int i = 0; i < table->numberOfRows(0); ++i) {
-            ui::TableViewCell *cell = table->cellForRow(ui::IndexPath::forRow(i, 0));
-            names.append(cell ? cell->textLabel()->text() : QString());
+            auto *cell =
+                qobject_cast<HomeCardOptionCell *>(table->cellForRow(ui::IndexPath::forRow(i, 0)));
+            names.append(cell ? cell->titleLabel()->text() : QString());
         }
         return names;
     }

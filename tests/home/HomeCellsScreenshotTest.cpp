@@ -2,8 +2,6 @@
 
 #include "app/shell/LocalizedText.h"
 #include "home/HomeCardCell.h"
-#include "home/HomeCellHooks.h"
-#include "home/HomeCellPlugs.h"
 #include "home/HomeMainView.h"
 #include "home/HomeServiceCell.h"
 #include "home/HomeServiceDetailsController.h"
@@ -26,15 +24,6 @@ namespace {
 
 class HomeCellsScreenshotTest : public HomeCellsTest {
 protected:
-    void SetUp() override {
-        HomeCellsTest::SetUp();
-        savedHooks = HomeCellHooks::shared();
-        HomeCellPlugs::plug();
-    }
-    void TearDown() override {
-        HomeCellHooks::shared() = savedHooks;
-        HomeCellsTest::TearDown();
-    }
     void useLanguage(const char *lang) {
         platform::UserDefaults::setValue(QStringLiteral("appLanguage"), QString::fromLatin1(lang));
         AccountManager::shared().account().is_en = qstrcmp(lang, "en") == 0 ? 1 : 0;
@@ -52,7 +41,6 @@ protected:
         return table;
     }
 
-    HomeCellHooks savedHooks;
     HomeViewController *home = nullptr;
 };
 
@@ -61,11 +49,6 @@ TEST_F(HomeCellsScreenshotTest, HomeScrolledToTheGridAndTheCardSection) {
         useLanguage(lang);
         ui::TableView *table = showHome();
         ASSERT_GT(table->numberOfRows(HomeMainView::CardRowsSection), 0) << lang;
-        const bool english = qstrcmp(lang, "en") == 0;
-        EXPECT_TRUE(findByText(table, english ? QStringLiteral("Claim") : QStringLiteral("领券")));
-        EXPECT_TRUE(findByText(table, english ? QStringLiteral("Consumption card offers")
-                                              : QStringLiteral("消费卡福利专区")));
-
         // Each picture shows its sections whole, with no text cut short but a card's own name
         // and summary, one line each.
         const auto expectShown = [&](std::initializer_list<ui::IndexPath> rows) {
@@ -89,6 +72,10 @@ TEST_F(HomeCellsScreenshotTest, HomeScrolledToTheGridAndTheCardSection) {
         expectShown({{HomeMainView::CategoryGridSection, 0}, {HomeMainView::SpecialSection, 0}});
         table->setContentOffset(table->rectForSection(HomeMainView::CardTitleSection).topLeft());
         pump(500); // pictures
+        const bool english = qstrcmp(lang, "en") == 0;
+        EXPECT_TRUE(findByText(table, english ? QStringLiteral("Claim") : QStringLiteral("领券")));
+        EXPECT_TRUE(findByText(table, english ? QStringLiteral("Consumption card offers")
+                                              : QStringLiteral("消费卡福利专区")));
         renderToPng(window.get(), QStringLiteral("home-cards-") + lang);
         expectShown({{HomeMainView::CardTitleSection, 0},
                      {HomeMainView::CardTabsSection, 0},

@@ -3,7 +3,6 @@
 #include "app/shell/OutsidePage.h"
 #include "exhibition/ExhRecDetailsController.h"
 #include "exhibition/ExhRegDetailsController.h"
-#include "home/HomeCellHooks.h"
 #include "home/HomeHeaderCell.h"
 #include "home/HomeLikeCell.h"
 #include "home/HomeLikeOptionCell.h"
@@ -38,9 +37,6 @@ class HomeHeaderAndLikeTest : public AccountServiceTest {
 protected:
     void SetUp() override {
         AccountServiceTest::SetUp();
-        savedHooks = HomeCellHooks::shared();
-        HomeCellHooks::shared().header = [](QWidget *p) { return new HomeHeaderCell(p); };
-        HomeCellHooks::shared().guessLike = [](QWidget *p) { return new HomeLikeCell(p); };
         platform::MapService::setApiKey(QStringLiteral("test-key"));
         platform::MapService::setServiceUrl(baseUrl() + QStringLiteral("/map-service"));
         locateAt(QGeoCoordinate(31.2031, 121.5549));
@@ -50,7 +46,6 @@ protected:
         window.reset();
         releasePending();
         platform::LocationServices::setSourceFactory({});
-        HomeCellHooks::shared() = savedHooks;
         AccountManager::shared().account().is_en = 0;
         AccountServiceTest::TearDown();
     }
@@ -79,7 +74,6 @@ protected:
     }
     static ui::ViewController *top() { return ApplicationExtension::topViewController(); }
 
-    HomeCellHooks savedHooks;
     std::unique_ptr<ui::Window> window;
     HomeViewController *home = nullptr;
     bool filled = false;

@@ -1,7 +1,4 @@
 #include "app/shell/AppRegistry.h"
-#include "home/HomeCellHooks.h"
-#include "home/HomeCellPlugs.h"
-#include "home/HomeLikeCell.h"
 #include "home/HomeMainView.h"
 #include "home/HomeSectionCell.h"
 #include "home/HomeViewController.h"
@@ -28,7 +25,8 @@ const QString kBanners = QStringLiteral("banner/banner-api/index");
 const QString kCategories = QStringLiteral("information/information-category-api/index");
 const QString kGuessLike = QStringLiteral("information/information-api/guess-like");
 
-// A plugged cell that keeps what the home table handed it.
+// Stands in for a section's cell: keeps what the home table handed it and asks nothing of the
+// service, so the requests seen are the home screen's own.
 class RecordingCell : public HomeSectionCell {
 public:
     using HomeSectionCell::HomeSectionCell;
@@ -83,7 +81,6 @@ class HomeScreenTest : public AccountServiceTest {
 protected:
     void SetUp() override {
         AccountServiceTest::SetUp();
-        savedHooks = HomeCellHooks::shared();
         savedRegistry = AppRegistry::shared();
         AppRegistry::shared().cardDetail = [this](const InformExpendDM &card, qint64 type) {
             opened << QStringLiteral("%1/%2").arg(card.id).arg(type);
@@ -94,22 +91,28 @@ protected:
     void TearDown() override {
         window.reset();
         releasePending();
-        HomeCellHooks::shared() = savedHooks;
         AppRegistry::shared() = savedRegistry;
         AccountServiceTest::TearDown();
     }
-    void plugAll() {
-        HomeCellHooks &hooks = HomeCellHooks::shared();
-        const auto make = [this](QWidget *parent) {
-            auto *cell = new RecordingCell(parent);
-            cells << cell;
-            return static_cast<HomeSectionCell *>(cell);
-        };
-        hooks.header = hooks.categoryGrid = hooks.special = hooks.serviceGrid = hooks.offers =
-            hooks.cardTabs = hooks.cardRow = hooks.guessLike = make;
+    // The cells are made at the first layout, so they can be swapped once the view is loaded.
+    void recordCells() {
+        ui::TableView *table = home->mainView()->tableView();
+        for (const char *name :
+             {"HomeHeaderCell", "HomeBannerCell", "HomeSpecialCell", "HomeServiceCell",
+              "HomeOfferCell", "HomeCardCell", "HomeCardOptionCell", "HomeLikeCell"}) {
+            ASSERT_TRUE(table->isRegistered(QString::fromLatin1(name))) << name;
+            table->registerClass(QString::fromLatin1(name), [this](QWidget *parent) {
+                auto *cell = new RecordingCell(parent);
+                cells << cell;
+                return cell;
+            });
+        }
     }
-    void show(bool waitForEnd = true) {
+    void show(bool waitForEnd = true, bool realCells = false) {
         home = new HomeViewController;
+        home->view();
+        if (!realCells)
+            recordCells();
         nav = new QZNavigationController(home);
         window->setRootViewController(nav);
         window->makeKeyAndVisible();
@@ -129,7 +132,6 @@ protected:
         return sent;
     }
 
-    HomeCellHooks savedHooks;
     AppRegistry savedRegistry;
     std::unique_ptr<ui::Window> window;
     HomeViewController *home = nullptr;
@@ -303,25 +305,29 @@ TEST_F(HomeScreenTest, AnOlderAnswerArrivingAfterANewerOneChangesNothing) {
     EXPECT_FALSE(refreshing());
 }
 
-TEST_F(HomeScreenTest, SectionHeightsFollowTheData) {
-    // Unplugged sections take no height; the titles keep theirs.
-    show();
-    HomeMainView *main = home->mainView();
+TEST_F(HomeScreenTest, EverySectionShowsItsOwnCell) {
+    show(true, true);
+    ui::TableView *table = home->mainView()->tableView();
+    const char *expected[] = {
+        "HomeHeaderCell", "HomeBannerCell", "HomeSpecialCell", "HomeServiceCell", "HomeOfferCell",
+        "HomeTitleCell",  "HomeCardCell",   nullptr,           "HomeTitleCell",   "HomeLikeCell"};
     for (int s = 0; s < HomeMainView::SectionCount; ++s) {
-        const bool title =
-            s == HomeMainView::CardTitleSection || s == HomeMainView::LikeTitleSection;
-        EXPECT_EQ(main->heightForSection(s), title ? 50 : 0) << "section " << s;
+        if (!expected[s])
+            continue; // the card rows come with the card section's answer
+        table->scrollToSection(s, false);
+        table->layoutIfNeeded();
+        ui::TableViewCell *cell = table->cellForRow(ui::IndexPath::forRow(0, s));
+        ASSERT_NE(cell, nullptr) << "section " << s;
+        EXPECT_STREQ(cell->metaObject()->className(), expected[s]) << "section " << s;
     }
-    window.reset();
-    releasePending();
+}
 
-    plugAll();
-    window = std::make_unique<ui::Window>();
+TEST_F(HomeScreenTest, SectionHeightsFollowTheData) {
     service.setOverride(kCategories, answer(R"({"errcode":0,"errmsg":"","data":{"list":[]}})"));
     service.setOverride(kGuessLike, answer(R"({"errcode":0,"errmsg":"","data":{"list":[]}})"));
     service.setOverride(kBanners, answer(R"({"errcode":0,"errmsg":"","data":{"list":[]}})"));
     show();
-    main = home->mainView();
+    HomeMainView *main = home->mainView();
     const double empty[] = {375 * 0.6, 0, 210, 20, 96, 50, 65, 105, 50, 0};
     for (int s = 0; s < HomeMainView::SectionCount; ++s)
         EXPECT_DOUBLE_EQ(main->heightForSection(s), empty[s]) << "section " << s;
@@ -353,7 +359,6 @@ TEST_F(HomeScreenTest, SectionHeightsFollowTheData) {
 }
 
 TEST_F(HomeScreenTest, CardRowsComeFromTheCardSectionAndOpenTheirCard) {
-    plugAll();
     show();
     HomeMainView *main = home->mainView();
     main->tableView()->scrollToSection(HomeMainView::CardTabsSection, false);
@@ -395,13 +400,11 @@ TEST_F(HomeScreenTest, NavigationBarHiddenOnHomeShownOnThePushedScreen) {
 }
 
 TEST_F(HomeScreenTest, ScreenshotShowsTheFilledSectionsWhole) {
-    // The home library's own cells; the header, which needs a position, is left out.
-    HomeCellPlugs::plug();
-    HomeCellHooks::shared().guessLike = [](QWidget *parent) { return new HomeLikeCell(parent); };
+    // The home screen's own cells.
     for (const char *language : {"zh-Hans", "en"}) {
         SCOPED_TRACE(language);
         platform::UserDefaults::setValue("appLanguage", language);
-        show();
+        show(true, true);
         HomeMainView *main = home->mainView();
         ASSERT_WAIT([&] {
             return !main->categroyBannerDM().list.isEmpty() &&

@@ -2,27 +2,28 @@
 #include "account/AccountSearchView.h"
 #include "app/session/AccountManager.h"
 #include "kit/net/QZSessionBridge.h"
+#include "kit/ui/QZTableView.h"
 #include "platform/foundation/Keychain.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
+#include "profile/MorePersonalVC.h"
 #include "support/UiServiceScreenTest.h"
 
 using namespace testsupport;
 
 namespace fake {
 
-// Stands in for the personal data screen: a table with a pull-to-refresh header.
-class MorePersonalVC : public ui::ViewController {
+// The personal data screen, counting its refreshes after the first instead of loading.
+class MorePersonalVC : public ::MorePersonalVC {
     Q_OBJECT
 public:
-    int refreshes = 0;
-
-protected:
-    void viewDidLoad() override {
-        auto *table = new ui::TableView(ui::TableView::Style::Grouped, view());
-        table->setRefreshHeader(new ui::RefreshHeader([this] { ++refreshes; }));
+    int refreshes = -1;
+    void loadData(bool = false) override {
+        ++refreshes;
+        if (ui::RefreshHeader *header = tableView()->refreshHeader())
+            header->endRefreshing();
     }
 };
 

@@ -6,6 +6,7 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 
@@ -14,12 +15,12 @@ namespace {
 const QString kCollectPath = QStringLiteral("information/information-api/add-collect");
 
 constexpr qreal kBarFontSize = 16;
-const QColor kBarColor(77, 184, 158);
+const QColor kBarColor = Theme::accent();
 
 constexpr qreal kHeaderFontSize = 12;
-const QColor kHeaderTitleColor(51, 51, 51);
-const QColor kHeaderSavableColor(255, 192, 66);
-const QColor kHeaderSavedColor(242, 242, 242);
+const QColor kHeaderTitleColor = Theme::text();
+const QColor kHeaderSavableColor = Theme::slider();
+const QColor kHeaderSavedColor = Theme::paleGrey();
 const QMarginsF kHeaderImageInsets(-10, 0, 0, 0); // 10 to the left
 
 } // namespace
@@ -30,12 +31,12 @@ CollectButton::CollectButton(Look look, QWidget *parent)
     if (look == Look::Bar) {
         m_savableColor = m_savedColor = kBarColor;
         setTitleColor(Qt::white);
-        setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kBarFontSize));
+        setTitleFont(Theme::regular(kBarFontSize));
     } else {
         m_savableColor = kHeaderSavableColor;
         m_savedColor = kHeaderSavedColor;
         setTitleColor(kHeaderTitleColor);
-        setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kHeaderFontSize));
+        setTitleFont(Theme::regular(kHeaderFontSize));
         setImage(ui::Image::named(QStringLiteral("exhibition_details_add")));
         setImageEdgeInsets(kHeaderImageInsets);
     }

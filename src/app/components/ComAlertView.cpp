@@ -1,5 +1,6 @@
 #include "app/components/ComAlertView.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -17,8 +18,8 @@ constexpr int kCornerRadius = 8;
 constexpr int kPadding = 20;
 constexpr int kMessageGap = 10;
 constexpr int kButtonHeight = 44;
-const QColor kLine = ui::Color::rgb(242, 242, 242);
-const QColor kConfirmColor = ui::Color::rgb(51, 51, 51);
+const QColor kLine = Theme::paleGrey();
+const QColor kConfirmColor = Theme::text();
 const QColor kCancelColor = ui::Color::rgb(196, 196, 196);
 
 struct Item {
@@ -32,7 +33,7 @@ struct Style {
 };
 
 QFont regular(qreal size) {
-    return ui::Font::named(QStringLiteral("PingFangSC-Regular"), size);
+    return Theme::regular(size);
 }
 
 ui::PopupView *show(const QString &title, const QString &message, const QList<Item> &items,
@@ -100,6 +101,5 @@ ui::PopupView *ComAlertView::showWithTitle(const QString &title, const QString &
 
 ui::PopupView *ComAlertView::showWithTitle(const QString &title, const QString &message,
                                            const QString &confirm, Handler handler) {
-    return show(title, message, {{confirm, kConfirmColor}}, {ui::Color::rgb(51, 51, 51), 14},
-                handler);
+    return show(title, message, {{confirm, kConfirmColor}}, {Theme::text(), 14}, handler);
 }

@@ -1,5 +1,6 @@
 #include "app/components/ComCarouselLabelView.h"
 
+#include "kit/ui/Theme.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 
@@ -18,9 +19,8 @@ void ComCarouselLabelView::setupParams() {
     ui::CarouselView *carousel = vCycleScroll();
     carousel->setTitleLabelBackgroundColor(Qt::white);
     carousel->setScrollDirection(ui::CarouselView::Direction::Vertical);
-    carousel->setTitleLabelTextColor(ui::Color::rgb(51, 51, 51));
-    carousel->setTitleLabelTextFont(
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), kTitleFontSize));
+    carousel->setTitleLabelTextColor(Theme::text());
+    carousel->setTitleLabelTextFont(Theme::regular(kTitleFontSize));
     carousel->setOnlyDisplayText(true);
 }
 

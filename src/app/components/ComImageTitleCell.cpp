@@ -1,5 +1,6 @@
 #include "app/components/ComImageTitleCell.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
@@ -13,7 +14,7 @@ constexpr qreal kIconLeading = 15;
 constexpr qreal kDetailTrailing = 15;
 constexpr qreal kTitleLeading = 10;
 constexpr int kTitleFontSize = 15;
-const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+const QColor kTitleColor = Theme::text();
 
 } // namespace
 
@@ -25,9 +26,8 @@ ComImageTitleCell::ComImageTitleCell(QWidget *parent)
 void ComImageTitleCell::createUI() {
     m_imgvIcon = UIKitFactory::imageViewWithNamed(QString(), this);
     m_imgvDetail = UIKitFactory::imageViewWithNamed(QString(), this);
-    m_labTitle = UIKitFactory::labelWithText(
-        QString(), kTitleColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), kTitleFontSize), this);
+    m_labTitle =
+        UIKitFactory::labelWithText(QString(), kTitleColor, Theme::regular(kTitleFontSize), this);
     ui::AnchorLayout::make(m_imgvIcon, [&](ui::ConstraintMaker &m) {
         m.centerY().equalTo(this);
         m.left().equalTo(this).offset(kIconLeading);

@@ -1,5 +1,6 @@
 #include "app/components/ComPickerPhotos.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
@@ -38,9 +39,8 @@ void ComPickerPhotos::createUI() {
     m_vPhotos->setTileSize(kTileSize);
     m_vPhotos->onAddTapped = [this] { pickerImageMaxNum(kMaxPhotos - int(m_images->size())); };
     m_vPhotos->onDeleted = [this](int) { photosChanged(); };
-    m_labTitle = UIKitFactory::labelWithText(
-        QString(), ui::Color::rgb(146, 146, 146),
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), kHintFontSize), this);
+    m_labTitle = UIKitFactory::labelWithText(QString(), ui::Color::rgb(146, 146, 146),
+                                             Theme::regular(kHintFontSize), this);
     m_labTitle->setNumberOfLines(0);
 
     ui::AnchorLayout::make(m_vPhotos, [this](ui::ConstraintMaker &make) {

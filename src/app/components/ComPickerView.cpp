@@ -1,5 +1,6 @@
 #include "app/components/ComPickerView.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -31,8 +32,7 @@ void ComPickerView::setDataSource(const QStringList &rows) {
 QWidget *ComPickerView::viewForRow(ui::PickerView *picker, int row, int, QWidget *reusing) {
     auto *label = qobject_cast<ui::Label *>(reusing);
     if (!label) {
-        label = UIKitFactory::labelWithText(
-            QString(), kRowText, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 17), picker);
+        label = UIKitFactory::labelWithText(QString(), kRowText, Theme::regular(17), picker);
         label->setAlignment(Qt::AlignCenter);
         label->setAdjustsFontSizeToFitWidth(true, kRowMinimumScale);
     }

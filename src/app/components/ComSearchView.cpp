@@ -1,5 +1,6 @@
 #include "app/components/ComSearchView.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
 #include "platform/ui/AnchorLayout.h"
@@ -27,13 +28,12 @@ ComSearchView::ComSearchView(QWidget *parent)
 }
 
 void ComSearchView::createUI() {
-    m_viewBG = UIKitFactory::viewWithColor(ui::Color::rgb(242, 242, 242), this);
+    m_viewBG = UIKitFactory::viewWithColor(Theme::paleGrey(), this);
     ViewExtension::setRoundWithCorner(m_viewBG, kFieldRadius);
     m_imgvIcon = UIKitFactory::imageViewWithNamed(QStringLiteral("all_search"), this);
     m_imgvIcon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_tfSearch = UIKitFactory::textFieldWithColor(
-        ui::Color::rgb(51, 51, 51), ui::Font::named(QStringLiteral("PingFangSC-Medium"), kFontSize),
-        m_placeholder, this);
+    m_tfSearch = UIKitFactory::textFieldWithColor(Theme::text(), Theme::medium(kFontSize),
+                                                  m_placeholder, this);
     m_tfSearch->setAlignment(Qt::AlignLeft);
     m_tfSearch->setReturnKeyType(ui::TextField::ReturnKey::Search);
 

@@ -1,5 +1,6 @@
 #include "app/components/ComSheetView.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -15,10 +16,10 @@ constexpr qreal kButtonTop = 5;
 constexpr int kWheelTop = 30;
 constexpr qreal kWheelHeight = 180;
 constexpr qreal kWheelCentreOffset = 10;
-const QColor kButtonTitle = ui::Color::rgb(51, 51, 51);
+const QColor kButtonTitle = Theme::text();
 
 QFont buttonFont() {
-    return ui::Font::named(QStringLiteral("PingFangSC-Regular"), 16);
+    return Theme::regular(16);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "app/components/ComSlideMenuView.h"
 
 #include "app/components/ComSlideMenuDataSource.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -14,9 +15,9 @@ constexpr qreal kSliderWidth = 30;
 constexpr qreal kMenuHeight = 30;
 constexpr qreal kItemSpacing = 18;
 constexpr int kItemFontSize = 13;
-const QColor kSliderColor = ui::Color::rgb(51, 51, 51);
-const QColor kItemColor = ui::Color::rgb(153, 153, 153);
-const QColor kItemSelectedColor = ui::Color::rgb(51, 51, 51);
+const QColor kSliderColor = Theme::text();
+const QColor kItemColor = Theme::secondaryText();
+const QColor kItemSelectedColor = Theme::text();
 
 } // namespace
 
@@ -88,7 +89,7 @@ ui::Button *ComSlideMenuView::menuItem(ui::PagedMenuController *menu, int index)
     }
     ui::Button *item = menu->menuBar()->dequeueReusableItem(kItemIdentifier);
     item->setTitleEdgeInsets(m_titleEdgeInsets);
-    item->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kItemFontSize));
+    item->setTitleFont(Theme::regular(kItemFontSize));
     item->setTitleColor(kItemColor);
     item->setTitleColor(kItemSelectedColor, ui::Button::Selected);
     item->setTitle(m_titles.value(index));

@@ -1,5 +1,6 @@
 #include "app/components/DetailHeaderView.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -17,7 +18,7 @@ constexpr int kNameTop = 15;
 constexpr qreal kNameFontSize = 18;
 constexpr qreal kSmallFontSize = 10;
 const QMarginsF kSmallImageInsets(-10, 0, 0, 0); // 10 to the left
-const QColor kNameColor(51, 51, 51);
+const QColor kNameColor = Theme::text();
 const QColor kSmallTitleColor(130, 136, 149);
 
 } // namespace
@@ -39,7 +40,7 @@ DetailHeaderView::DetailHeaderView(int nameTrailing, ui::ImageView::ContentMode 
     m_bgView->setClipsToBounds(true);
     m_nameLabel = new ui::Label(this);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_nameLabel->setFont(ui::Font::named(QStringLiteral("PingFangSC-Medium"), kNameFontSize));
+    m_nameLabel->setFont(Theme::medium(kNameFontSize));
     m_nameLabel->setTextColor(kNameColor);
     m_nameLabel->setNumberOfLines(1);
     for (QWidget *view : {static_cast<QWidget *>(m_imgView), static_cast<QWidget *>(m_maskView),
@@ -68,7 +69,7 @@ ui::Button *DetailHeaderView::smallButton(const QString &image, const QString &n
         image, QString(), this, [this] { actionTime(); }, this);
     button->setObjectName(name);
     button->setTitleColor(kSmallTitleColor);
-    button->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kSmallFontSize));
+    button->setTitleFont(Theme::regular(kSmallFontSize));
     button->setImageEdgeInsets(kSmallImageInsets);
     addSubview(button);
     return button;

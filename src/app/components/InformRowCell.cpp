@@ -1,5 +1,6 @@
 #include "app/components/InformRowCell.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
 #include "platform/ui/AnchorLayout.h"
@@ -15,8 +16,8 @@ constexpr qreal kPictureHeight = 100;
 constexpr qreal kTextGap = 15; // picture to texts and to the saves button
 constexpr qreal kSummaryTop = 10;
 constexpr qreal kIconShift = -10;
-const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
-const QColor kSummaryColor = ui::Color::rgb(153, 153, 153);
+const QColor kTitleColor = Theme::text();
+const QColor kSummaryColor = Theme::secondaryText();
 const QColor kButtonColor = ui::Color::rgb(130, 136, 149);
 } // namespace
 
@@ -25,9 +26,8 @@ InformRowCell::InformRowCell(QWidget *parent)
 
 ui::Label *InformRowCell::titleLabel() {
     if (!m_titleLabel) {
-        m_titleLabel = UIKitFactory::labelWithText(
-            QString(), kTitleColor, ui::Font::named(QStringLiteral("PingFangSC-Semibold"), 14),
-            contentView());
+        m_titleLabel =
+            UIKitFactory::labelWithText(QString(), kTitleColor, Theme::semibold(14), contentView());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
         m_titleLabel->setNumberOfLines(1);
     }
@@ -39,7 +39,7 @@ ui::Button *InformRowCell::countButton(const QString &image, const QString &name
         image, QString(), this, [this] { actionTime(); }, contentView());
     button->setObjectName(name);
     button->setTitleColor(kButtonColor);
-    button->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), 10));
+    button->setTitleFont(Theme::regular(10));
     button->setImageEdgeInsets(QMarginsF(kIconShift, 0, 0, 0));
     return button;
 }
@@ -73,9 +73,8 @@ ui::ImageView *InformRowCell::makePicture(const QString &name, qreal cornerRadiu
 }
 
 ui::Label *InformRowCell::makeSummary() {
-    ui::Label *summary = UIKitFactory::labelWithText(
-        QString(), kSummaryColor, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 12),
-        contentView());
+    ui::Label *summary =
+        UIKitFactory::labelWithText(QString(), kSummaryColor, Theme::regular(12), contentView());
     summary->setObjectName(QStringLiteral("contentLabel"));
     summary->setNumberOfLines(0);
     summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);

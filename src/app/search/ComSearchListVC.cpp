@@ -17,7 +17,6 @@
 namespace {
 constexpr qreal kRowHeight = 125;
 constexpr qint64 kPageRows = 20;
-constexpr qint64 kBrowsingMode = 10;
 const QString kCellIdentifier = QStringLiteral("HomePhoneCardCell");
 
 bool sameCategory(const ComSearchDM &a, const ComSearchDM &b) {
@@ -162,7 +161,7 @@ void ComSearchListVC::didSelectRow(ui::TableView *table, const ui::IndexPath &in
     } else if (m_serarchData.expense == ComSearchDM::kCards && registry.cardDetail) {
         InformExpendDM card;
         card.id = item->id;
-        detail = registry.cardDetail(card, kBrowsingMode);
+        detail = registry.cardDetail(card, AppRegistry::kCardBrowsingMode);
     }
     TopScreenPush::push(detail);
 }

@@ -9,6 +9,7 @@
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/RequestHUD.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
@@ -35,9 +36,9 @@ constexpr qreal kSliderOffset = -4;
 constexpr qreal kItemSpacing = 20;
 constexpr qreal kMenuBarHeight = 50;
 const QColor kCancelColor = ui::Color::rgb(146, 146, 146);
-const QColor kSliderColor = ui::Color::rgb(255, 192, 66);
-const QColor kItemColor = ui::Color::rgb(153, 153, 153);
-const QColor kItemSelectedColor = ui::Color::rgb(51, 51, 51);
+const QColor kSliderColor = Theme::slider();
+const QColor kItemColor = Theme::secondaryText();
+const QColor kItemSelectedColor = Theme::text();
 } // namespace
 
 ui::ViewController *CommonSearchVC::makePresentable() {
@@ -57,12 +58,11 @@ void CommonSearchVC::viewDidLoad() {
 
 void CommonSearchVC::setupNavigationBar() {
     QPointer<CommonSearchVC> weakSelf(this);
-    ui::BarButtonItem *cancel = UIKitFactory::itemWithTitle(
-        kCancelTitle, kCancelColor, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 15), this,
-        [weakSelf] {
-            if (weakSelf)
-                weakSelf->actionCancel();
-        });
+    ui::BarButtonItem *cancel = UIKitFactory::itemWithTitle(kCancelTitle, kCancelColor,
+                                                            Theme::regular(15), this, [weakSelf] {
+                                                                if (weakSelf)
+                                                                    weakSelf->actionCancel();
+                                                            });
     navigationItem()->setRightBarButtonItem(cancel);
     navigationItem()->setLeftBarButtonItems(
         {ui::BarButtonItem::fixedSpace(kLeftSpace), ui::BarButtonItem::fixedSpace(0)});
@@ -108,8 +108,8 @@ void CommonSearchVC::createUI() {
     bar->setItemSpacing(kItemSpacing);
     bar->setNormalColor(kItemColor);
     bar->setSelectedColor(kItemSelectedColor);
-    bar->setNormalFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), 16));
-    bar->setSelectedFont(ui::Font::named(QStringLiteral("PingFangSC-Medium"), 16));
+    bar->setNormalFont(Theme::regular(16));
+    bar->setSelectedFont(Theme::medium(16));
     addChildViewController(m_magicController);
     m_magicController->view()->setParent(view());
     ui::AnchorLayout::make(m_magicController->view(),
@@ -129,23 +129,22 @@ void CommonSearchVC::loadData(bool) {
     param.pages = kMaxCategories;
     SessionRequest::postWithParam<ComSearchResp>(
         param, QStringLiteral("information/information-category-api/search-all"),
-        RequestHUD::wrap<ComSearchResp>(
-            view(), QString(),
-            [this](const std::optional<QZError> &error,
-                   const std::optional<ComSearchResp> &response) {
-                if (!ResponseToast::handle(view(), error, response))
-                    return;
-                if (response->data.list.isEmpty()) {
-                    HUDProgress::showToastText(view(), kNoResultToast);
-                    return;
-                }
-                m_titles.clear();
-                for (const ComSearchDM &category : response->data.list)
-                    m_titles.append(category.name);
-                m_listData = response->data.list;
-                m_serachDM = response->data;
-                m_magicController->reloadData();
-            }),
+        RequestHUD::wrap<ComSearchResp>(view(), QString(),
+                                        [this](const std::optional<QZError> &error,
+                                               const std::optional<ComSearchResp> &response) {
+                                            if (!ResponseToast::handle(view(), error, response))
+                                                return;
+                                            if (response->data.list.isEmpty()) {
+                                                HUDProgress::showToastText(view(), kNoResultToast);
+                                                return;
+                                            }
+                                            m_titles.clear();
+                                            for (const ComSearchDM &category : response->data.list)
+                                                m_titles.append(category.name);
+                                            m_listData = response->data.list;
+                                            m_serachDM = response->data;
+                                            m_magicController->reloadData();
+                                        }),
         this);
 }
 

@@ -1,6 +1,7 @@
 #include "app/service/ServiceCell.h"
 
 #include "app/shell/LocalizedText.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
 #include "platform/ui/AnchorLayout.h"
@@ -31,18 +32,15 @@ ServiceCell::ServiceCell(QWidget *parent)
 }
 
 void ServiceCell::addViews() {
-    m_serviceLabel = UIKitFactory::labelWithText(
-        QString(), ui::Color::rgb(51, 51, 51),
-        ui::Font::named(QStringLiteral("PingFangSC-Semibold"), 18), this);
-    m_subLabel = UIKitFactory::labelWithText(
-        QString(), ui::Color::rgb(119, 119, 119),
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14), this);
-    m_lineView = UIKitFactory::viewWithColor(ui::Color::rgb(242, 242, 242), this);
+    m_serviceLabel =
+        UIKitFactory::labelWithText(QString(), Theme::text(), Theme::semibold(18), this);
+    m_subLabel = UIKitFactory::labelWithText(QString(), ui::Color::rgb(119, 119, 119),
+                                             Theme::regular(14), this);
+    m_lineView = UIKitFactory::viewWithColor(Theme::paleGrey(), this);
     m_clickBtn = UIKitFactory::buttonWithTitle(
-        QString(), Qt::white, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 14), this, [] {},
-        this);
+        QString(), Qt::white, Theme::medium(14), this, [] {}, this);
     m_clickBtn->setObjectName(QStringLiteral("serviceClickBtn"));
-    m_clickBtn->setBackgroundColor(ui::Color::rgb(77, 184, 158));
+    m_clickBtn->setBackgroundColor(Theme::accent());
     m_clickBtn->setImage(ui::Image::named(QStringLiteral("service_click")));
     m_clickBtn->setImagePlacement(ui::Button::ImagePlacement::Right, kImageSpacing);
     ViewExtension::setRoundWithCorner(m_clickBtn, kButtonRadius);

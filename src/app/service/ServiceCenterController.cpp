@@ -1,5 +1,6 @@
 #include "app/service/ServiceCenterController.h"
 
+#include "app/components/PhoneCall.h"
 #include "app/service/ServiceIntelParam.h"
 #include "app/service/ServiceIntelResponse.h"
 #include "app/shell/LocalizedText.h"
@@ -8,7 +9,9 @@
 #include "kit/ui/ExternalUrlOpener.h"
 #include "kit/ui/QZTableArrowItem.h"
 #include "kit/ui/QZTableView.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
+#include "kit/util/ByteSize.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -19,7 +22,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 
-#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -27,29 +29,18 @@ namespace {
 const QMarginsF kSeparatorInsets(16, 0, 15, 0); // left, top, right, bottom
 const QColor kSeparatorColor = ui::Color::rgb(202, 213, 222, 0.5);
 constexpr qreal kSeparatorHeight = 1;
-const QColor kTitleColor = ui::Color::rgb(27, 37, 45);
+const QColor kTitleColor = Theme::darkTitle();
 constexpr int kTitleFontSize = 16;
 const QColor kDetailColor = ui::Color::rgb(136, 136, 136);
 constexpr int kDetailFontSize = 14;
 constexpr qreal kDetailTrailing = 10;
 constexpr qreal kRowHeight = 50;
-constexpr qint64 kBytesPerKB = 1024;
-constexpr qint64 kBytesPerMB = 1024 * 1024;
 
 const QString kIntelPath = QStringLiteral("base/intel-api/info");
 
 ServiceCenterController::Dialer &dialer() {
     static ServiceCenterController::Dialer d;
     return d;
-}
-
-// Only the characters a dialler takes: digits, "*", "#" and a leading "+".
-QString dialString(const QString &number) {
-    static const QRegularExpression kNotDial(QStringLiteral("[^0-9*#]"));
-    const QString trimmed = number.trimmed();
-    QString digits = trimmed;
-    digits.remove(kNotDial);
-    return trimmed.startsWith(u'+') && !digits.isEmpty() ? u'+' + digits : digits;
 }
 
 } // namespace
@@ -110,17 +101,15 @@ void ServiceCenterController::setupItemStyle(QZTableCellItem &item) const {
     item.cfgSeparator.color = kSeparatorColor;
     item.cfgSeparator.height = kSeparatorHeight;
     item.cfgTitle.color = kTitleColor;
-    item.cfgTitle.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), kTitleFontSize);
+    item.cfgTitle.font = Theme::regular(kTitleFontSize);
     item.cfgDetail.color = kDetailColor;
-    item.cfgDetail.font = ui::Font::named(QStringLiteral("PingFangSC-Regular"), kDetailFontSize);
+    item.cfgDetail.font = Theme::regular(kDetailFontSize);
     item.cfgDetail.trailing = kDetailTrailing;
     item.cellHeight = kRowHeight;
 }
 
 QString ServiceCenterController::cacheSizeText(qint64 bytes) {
-    if (bytes <= kBytesPerMB)
-        return QString::asprintf("%.2f KB", double(bytes) / kBytesPerKB);
-    return QString::asprintf("%.2f MB", double(bytes) / kBytesPerMB);
+    return ByteSize::text(bytes);
 }
 
 QString ServiceCenterController::getCacheSize() {
@@ -138,7 +127,7 @@ void ServiceCenterController::showPhoneSheet() {
         new ui::AlertController(QString(), QString(), ui::AlertController::Style::ActionSheet);
     sheet->addAction({LocalizedText(QStringLiteral("关闭")), ui::AlertAction::Style::Cancel, {}});
     const QString number = m_str;
-    const bool hasNumber = !dialString(number).isEmpty();
+    const bool hasNumber = !PhoneCall::dialString(number).isEmpty();
     if (hasNumber) {
         QPointer<ServiceCenterController> guard(this);
         sheet->addAction({number, ui::AlertAction::Style::Destructive, [guard, number] {
@@ -147,8 +136,7 @@ void ServiceCenterController::showPhoneSheet() {
                               if (dialer())
                                   dialer()(number, guard->view());
                               else
-                                  ExternalUrlOpener::open(
-                                      QUrl(QStringLiteral("tel:") + dialString(number)));
+                                  ExternalUrlOpener::open(PhoneCall::telUrl(number));
                           }});
     }
     sheet->view();

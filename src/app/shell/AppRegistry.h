@@ -30,7 +30,8 @@ struct AppRegistry {
     std::function<ui::ViewController *(const QString &html, const QString &title)> htmlPage;
     // The article detail of an item (only `id` and `seat_id` are read).
     std::function<ui::ViewController *(const InformListDM &item)> articleDetail;
-    // The card detail of a card (only `id` is read) in a mode (10 browsing).
+    // The card detail of a card (only `id` is read) in a mode.
+    static constexpr qint64 kCardBrowsingMode = 10;
     std::function<ui::ViewController *(const InformExpendDM &card, qint64 expendType)> cardDetail;
 
     static AppRegistry &shared();

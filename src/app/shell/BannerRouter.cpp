@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr qint64 kCardBrowsingMode = 10;
-
 // Only web addresses go to the web page screen: a banner's address comes from the server, and
 // a file or script address must not be loaded in the app's web view.
 bool isWebAddress(const QString &address) {
@@ -44,7 +42,7 @@ ui::ViewController *BannerRouter::targetFor(const BannerAdDM &banner) {
             return nullptr;
         InformExpendDM card;
         card.id = banner.param;
-        return registry.cardDetail(card, kCardBrowsingMode);
+        return registry.cardDetail(card, AppRegistry::kCardBrowsingMode);
     }
     case BannerAdDM::kShowHtml:
         return registry.htmlPage ? registry.htmlPage(banner.content, banner.name) : nullptr;

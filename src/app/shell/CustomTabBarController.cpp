@@ -4,6 +4,7 @@
 #include "app/shell/CustomNavigationController.h"
 #include "app/shell/LocalizedText.h"
 #include "kit/ui/ApplicationExtension.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TabBar.h"
@@ -16,7 +17,7 @@ namespace {
 const QColor kBarTint(249, 249, 249);
 const QColor kBarShadow(234, 234, 234);
 const QColor kTitleNormal(170, 170, 170);
-const QColor kTitleSelected(77, 184, 158);
+const QColor kTitleSelected = Theme::accent();
 constexpr qreal kTitleFontSize = 8;
 const QMarginsF kCardImageInsets(0, -5, 0, 5); // left, top, right, bottom: raised 5 points
 } // namespace
@@ -65,7 +66,7 @@ void CustomTabBarController::addChlildViewContoller(ui::ViewController *vc,
                                                     const QString &tarBarImage,
                                                     const QString &selectImage) {
     ui::TabBarItem *item = vc->tabBarItem();
-    const QFont font = ui::Font::named(QStringLiteral("PingFangSC-Medium"), kTitleFontSize);
+    const QFont font = Theme::medium(kTitleFontSize);
     item->setTitleTextAttributes(font, kTitleNormal, ui::TabBarItem::Normal);
     item->setTitleTextAttributes(font, kTitleSelected, ui::TabBarItem::Selected);
     if (controllerTitle.isEmpty())

@@ -8,6 +8,7 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -28,8 +29,9 @@ constexpr qreal kLineGap = 15;
 constexpr qreal kButtonWidth = 180;
 constexpr qreal kButtonHeight = 60;
 constexpr qreal kButtonBottom = 30;
+constexpr qreal kButtonFontSize = 14;
 const QColor kButtonTitleColor = ui::Color::rgb(75, 73, 73);
-const QColor kClaimedColor = ui::Color::rgb(242, 242, 242);
+const QColor kClaimedColor = Theme::paleGrey();
 const QString kClaimPath = QStringLiteral("information/expense-api/add-collect");
 } // namespace
 
@@ -58,7 +60,8 @@ ui::ImageView *CardCell::iconImg() {
 
 ui::Label *CardCell::nameLabel() {
     if (!m_nameLabel) {
-        m_nameLabel = CardWhiteLabel::make(QStringLiteral("PingFangSC-Semibold"), 16, 1, this);
+        m_nameLabel =
+            CardWhiteLabel::make(Theme::kSemiboldName, CardWhiteLabel::kNameSize, 1, this);
         m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     }
     return m_nameLabel;
@@ -66,7 +69,7 @@ ui::Label *CardCell::nameLabel() {
 
 ui::Label *CardCell::endLabel() {
     if (!m_endLabel) {
-        m_endLabel = CardWhiteLabel::make(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
+        m_endLabel = CardWhiteLabel::make(Theme::kRegularName, CardWhiteLabel::kTextSize, 0, this);
         m_endLabel->setObjectName(QStringLiteral("endLabel"));
     }
     return m_endLabel;
@@ -74,7 +77,8 @@ ui::Label *CardCell::endLabel() {
 
 ui::Label *CardCell::phoneLabel() {
     if (!m_phoneLabel) {
-        m_phoneLabel = CardWhiteLabel::make(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
+        m_phoneLabel =
+            CardWhiteLabel::make(Theme::kRegularName, CardWhiteLabel::kTextSize, 0, this);
         m_phoneLabel->setObjectName(QStringLiteral("phoneLabel"));
     }
     return m_phoneLabel;
@@ -82,7 +86,8 @@ ui::Label *CardCell::phoneLabel() {
 
 ui::Label *CardCell::addressLabel() {
     if (!m_addressLabel) {
-        m_addressLabel = CardWhiteLabel::make(QStringLiteral("PingFangSC-Regular"), 12, 0, this);
+        m_addressLabel =
+            CardWhiteLabel::make(Theme::kRegularName, CardWhiteLabel::kTextSize, 0, this);
         m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
     }
     return m_addressLabel;
@@ -92,8 +97,7 @@ ui::Button *CardCell::cardBtn() {
     if (!m_cardBtn) {
         m_cardBtn = UIKitFactory::buttonWithTitle(
             LocalizedText(QStringLiteral("点击领券")), kButtonTitleColor,
-            ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14), this,
-            [this] { actionCard(); }, this);
+            Theme::regular(kButtonFontSize), this, [this] { actionCard(); }, this);
         m_cardBtn->setObjectName(QStringLiteral("cardBtn"));
         m_cardBtn->setBackgroundColor(Qt::white);
         m_cardBtn->setCornerRadius(kButtonHeight / 2);

@@ -3,7 +3,7 @@
 #include "app/content/InformExpendParam.h"
 #include "card/CardDetailController.h"
 #include "card/paging/CardCell.h"
-#include "home/HomeBannerFolwLayout.h"
+#include "kit/widgets/HomeBannerFolwLayout.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/util/ArrayGuard.h"

@@ -6,6 +6,7 @@
 #include "exhibition/map/MapCustomAnnotation.h"
 #include "exhibition/map/MapCustomAnnotationView.h"
 #include "exhibition/map/MapPOIDetailView.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/services/LocationServices.h"
 #include "platform/services/MapService.h"
@@ -41,9 +42,9 @@ constexpr int kIconLeft = 15;
 constexpr int kFieldGap = 15;
 constexpr qreal kFieldFontSize = 12;
 constexpr int kDetailHeight = 103;
-const QColor kStripColor = ui::Color::rgb(77, 184, 158, 0.95);
+const QColor kStripColor = Theme::accent(0.95);
 const QColor kSliderColor = ui::Color::white(1, 0.8);
-const QColor kFieldColor = ui::Color::rgb(51, 51, 51);
+const QColor kFieldColor = Theme::text();
 const QString kItemIdentifier = QStringLiteral("itemIdentifier");
 const QString kPinIdentifier = QStringLiteral("pointReuseIndetifier");
 
@@ -115,7 +116,7 @@ void MapCircumPointVC::createUI() {
     m_categoryBar->setSliderOffset(kSliderOffset);
     m_categoryBar->setSliderColor(kSliderColor);
     m_categoryBar->setItemSpacing(kItemSpacing);
-    const QFont itemFont = ui::Font::named(QStringLiteral("PingFangSC-Medium"), kItemFontSize);
+    const QFont itemFont = Theme::medium(kItemFontSize);
     m_categoryBar->setNormalFont(itemFont);
     m_categoryBar->setSelectedFont(itemFont);
     m_categoryBar->setItemFactory([this, itemFont](int index) {
@@ -183,8 +184,8 @@ void MapCircumPointVC::createUI() {
         make.size().equalTo(QSizeF(icon->intrinsicContentSize()));
     });
     m_searchField = UIKitFactory::textFieldWithColor(
-        kFieldColor, ui::Font::named(QStringLiteral("PingFangSC-Medium"), kFieldFontSize),
-        LocalizedText(QStringLiteral("请输入搜索内容")), m_btnSearch);
+        kFieldColor, Theme::medium(kFieldFontSize), LocalizedText(QStringLiteral("请输入搜索内容")),
+        m_btnSearch);
     m_searchField->setObjectName(QStringLiteral("searchField"));
     m_searchField->setReturnKeyType(ui::TextField::ReturnKey::Search);
     m_btnSearch->addSubview(m_searchField);

@@ -2,6 +2,7 @@
 
 #include "app/session/AccountManager.h"
 #include "kit/ui/ButtonImageTitleSpace.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/services/LocationServices.h"
 #include "platform/ui/AnchorLayout.h"
@@ -22,9 +23,12 @@ constexpr int kTitleTop = 20;
 constexpr int kTextRight = 10;
 constexpr int kDetailTop = 10;
 constexpr qreal kNaviSpace = 7;
-const QColor kTitleColor = ui::Color::rgb(27, 37, 45);
+constexpr qreal kNaviFontSize = 12;
+constexpr qreal kTitleFontSize = 18;
+constexpr qreal kDetailFontSize = 14;
+const QColor kTitleColor = Theme::darkTitle();
 const QColor kDetailColor = ui::Color::rgb(119, 119, 119);
-const QColor kNaviColor = ui::Color::rgb(77, 184, 158);
+const QColor kNaviColor = Theme::accent();
 
 } // namespace
 
@@ -39,8 +43,8 @@ MapPOIDetailView::~MapPOIDetailView() = default;
 
 void MapPOIDetailView::createUI() {
     m_btnNavi = UIKitFactory::buttonWithTitle(
-        QStringLiteral("导航"), Qt::white, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 12),
-        this, [this] { actionStartNav(); }, this);
+        QStringLiteral("导航"), Qt::white, Theme::medium(kNaviFontSize), this,
+        [this] { actionStartNav(); }, this);
     m_btnNavi->setObjectName(QStringLiteral("btnNavi"));
     m_btnNavi->setImage(ui::Image::named(QStringLiteral("map_nav_arrow")));
     m_btnNavi->setBackgroundColor(kNaviColor);
@@ -48,11 +52,11 @@ void MapPOIDetailView::createUI() {
     m_btnNavi->setClipsToBounds(true);
     addSubview(m_btnNavi);
 
-    m_labTitle = UIKitFactory::labelWithText(
-        QString(), kTitleColor, ui::Font::named(QStringLiteral("PingFangSC-Medium"), 18), this);
+    m_labTitle =
+        UIKitFactory::labelWithText(QString(), kTitleColor, Theme::medium(kTitleFontSize), this);
     m_labTitle->setObjectName(QStringLiteral("labTitle"));
-    m_labDetail = UIKitFactory::labelWithText(
-        QString(), kDetailColor, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14), this);
+    m_labDetail =
+        UIKitFactory::labelWithText(QString(), kDetailColor, Theme::regular(kDetailFontSize), this);
     m_labDetail->setObjectName(QStringLiteral("labDetail"));
     addSubview(m_labTitle);
     addSubview(m_labDetail);

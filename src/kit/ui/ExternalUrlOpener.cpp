@@ -1,6 +1,6 @@
 #include "kit/ui/ExternalUrlOpener.h"
 
-#include <QDesktopServices>
+#include "platform/services/UrlOpener.h"
 
 namespace {
 ExternalUrlOpener::Opener &opener() {
@@ -12,7 +12,7 @@ ExternalUrlOpener::Opener &opener() {
 bool ExternalUrlOpener::open(const QUrl &url) {
     if (const Opener &o = opener())
         return o(url);
-    return QDesktopServices::openUrl(url);
+    return platform::UrlOpener::openUrl(url);
 }
 
 void ExternalUrlOpener::setOpener(Opener o) {

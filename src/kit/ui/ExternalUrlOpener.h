@@ -3,8 +3,8 @@
 #include <QUrl>
 #include <functional>
 
-// Opens an address outside the app. The default hands it to the desktop; the app or a test
-// may put another opener in its place (an empty one restores the default).
+// Opens an address outside the app through the platform's opener; a test may put another
+// opener in its place (an empty one restores the platform's).
 class ExternalUrlOpener {
 public:
     using Opener = std::function<bool(const QUrl &)>;

@@ -3,6 +3,7 @@
 #include "kit/ui/ImageExtension.h"
 #include "kit/ui/NavigationBackHandler.h"
 #include "kit/ui/QZNavigationBar.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -33,8 +34,7 @@ void QZNavigationController::setupNaviBar() {
 
 void QZNavigationController::setupNaviTheme() {
     ui::NavigationBar *bar = navigationBar();
-    bar->setTitleTextAttributes(ui::Font::named(QStringLiteral("PingFangSC-Medium"), kTitleSize),
-                                ui::Color::rgb(51, 51, 51));
+    bar->setTitleTextAttributes(Theme::medium(kTitleSize), Theme::text());
     bar->setTranslucent(false);
     bar->setBackgroundImage(ImageExtension::imageWithColor(Qt::white));
     bar->setShadowImage(QImage());

@@ -1,5 +1,6 @@
 #include "kit/widgets/QZNumberCountView.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/QZRegularExp.h"
 #include "platform/ui/AnchorLayout.h"
@@ -18,7 +19,7 @@ constexpr qreal kButtonWidthRatio = 0.28;
 constexpr qreal kFieldWidthRatio = 0.44;
 constexpr qreal kOverlap = 1;
 constexpr qreal kButtonRadius = 2;
-const QColor kButtonTitle = ui::Color::rgb(51, 51, 51);
+const QColor kButtonTitle = Theme::text();
 const QColor kButtonDisabledTitle = ui::Color::rgb(208, 208, 208);
 const QColor kBorderEnabled = ui::Color::rgb(174, 174, 174);
 const QColor kBorderDisabled = ui::Color::rgb(208, 208, 208);
@@ -56,9 +57,8 @@ void QZNumberCountView::initParam() {
 
 ui::Button *QZNumberCountView::makeStepButton(const QString &title, const QString &name,
                                               std::function<void()> action) {
-    ui::Button *button = UIKitFactory::buttonWithTitle(
-        title, kButtonTitle, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 18), this,
-        std::move(action), this);
+    ui::Button *button = UIKitFactory::buttonWithTitle(title, kButtonTitle, Theme::regular(18),
+                                                       this, std::move(action), this);
     button->setObjectName(name);
     button->setTitleColor(Qt::black, ui::Button::Highlighted);
     button->setTitleColor(kButtonDisabledTitle, ui::Button::Disabled);
@@ -83,8 +83,8 @@ ui::Button *QZNumberCountView::btnPlus() {
 
 ui::TextField *QZNumberCountView::tfNumber() {
     if (!m_tfNumber) {
-        m_tfNumber = UIKitFactory::textFieldWithColor(
-            kFieldText, ui::Font::named(QStringLiteral("PingFangSC-Regular"), 14), QString(), this);
+        m_tfNumber =
+            UIKitFactory::textFieldWithColor(kFieldText, Theme::regular(14), QString(), this);
         m_tfNumber->setObjectName(QStringLiteral("tfNumber"));
         m_tfNumber->setBackgroundColor(Qt::white);
         m_tfNumber->setClearButtonMode(ui::TextField::ClearButtonMode::Never);

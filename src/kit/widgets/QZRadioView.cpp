@@ -1,5 +1,6 @@
 #include "kit/widgets/QZRadioView.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "kit/widgets/ComRadioButtonDelegate.h"
 #include "platform/ui/AnchorLayout.h"
@@ -13,7 +14,7 @@
 namespace {
 constexpr qreal kSpacing = 20;
 constexpr qreal kWidthSlack = 5;
-const QColor kTitleColor = ui::Color::rgb(51, 51, 51);
+const QColor kTitleColor = Theme::text();
 } // namespace
 
 QZRadioView::QZRadioView(QWidget *parent)
@@ -34,7 +35,7 @@ QList<ui::RadioButton *> QZRadioView::buttons() const {
 
 ui::RadioButton *QZRadioView::createButtonWithTitle(const QString &title) {
     auto *button = new ui::RadioButton(this);
-    button->setTitleFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), 15));
+    button->setTitleFont(Theme::regular(15));
     button->setTitle(title);
     button->setTitleColor(kTitleColor);
     button->setContentHorizontalAlignment(Qt::AlignLeft);

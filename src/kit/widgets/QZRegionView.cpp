@@ -4,6 +4,7 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/RequestHUD.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ArrayGuard.h"
 #include "kit/widgets/QZRegionMulitResp.h"
@@ -33,7 +34,7 @@ constexpr int kComponents = 3;
 enum Column { kProvince, kCity, kDistrict };
 
 QFont regular16() {
-    return ui::Font::named(QStringLiteral("PingFangSC-Regular"), 16);
+    return Theme::regular(16);
 }
 } // namespace
 
@@ -110,9 +111,8 @@ void QZRegionView::createUI() {
         m.top().equalTo(m_container).offset(kButtonTop);
         m.size().equalTo(kButtonSize);
     });
-    ui::Label *title = UIKitFactory::labelWithText(
-        QStringLiteral("选择地区"), Qt::black,
-        ui::Font::named(QStringLiteral("PingFangSC-Medium"), 16), sheet);
+    ui::Label *title = UIKitFactory::labelWithText(QStringLiteral("选择地区"), Qt::black,
+                                                   Theme::medium(16), sheet);
     ui::AnchorLayout::make(title, [&](ui::ConstraintMaker &m) {
         m.centerX().equalTo(m_container);
         m.centerY().equalTo(btnConfirm());

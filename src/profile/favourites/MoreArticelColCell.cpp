@@ -2,6 +2,7 @@
 
 #include "app/components/CardRowLayout.h"
 #include "app/shell/LocalizedText.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -21,8 +22,8 @@ constexpr int kTagWidth = 68;
 constexpr int kTagHeight = 26;
 constexpr qreal kTagCorner = 2;
 constexpr qreal kTagFontSize = 12;
-const QColor kCardColor(242, 242, 242);
-const QColor kTagColor(77, 184, 158);
+const QColor kCardColor = Theme::paleGrey();
+const QColor kTagColor = Theme::accent();
 // Shown until the item is set.
 const QString kPlaceholderName = QStringLiteral("国际会展中心");
 
@@ -39,9 +40,8 @@ void MoreArticelColCell::createUI() {
     m_iconImg = makeIcon(QStringLiteral("占位"), content);
     m_nameLabel = makeName(0, content);
     m_nameLabel->setText(kPlaceholderName);
-    m_timeLabel = UIKitFactory::labelWithText(
-        LocalizedText(QStringLiteral("商务中心")), Qt::white,
-        ui::Font::named(QStringLiteral("PingFangSC-Semibold"), kTagFontSize), content);
+    m_timeLabel = UIKitFactory::labelWithText(LocalizedText(QStringLiteral("商务中心")), Qt::white,
+                                              Theme::semibold(kTagFontSize), content);
     m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
     m_timeLabel->setAlignment(Qt::AlignCenter);
     m_timeLabel->setBackgroundColor(kTagColor);

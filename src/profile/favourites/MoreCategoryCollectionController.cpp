@@ -1,8 +1,10 @@
 #include "profile/favourites/MoreCategoryCollectionController.h"
 
+#include "app/content/InformCategoryParam.h"
 #include "app/shell/LocalizedText.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
+#include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/NavigationItem.h"
@@ -12,8 +14,7 @@
 namespace {
 
 constexpr qreal kBarHeight = 62;
-const QColor kBackground(242, 242, 242);
-const QString kCategoryPath = QStringLiteral("information/information-category-api/index");
+const QColor kBackground = Theme::paleGrey();
 
 } // namespace
 
@@ -51,7 +52,7 @@ void MoreCategoryCollectionController::loadData() {
     m_isLoading = true;
     QPointer<MoreCategoryCollectionController> self(this);
     SessionRequest::postWithParam<InformCategoryResponse>(
-        categoryParam(), kCategoryPath,
+        categoryParam(), InformCategoryParam::kPath,
         [self](const std::optional<QZError> &error,
                const std::optional<InformCategoryResponse> &response) {
             if (!self)

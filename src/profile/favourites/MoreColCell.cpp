@@ -6,6 +6,7 @@
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/AlertExtension.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr qreal kIconCorner = 8;
 constexpr qreal kNameFontSize = 16;
-const QColor kNameColor(51, 51, 51);
+const QColor kNameColor = Theme::text();
 const QString kRemovePath = QStringLiteral("information/information-api/del-collect");
 
 // The table holding the row: where the removal's failure toast goes.
@@ -97,9 +98,8 @@ ui::ImageView *MoreColCell::makeIcon(const QString &placeholder, QWidget *parent
 }
 
 ui::Label *MoreColCell::makeName(int lines, QWidget *parent) {
-    ui::Label *name = UIKitFactory::labelWithText(
-        QString(), kNameColor, ui::Font::named(QStringLiteral("PingFangSC-Medium"), kNameFontSize),
-        parent);
+    ui::Label *name =
+        UIKitFactory::labelWithText(QString(), kNameColor, Theme::medium(kNameFontSize), parent);
     name->setObjectName(QStringLiteral("nameLabel"));
     name->setNumberOfLines(lines);
     return name;

@@ -4,6 +4,7 @@
 #include "app/components/RefreshList.h"
 #include "app/shell/TopScreenPush.h"
 #include "exhibition/ExhRegDetailsController.h"
+#include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QColor kListBackground(242, 242, 242);
+const QColor kListBackground = Theme::paleGrey();
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "profile/favourites/MoreExcColCell.h"
 
 #include "app/components/CardRowLayout.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -14,7 +15,7 @@ constexpr int kTextGap = 15;
 constexpr int kButtonInset = 10;
 constexpr qreal kTimeFontSize = 12;
 constexpr int kNameLines = 3;
-const QColor kTimeColor(153, 153, 153);
+const QColor kTimeColor = Theme::secondaryText();
 
 } // namespace
 
@@ -28,7 +29,7 @@ void MoreExcColCell::createUI() {
     m_bgView = makeCard(Qt::white, content);
     m_iconImg = makeIcon(QString(), content);
     m_nameLabel = makeName(kNameLines, content);
-    const QFont timeFont = ui::Font::named(QStringLiteral("PingFangSC-Medium"), kTimeFontSize);
+    const QFont timeFont = Theme::medium(kTimeFontSize);
     m_timeLabel = UIKitFactory::labelWithText(QString(), kTimeColor, timeFont, content);
     m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
     m_endLabel = UIKitFactory::labelWithText(QString(), kTimeColor, timeFont, content);

@@ -1,6 +1,7 @@
 #include "profile/favourites/MoreHailColCell.h"
 
 #include "app/components/CardRowLayout.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -16,7 +17,7 @@ constexpr int kNameRight = 30;    // from the row's right edge
 constexpr int kAddressRight = 75; // from the card's right edge
 constexpr int kButtonInset = 10;
 constexpr qreal kAddressFontSize = 12;
-const QColor kAddressColor(153, 153, 153);
+const QColor kAddressColor = Theme::secondaryText();
 
 } // namespace
 
@@ -31,9 +32,8 @@ void MoreHailColCell::createUI() {
     content->addSubview(m_bgView);
     m_iconImg = makeIcon(QString(), m_bgView);
     m_nameLabel = makeName(1, m_bgView);
-    m_addressLabel = UIKitFactory::labelWithText(
-        QString(), kAddressColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Medium"), kAddressFontSize), m_bgView);
+    m_addressLabel = UIKitFactory::labelWithText(QString(), kAddressColor,
+                                                 Theme::medium(kAddressFontSize), m_bgView);
     m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
     m_addressLabel->setNumberOfLines(0);
     for (QWidget *v : std::initializer_list<QWidget *>{m_iconImg, m_nameLabel, m_addressLabel})

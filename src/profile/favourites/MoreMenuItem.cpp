@@ -1,5 +1,6 @@
 #include "profile/favourites/MoreMenuItem.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
@@ -14,9 +15,9 @@ constexpr qreal kSliderHeight = 4;
 constexpr qreal kSliderWidth = 22;
 constexpr qreal kSliderOffset = -10;
 constexpr qreal kItemSpacing = 30;
-const QColor kTitleColor(79, 79, 79);
-const QColor kSelectedTitleColor(27, 37, 45);
-const QColor kSliderColor(255, 192, 66);
+const QColor kTitleColor = Theme::tabTitle();
+const QColor kSelectedTitleColor = Theme::darkTitle();
+const QColor kSliderColor = Theme::slider();
 
 } // namespace
 
@@ -29,7 +30,7 @@ ui::Button *MoreMenuItem::item(ui::PagedMenuController *menu, const QStringList 
     button->setTitle(QString(), ui::Button::Selected);
     button->setTitleColor(kTitleColor);
     button->setTitleColor(kSelectedTitleColor, ui::Button::Selected);
-    const QFont plain = ui::Font::named(QStringLiteral("PingFangSC-Regular"), kItemFontSize);
+    const QFont plain = Theme::regular(kItemFontSize);
     button->setTitleFont(plain);
     button->setTitleEdgeInsets(QMarginsF(0, kTitleTopInset, 0, 0));
     const QString *title = ArrayGuard::objectAtIndex(titles, index);
@@ -39,12 +40,8 @@ ui::Button *MoreMenuItem::item(ui::PagedMenuController *menu, const QStringList 
         button->setTitle(*title, ui::Button::Selected);
     }
     // A reused item drops the fonts of the title it had.
-    button->setTitleFont(
-        titled ? ui::Font::named(QStringLiteral("PingFangSC-Regular"), kTitleFontSize) : plain,
-        ui::Button::Normal);
-    button->setTitleFont(
-        titled ? ui::Font::named(QStringLiteral("PingFangSC-Medium"), kTitleFontSize) : plain,
-        ui::Button::Selected);
+    button->setTitleFont(titled ? Theme::regular(kTitleFontSize) : plain, ui::Button::Normal);
+    button->setTitleFont(titled ? Theme::medium(kTitleFontSize) : plain, ui::Button::Selected);
     return button;
 }
 
@@ -61,6 +58,6 @@ void MoreMenuItem::configure(ui::PagedMenuController *menu, const QColor &barCol
     bar->setSliderOffset(kSliderOffset);
     bar->setItemSpacing(kItemSpacing);
     // The bar measures text-width items with its own fonts: the titles' fonts.
-    bar->setNormalFont(ui::Font::named(QStringLiteral("PingFangSC-Regular"), kTitleFontSize));
-    bar->setSelectedFont(ui::Font::named(QStringLiteral("PingFangSC-Medium"), kTitleFontSize));
+    bar->setNormalFont(Theme::regular(kTitleFontSize));
+    bar->setSelectedFont(Theme::medium(kTitleFontSize));
 }

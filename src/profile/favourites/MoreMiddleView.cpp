@@ -3,6 +3,7 @@
 #include "app/session/AccountManager.h"
 #include "app/shell/LocalizedText.h"
 #include "app/shell/TopScreenPush.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -41,9 +42,9 @@ void MoreMiddleView::createUI() {
     m_bgView = UIKitFactory::viewWithColor(Qt::white, this);
     m_bgView->setObjectName(QStringLiteral("bgView"));
     addSubview(m_bgView);
-    m_collectLabel = UIKitFactory::labelWithText(
-        LocalizedText(QStringLiteral("我的收藏")), kCaptionColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Semibold"), kCaptionFontSize), this);
+    m_collectLabel =
+        UIKitFactory::labelWithText(LocalizedText(QStringLiteral("我的收藏")), kCaptionColor,
+                                    Theme::semibold(kCaptionFontSize), this);
     m_collectLabel->setObjectName(QStringLiteral("collectLabel"));
     m_collectLabel->setNumberOfLines(0);
     m_collectLabel->setAlignment(Qt::AlignCenter);
@@ -88,8 +89,7 @@ void MoreMiddleView::createUI() {
 
 ui::Button *MoreMiddleView::title(const QString &title, const QString &image) {
     ui::Button *button = UIKitFactory::buttonWithTitle(
-        title, kButtonColor, ui::Font::named(QStringLiteral("PingFangSC-Regular"), kButtonFontSize),
-        nullptr, {}, this);
+        title, kButtonColor, Theme::regular(kButtonFontSize), nullptr, {}, this);
     // The action is told which button was tapped.
     connect(button, &ui::Button::clicked, this, [this, button] { actionBtn(button); });
     button->setImage(ui::Image::named(image));

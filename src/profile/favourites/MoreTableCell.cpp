@@ -1,5 +1,6 @@
 #include "profile/favourites/MoreTableCell.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Font.h"
@@ -13,8 +14,8 @@ constexpr int kArrowRight = 15;
 constexpr int kTitleLeft = 64;
 constexpr int kLineHeight = 1;
 constexpr qreal kTitleFontSize = 15;
-const QColor kTitleColor(51, 51, 51);
-const QColor kLineColor(242, 242, 242);
+const QColor kTitleColor = Theme::text();
+const QColor kLineColor = Theme::paleGrey();
 
 } // namespace
 
@@ -29,9 +30,8 @@ void MoreTableCell::creatUI() {
     m_imgvIcon->setObjectName(QStringLiteral("imgvIcon"));
     m_imgvArrow = UIKitFactory::imageViewWithNamed(QStringLiteral("com_arrow_gray"), content);
     m_imgvArrow->setObjectName(QStringLiteral("imgvArrow"));
-    m_labTitle = UIKitFactory::labelWithText(
-        QString(), kTitleColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Medium"), kTitleFontSize), content);
+    m_labTitle =
+        UIKitFactory::labelWithText(QString(), kTitleColor, Theme::medium(kTitleFontSize), content);
     m_labTitle->setObjectName(QStringLiteral("labTitle"));
     m_vLine = UIKitFactory::viewWithColor(kLineColor, content);
     m_vLine->setObjectName(QStringLiteral("vLine"));

@@ -1,6 +1,7 @@
 #include "profile/favourites/MoreTranColCell.h"
 
 #include "app/shell/LocalizedText.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -32,9 +33,8 @@ void MoreTranColCell::createUI() {
     ui::View *content = contentView();
     m_iconImg = makeIcon(QStringLiteral("占位"), content);
     m_nameLabel = makeName(0, content);
-    m_timeLabel = UIKitFactory::labelWithText(
-        QString(), kPriceColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Semibold"), kPriceFontSize), content);
+    m_timeLabel = UIKitFactory::labelWithText(QString(), kPriceColor,
+                                              Theme::semibold(kPriceFontSize), content);
     m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
     m_cancelBtn = makeCancelButton(content);
     for (QWidget *v :

@@ -1,6 +1,7 @@
 #include "profile/favourites/MoreTranCollectionController.h"
 
 #include "app/shell/LocalizedText.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
 
@@ -37,7 +38,7 @@ void MoreTranCollectionController::viewDidLoad() {
     MoreColListPage::viewDidLoad();
     // Seen where the page stands as a screen of its own.
     navigationItem()->setTitle(LocalizedText(QStringLiteral("我的收藏")));
-    view()->setBackgroundColor(QColor(242, 242, 242));
+    view()->setBackgroundColor(Theme::paleGrey());
 }
 
 QColor MoreTranCollectionController::rowBackground() const {

@@ -1,5 +1,6 @@
 #include "profile/messages/MessageDetailVC.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Font.h"
@@ -16,7 +17,7 @@ constexpr int kRight = 20;
 constexpr int kBottom = 20;
 constexpr qreal kFontSize = 15;
 const QColor kBackground(244, 244, 244);
-const QColor kTextColor(51, 51, 51);
+const QColor kTextColor = Theme::text();
 
 // Lays the text out at the scroll view's width; the content ends below it.
 class MessageScrollView : public ui::ScrollView {
@@ -68,9 +69,8 @@ void MessageDetailVC::createUI() {
     root->addSubview(m_vScroll);
     ui::AnchorLayout::make(m_vScroll,
                            [root](ui::ConstraintMaker &make) { make.edges().equalTo(root); });
-    m_labContent = UIKitFactory::labelWithText(
-        m_dmMessage.remark, kTextColor,
-        ui::Font::named(QStringLiteral("PingFangSC-Regular"), kFontSize), nullptr);
+    m_labContent = UIKitFactory::labelWithText(m_dmMessage.remark, kTextColor,
+                                               Theme::regular(kFontSize), nullptr);
     m_labContent->setObjectName(QStringLiteral("labContent"));
     m_labContent->setNumberOfLines(0);
     scroll->setLabel(m_labContent);

@@ -1,5 +1,6 @@
 #include "profile/messages/MessageListCell.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Font.h"
@@ -29,7 +30,7 @@ const QColor kBadgeColor(197, 53, 57);
 const QColor kLineColor(244, 244, 244);
 
 QFont regular(qreal size) {
-    return ui::Font::named(QStringLiteral("PingFangSC-Regular"), size);
+    return Theme::regular(size);
 }
 
 qreal lineHeight(qreal size) {

@@ -1,4 +1,4 @@
-#include "home/HomeBannerFolwLayout.h"
+#include "kit/widgets/HomeBannerFolwLayout.h"
 
 #include "platform/ui/CollectionView.h"
 

@@ -1,6 +1,0 @@
-#include "home/HomeCellHooks.h"
-
-HomeCellHooks &HomeCellHooks::shared() {
-    static HomeCellHooks hooks;
-    return hooks;
-}
