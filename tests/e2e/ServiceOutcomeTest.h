@@ -10,6 +10,7 @@
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TextField.h"
 #include "support/AccountServiceTest.h"
+#include "support/TableRowInput.h"
 #include "support/UiAppScreenTest.h"
 
 #include <QLineEdit>
@@ -67,17 +68,8 @@ public:
         ASSERT_NE(item, nullptr);
         tap(item->customView());
     }
-    // Types into a text-field row of the first section as an input method would.
     static void typeIntoRow(QZTableView *table, int row, const QString &text) {
-        table->layoutIfNeeded();
-        auto *cell = qobject_cast<QZTableViewCell *>(table->cellForRow(ui::IndexPath{0, row}));
-        ASSERT_NE(cell, nullptr) << "row " << row;
-        QLineEdit *line = cell->textField()->lineEdit();
-        line->setFocus();
-        line->selectAll();
-        line->del();
-        if (!text.isEmpty())
-            line->insert(text);
+        testsupport::typeIntoTableRow(table, row, text);
     }
     static void fill(QWidget *root, const char *name, const QString &text) {
         auto *field = qobject_cast<ui::TextField *>(findByName(root, QString::fromLatin1(name)));

@@ -11,6 +11,7 @@
 #include "platform/ui/TextField.h"
 #include "profile/MoreViewController.h"
 #include "support/AccountServiceTest.h"
+#include "support/TableRowInput.h"
 #include "support/UiAppScreenTest.h"
 
 #include <QLineEdit>
@@ -69,17 +70,8 @@ protected:
         tap(cell);
         waitForAnimations();
     }
-    // Types into a text-field row as an input method would: any characters, each change an edit.
     static void typeIntoRow(QZTableView *table, int row, const QString &text) {
-        table->layoutIfNeeded();
-        auto *cell = qobject_cast<QZTableViewCell *>(table->cellForRow(ui::IndexPath{0, row}));
-        ASSERT_NE(cell, nullptr) << "row " << row;
-        QLineEdit *line = cell->textField()->lineEdit();
-        line->setFocus();
-        line->selectAll();
-        line->del();
-        if (!text.isEmpty())
-            line->insert(text);
+        testsupport::typeIntoTableRow(table, row, text);
     }
     static QString rowTitle(QZTableView *table, int row) {
         const auto section = table->data().value(0);
