@@ -1,8 +1,8 @@
 #include "channel/ChannelPagedListPage.h"
 
 #include "app/content/InformListParam.h"
+#include "app/shell/LocalizedLoadMoreFooter.h"
 #include "app/shell/LocalizedRefreshHeader.h"
-#include "channel/ChannelLoadMoreFooter.h"
 #include "channel/ChannelLog.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
@@ -78,7 +78,7 @@ void ChannelPagedListPage::setLoadMore(bool loadMore) {
         return;
     }
     QPointer<ChannelPagedListPage> self(this);
-    m_tableView->setLoadMoreFooter(ChannelLoadMoreFooter::make([self] {
+    m_tableView->setLoadMoreFooter(LocalizedLoadMoreFooter::make([self] {
         if (self)
             self->loadListData(false);
     }));

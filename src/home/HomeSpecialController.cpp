@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "app/content/InformCategoryParam.h"
 #include "app/content/InformListParam.h"
+#include "app/shell/LocalizedLoadMoreFooter.h"
 #include "app/shell/LocalizedRefreshHeader.h"
 #include "app/shell/LocalizedText.h"
 #include "app/shell/OutsidePage.h"
@@ -38,17 +39,6 @@ const QColor kButtonColor = Theme::accent();
 const QColor kListBackground = Theme::paleGrey();
 const QString kCellIdentifier = QStringLiteral("SpecialCell");
 const QString kListPath = QStringLiteral("information/information-api/index");
-
-ui::LoadMoreFooter *makeLoadMoreFooter(std::function<void()> action, QWidget *parent) {
-    auto *footer = new ui::LoadMoreFooter(std::move(action), parent);
-    footer->setTitle(LocalizedText(QStringLiteral("点击或上拉加载更多")),
-                     ui::LoadMoreFooter::State::Idle);
-    footer->setTitle(LocalizedText(QStringLiteral("正在加载更多的数据...")),
-                     ui::LoadMoreFooter::State::Refreshing);
-    footer->setTitle(LocalizedText(QStringLiteral("已经全部加载完毕")),
-                     ui::LoadMoreFooter::State::NoMoreData);
-    return footer;
-}
 
 } // namespace
 
@@ -222,7 +212,7 @@ void HomeSpecialController::setLoadMore(bool loadMore) {
         return;
     }
     QPointer<HomeSpecialController> self(this);
-    m_tableView->setLoadMoreFooter(makeLoadMoreFooter(
+    m_tableView->setLoadMoreFooter(LocalizedLoadMoreFooter::make(
         [self] {
             if (self)
                 self->loadListData(false);

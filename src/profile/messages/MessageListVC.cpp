@@ -1,5 +1,6 @@
 #include "profile/messages/MessageListVC.h"
 
+#include "app/shell/LocalizedLoadMoreFooter.h"
 #include "app/shell/LocalizedRefreshHeader.h"
 #include "app/shell/LocalizedText.h"
 #include "kit/net/ResponseToast.h"
@@ -27,15 +28,6 @@ const QColor kBackground(244, 244, 244);
 const QString kListPath = QStringLiteral("notice/notice-api/index");
 const QString kReadPath = QStringLiteral("notice/notice-api/set-read");
 const QString kCellIdentifier = QStringLiteral("MessageListCell");
-
-ui::LoadMoreFooter *makeLoadMoreFooter(std::function<void()> action) {
-    auto *footer = new ui::LoadMoreFooter(std::move(action));
-    using State = ui::LoadMoreFooter::State;
-    footer->setTitle(LocalizedText(QStringLiteral("点击或上拉加载更多")), State::Idle);
-    footer->setTitle(LocalizedText(QStringLiteral("正在加载更多的数据...")), State::Refreshing);
-    footer->setTitle(LocalizedText(QStringLiteral("已经全部加载完毕")), State::NoMoreData);
-    return footer;
-}
 
 } // namespace
 
@@ -121,7 +113,7 @@ void MessageListVC::setLoadMore(bool loadMore) {
         return;
     }
     QPointer<MessageListVC> self(this);
-    m_tableView->setLoadMoreFooter(makeLoadMoreFooter([self] {
+    m_tableView->setLoadMoreFooter(LocalizedLoadMoreFooter::make([self] {
         if (self)
             self->loadListData(false);
     }));

@@ -1,10 +1,10 @@
-#include "channel/ChannelLoadMoreFooter.h"
+#include "app/shell/LocalizedLoadMoreFooter.h"
 
 #include "app/shell/LocalizedText.h"
 #include "platform/ui/LoadMoreFooter.h"
 
-ui::LoadMoreFooter *ChannelLoadMoreFooter::make(std::function<void()> action) {
-    auto *footer = new ui::LoadMoreFooter(std::move(action));
+ui::LoadMoreFooter *LocalizedLoadMoreFooter::make(std::function<void()> action, QWidget *parent) {
+    auto *footer = new ui::LoadMoreFooter(std::move(action), parent);
     using State = ui::LoadMoreFooter::State;
     footer->setTitle(LocalizedText(QStringLiteral("点击或上拉加载更多")), State::Idle);
     footer->setTitle(LocalizedText(QStringLiteral("正在加载更多的数据...")), State::Refreshing);
