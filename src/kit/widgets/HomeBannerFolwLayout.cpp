@@ -1,5 +1,6 @@
 #include "kit/widgets/HomeBannerFolwLayout.h"
 
+#include "kit/widgets/PagedGridPosition.h"
 #include "platform/ui/CollectionView.h"
 
 HomeBannerFolwLayout::HomeBannerFolwLayout() {
@@ -56,21 +57,18 @@ void HomeBannerFolwLayout::prepareLayout() {
     if (count <= 0 || m_rowCount <= 0 || m_itemCountPerRow <= 0)
         return;
     const QSizeF size = itemSizeForFrame();
-    const qint64 n = m_itemCountPerRow;
-    const qint64 perPage = m_rowCount * n;
     m_attributesArrayM.reserve(count);
     for (int i = 0; i < count; ++i) {
-        const qint64 page = i / perPage;
-        const qint64 column = i % n;
-        const qint64 row = i / n - m_rowCount * page;
+        const PagedGridPosition position =
+            PagedGridPosition::ofItem(quint64(i), quint64(m_rowCount), quint64(m_itemCountPerRow));
         const ui::IndexPath ip = ui::IndexPath::forItem(i, 0);
         ui::LayoutAttributes attributes =
             ui::CollectionViewFlowLayout::layoutAttributesForItem(ip).value_or(
                 ui::LayoutAttributes{ip, {}});
-        attributes.frame = QRectF(m_edgeInsets.left() +
-                                      (size.width() + m_columnSpacing) * qreal(column + n * page),
-                                  m_edgeInsets.top() + (size.height() + m_rowSpacing) * qreal(row),
-                                  size.width(), size.height());
+        attributes.frame =
+            QRectF(m_edgeInsets.left() + (size.width() + m_columnSpacing) * qreal(position.column),
+                   m_edgeInsets.top() + (size.height() + m_rowSpacing) * qreal(position.row),
+                   size.width(), size.height());
         m_attributesArrayM.append(attributes);
     }
 }

@@ -6,8 +6,9 @@
 #include <memory>
 
 // A horizontally paged grid: rowCount rows of itemCountPerRow items on each page, the pages side
-// by side. Item sizes follow from the collection view's frame; the right inset only widens the
-// content, it takes no part in the item width.
+// by side. Item sizes and frames follow from the collection view's frame, the spacings and the
+// insets (VyrCollectionViewHorizontalLayout instead moves the flow layout's own frames); the right
+// inset only widens the content, it takes no part in the item width.
 class HomeBannerFolwLayout : public ui::CollectionViewFlowLayout {
 public:
     HomeBannerFolwLayout();

@@ -1,5 +1,6 @@
 #include "kit/widgets/VyrCollectionViewHorizontalLayout.h"
 
+#include "kit/widgets/PagedGridPosition.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewDelegate.h"
 
@@ -7,14 +8,6 @@ namespace {
 
 constexpr quint64 kRowCount = 2;
 constexpr quint64 kItemCountPerRow = 4;
-
-quint64 divided(quint64 a, quint64 b) {
-    return b == 0 ? 0 : a / b;
-}
-
-quint64 remainder(quint64 a, quint64 b) {
-    return b == 0 ? 0 : a % b;
-}
 
 } // namespace
 
@@ -52,13 +45,12 @@ QSizeF VyrCollectionViewHorizontalLayout::collectionViewContentSize() const {
 
 void VyrCollectionViewHorizontalLayout::targetPositionWithItem(quint64 item, quint64 *resultX,
                                                                quint64 *resultY) const {
-    const quint64 r = m_rowCount;
-    const quint64 n = m_itemCountPerRow;
-    const quint64 page = divided(item, r * n);
+    const PagedGridPosition position =
+        PagedGridPosition::ofItem(item, m_rowCount, m_itemCountPerRow);
     if (resultX)
-        *resultX = remainder(item, n) + n * page;
+        *resultX = position.column;
     if (resultY)
-        *resultY = divided(item, n) - r * page;
+        *resultY = position.row;
 }
 
 quint64 VyrCollectionViewHorizontalLayout::originItemAtX(quint64 x, quint64 y) const {

@@ -8,7 +8,8 @@
 // A horizontally paged grid whose pages are filled row by row (rowCount rows of
 // itemCountPerRow items), the pages following one another sideways. The collection view scrolls
 // horizontally with item sizes and spacings that give exactly the grid on its bounds; the
-// layout sets none of these. Only section 0 is rearranged.
+// layout sets none of these: unlike HomeBannerFolwLayout it computes no frame, each item takes
+// the flow layout's frame of the place it moves to. Only section 0 is rearranged.
 class VyrCollectionViewHorizontalLayout : public ui::CollectionViewFlowLayout {
 public:
     VyrCollectionViewHorizontalLayout();
