@@ -21,7 +21,6 @@ class WebDetailPage;
 class CardDetailController : public BaseViewController {
     Q_OBJECT
 public:
-    static constexpr qint64 kBrowsingMode = AppRegistry::kCardBrowsingMode;
     static constexpr qint64 kOwnCardMode = 0;
 
     explicit CardDetailController(QObject *parent = nullptr);
@@ -65,7 +64,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool isOwnCard() const { return m_expendType != kBrowsingMode; }
+    bool isOwnCard() const { return m_expendType != AppRegistry::kCardBrowsingMode; }
     void addOwnCardButtons();
     void placeCodeButton();
     void removeCard();

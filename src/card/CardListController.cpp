@@ -2,6 +2,7 @@
 
 #include "app/components/ListReload.h"
 #include "app/content/InformExpendParam.h"
+#include "app/shell/AppRegistry.h"
 #include "app/shell/LocalizedRefreshHeader.h"
 #include "card/CardDetailController.h"
 #include "card/CardListMainCell.h"
@@ -106,5 +107,5 @@ void CardListController::didSelectRow(ui::TableView *, const ui::IndexPath &ip) 
     const InformExpendDM *card = ArrayGuard::objectAtIndex(m_listData, ip.row);
     if (!card)
         return;
-    CardDetailController::open(*card, CardDetailController::kBrowsingMode);
+    CardDetailController::open(*card, AppRegistry::kCardBrowsingMode);
 }

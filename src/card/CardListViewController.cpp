@@ -1,6 +1,7 @@
 #include "card/CardListViewController.h"
 
 #include "app/content/InformExpendParam.h"
+#include "app/shell/AppRegistry.h"
 #include "card/CardDetailController.h"
 #include "card/CardListCell.h"
 #include "card/CardListController.h"
@@ -84,5 +85,5 @@ ui::CollectionViewCell *CardListViewController::cellForItem(ui::CollectionView *
 
 void CardListViewController::didSelectItem(ui::CollectionView *, const ui::IndexPath &ip) {
     if (const InformExpendDM *card = ArrayGuard::objectAtIndex(m_listData, ip.row))
-        CardDetailController::open(*card, CardDetailController::kBrowsingMode);
+        CardDetailController::open(*card, AppRegistry::kCardBrowsingMode);
 }

@@ -1,6 +1,7 @@
 #include "home/HomeCardController.h"
 
 #include "app/content/InformExpendParam.h"
+#include "app/shell/AppRegistry.h"
 #include "app/shell/LocalizedRefreshHeader.h"
 #include "app/shell/LocalizedText.h"
 #include "app/shell/TopScreenPush.h"
@@ -95,7 +96,7 @@ void HomeCardController::didSelectRow(ui::TableView *, const ui::IndexPath &ip) 
     if (!card)
         return;
     auto *detail = new CardDetailController;
-    detail->setExpendType(CardDetailController::kBrowsingMode);
+    detail->setExpendType(AppRegistry::kCardBrowsingMode);
     detail->setExpendDM(*card);
     TopScreenPush::push(detail);
 }
