@@ -7,12 +7,9 @@
 #include "account/LoginViewDelegate.h"
 #include "account/RegisterViewController.h"
 #include "account/SocialThirdController.h"
-#include "app/components/PhoneCall.h"
-#include "app/service/ServiceCenterController.h"
 #include "app/service/ServiceViewController.h"
 #include "app/session/AccountManager.h"
 #include "app/shell/AppRegistry.h"
-#include "app/shell/LocalizedText.h"
 #include "card/CardDetailController.h"
 #include "card/CardMainController.h"
 #include "exhibition/ExhRegDetailsController.h"
@@ -59,11 +56,6 @@ void composeApp() {
         page->loadHTMLString(html);
         return static_cast<ui::ViewController *>(page);
     };
-
-    // The dialler's buttons in the interface language.
-    PhoneCall::setTextLookup(&LocalizedText);
-    ServiceCenterController::setDialer(
-        [](const QString &number, QWidget *view) { PhoneCall::call(number, view); });
 
     registry.registerThird = &SocialThirdController::registerThird;
     registry.handleOpenURL = &SocialThirdController::handleOpenURL;

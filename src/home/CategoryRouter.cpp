@@ -9,8 +9,8 @@
 #include "channel/HomeTravelController.h"
 #include "home/HomeLog.h"
 #include "kit/net/QZNetworkConfig.h"
-#include "kit/ui/ExternalUrlOpener.h"
 #include "kit/web/QZWebViewVC.h"
+#include "platform/services/UrlOpener.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ ui::ViewController *CategoryRouter::screenFor(const InformCategoryDM &item) {
 void CategoryRouter::route(const InformCategoryDM &item) {
     if (ContentId::leadingInteger(item.type) == kTypeOutside) {
         if (const std::optional<QUrl> address = outsideUrl(item.url))
-            ExternalUrlOpener::open(*address);
+            platform::UrlOpener::openUrl(*address);
         else
             qCInfo(lcHome) << "category" << item.id << "has no outside web address";
         return;

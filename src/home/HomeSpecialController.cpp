@@ -15,11 +15,11 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/AlertExtension.h"
-#include "kit/ui/ExternalUrlOpener.h"
 #include "kit/ui/RequestHUD.h"
 #include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ArrayGuard.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
@@ -231,7 +231,7 @@ void HomeSpecialController::handleLoadCompleted() {
 void HomeSpecialController::actionSpecial() {
     const QString link = OutsidePage::address(build::kOfficialAppUrl);
     const QUrl url(link);
-    if (url.isValid() && !url.scheme().isEmpty() && ExternalUrlOpener::open(url))
+    if (url.isValid() && !url.scheme().isEmpty() && platform::UrlOpener::openUrl(url))
         return;
     qCInfo(lcHome) << "official app link not opened:" << link;
     AlertExtension::showWithTitle(LocalizedText(QStringLiteral("URL error")),

@@ -6,13 +6,13 @@
 #include "app/shell/LocalizedText.h"
 #include "kit/ui/AlertExtension.h"
 #include "kit/ui/ApplicationExtension.h"
-#include "kit/ui/ExternalUrlOpener.h"
 #include "kit/ui/QZTableArrowItem.h"
 #include "kit/ui/QZTableLabelItem.h"
 #include "kit/ui/QZTableSwitchItem.h"
 #include "kit/ui/QZTableView.h"
 #include "kit/ui/Theme.h"
 #include "platform/services/PushClient.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -132,7 +132,7 @@ void MoreSettingVC::setupData() {
     setupItemStyle(*push);
     push->on = isAllowedNotification();
     // The permission is the system's to change; the rows show it again on return.
-    push->switchClick = [](bool) { ExternalUrlOpener::open(settingsUrl()); };
+    push->switchClick = [](bool) { platform::UrlOpener::openUrl(settingsUrl()); };
 
     auto feedback = itemArrow(LocalizedText(QStringLiteral("意见反馈")), QString());
     feedback->targetVC = [] { return new MoreFeedBackVC; };

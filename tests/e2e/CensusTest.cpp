@@ -4,7 +4,6 @@
 
 #include "app/shell/CustomTabBarController.h"
 #include "app/shell/LocalizedText.h"
-#include "kit/ui/ExternalUrlOpener.h"
 #include "platform/foundation/StringsTable.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/LocationServices.h"
@@ -304,7 +303,6 @@ protected:
         platform::LocationServices::setSourceFactory([](QObject *parent) {
             return new OneFixSource(parent, QGeoCoordinate(31.1912, 121.3262));
         });
-        ExternalUrlOpener::setOpener([](const QUrl &) { return true; });
         platform::UrlOpener::setTestOutcome(true);
         ui::PhotoPicker::setResponder([](int, const ui::PhotoPicker::Done &) {});
         AppScreenTest::SetUp();
@@ -321,7 +319,6 @@ protected:
         AppScreenTest::TearDown();
         ui::PhotoPicker::setResponder({});
         platform::UrlOpener::setTestOutcome(std::nullopt);
-        ExternalUrlOpener::setOpener({});
         platform::LocationServices::setSourceFactory({});
         ui::Animator::setDurationScale(1.0);
     }

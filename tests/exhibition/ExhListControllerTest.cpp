@@ -3,6 +3,7 @@
 #include "app/components/PhoneCall.h"
 #include "exhibition/ExhListCell.h"
 #include "exhibition/ExhListController.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -41,11 +42,8 @@ TEST_F(ExhListControllerTest, RowShowsTheVenueAndItsButtonCallsIt) {
     EXPECT_EQ(cell->phoneBtn()->size(), QSize(40, 40));
     EXPECT_FALSE(cell->phoneBtn()->currentImage().isNull());
 
-    QList<QUrl> opened;
-    ExternalUrlOpener::setOpener([&](const QUrl &url) {
-        opened << url;
-        return true;
-    });
+    platform::UrlOpener::clearRecords();
+    platform::UrlOpener::setTestOutcome(true);
     tap(cell->phoneBtn());
     waitForAnimations();
     ASSERT_TRUE(alert()) << "the dialler asks first";
@@ -53,7 +51,7 @@ TEST_F(ExhListControllerTest, RowShowsTheVenueAndItsButtonCallsIt) {
     EXPECT_EQ(nav->topViewController(), page) << "the button does not open the row";
     tap(alert()->buttonForAction(1));
     waitForAnimations();
-    EXPECT_EQ(opened, QList<QUrl>{PhoneCall::telUrl(venue.phone)});
+    EXPECT_EQ(platform::UrlOpener::requests(), QList<QUrl>{PhoneCall::telUrl(venue.phone)});
 }
 
 // A cell handed another venue dials that venue's number; one without a number asks nothing.

@@ -6,8 +6,8 @@
 #include "channel/HomeTravelController.h"
 #include "home/HomeBannerCell.h"
 #include "kit/net/QZNetworkConfig.h"
-#include "kit/ui/ExternalUrlOpener.h"
 #include "kit/web/QZWebViewVC.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
@@ -37,23 +37,22 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         QZNetworkConfig::sharedConfig().baseUrl = kBase;
-        ExternalUrlOpener::setOpener([this](const QUrl &url) {
-            opened << url;
-            return true;
-        });
+        platform::UrlOpener::clearRecords();
+        platform::UrlOpener::setTestOutcome(true);
         root = new ui::ViewController;
         navigation = new ui::NavigationController(root);
         window->setRootViewController(navigation);
         testsupport::waitForAnimations();
     }
     void TearDown() override {
-        ExternalUrlOpener::setOpener({});
+        platform::UrlOpener::setTestOutcome(std::nullopt);
+        platform::UrlOpener::clearRecords();
         QZNetworkConfig::sharedConfig() = QZNetworkConfig{};
         ScreenTest::TearDown();
     }
     ui::ViewController *top() const { return navigation->topViewController(); }
 
-    QList<QUrl> opened;
+    static QList<QUrl> opened() { return platform::UrlOpener::requests(); }
     ui::ViewController *root = nullptr;
     ui::NavigationController *navigation = nullptr;
 };
@@ -93,7 +92,7 @@ TEST_F(CategoryRouterTest, TypeAndShowTypePickTheScreen) {
         EXPECT_STREQ(top()->metaObject()->className(), c.screen);
         EXPECT_EQ(top()->title(), QString::fromUtf8(c.title));
     }
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(opened().isEmpty());
 }
 
 TEST_F(CategoryRouterTest, ChannelsAreHandedTheTappedCategory) {
@@ -178,14 +177,14 @@ TEST_F(CategoryRouterTest, OutsideAddressesOpenOnlyOverTheWeb) {
         {"ftp://example.com/a", false},
     };
     for (const Case &c : cases) {
-        opened.clear();
+        platform::UrlOpener::clearRecords();
         InformCategoryDM item = category(QStringLiteral("1"), 0);
         item.url = QString::fromLatin1(c.url);
         CategoryRouter::route(item);
         testsupport::waitForAnimations();
-        EXPECT_EQ(opened.size(), c.opens ? 1 : 0) << c.url;
-        if (c.opens && !opened.isEmpty())
-            EXPECT_EQ(opened.first(), QUrl(QString::fromLatin1(c.url)));
+        EXPECT_EQ(opened().size(), c.opens ? 1 : 0) << c.url;
+        if (c.opens && !opened().isEmpty())
+            EXPECT_EQ(opened().first(), QUrl(QString::fromLatin1(c.url)));
         EXPECT_EQ(top(), root) << c.url;
     }
 }

@@ -7,6 +7,7 @@
 #include "home/HomeSpecialController.h"
 #include "home/HomeSpecialDetailsController.h"
 #include "home/SpecialCell.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
@@ -204,14 +205,12 @@ TEST_F(HomeSpecialControllerTest, OfficialAppOpensOutsideOrShowsTheUrlError) {
     ASSERT_WAIT([&] { return !zone->vServeType()->isVisible(); });
     for (const bool opens : {true, false}) {
         SCOPED_TRACE(opens);
-        QList<QUrl> opened;
-        ExternalUrlOpener::setOpener([&](const QUrl &url) {
-            opened << url;
-            return opens;
-        });
+        platform::UrlOpener::clearRecords();
+        platform::UrlOpener::setTestOutcome(opens);
         tap(zone->specialBtn());
         waitForAnimations();
-        EXPECT_EQ(opened, QList<QUrl>{QUrl(OutsidePage::address(build::kOfficialAppUrl))});
+        EXPECT_EQ(platform::UrlOpener::requests(),
+                  QList<QUrl>{QUrl(OutsidePage::address(build::kOfficialAppUrl))});
         auto *alert = qobject_cast<ui::AlertController *>(window->topLevelViewController());
         ASSERT_EQ(alert != nullptr, !opens);
         if (alert) {

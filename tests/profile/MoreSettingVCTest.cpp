@@ -1,6 +1,6 @@
 #include "ProfileScreenTest.h"
+#include "platform/services/UrlOpener.h"
 
-#include "kit/ui/ExternalUrlOpener.h"
 #include "kit/ui/QZTableLabelItem.h"
 #include "kit/ui/QZTableSwitchItem.h"
 #include "platform/services/PushClient.h"
@@ -24,13 +24,12 @@ class MoreSettingVCTest : public ProfileScreenTest {
 protected:
     void SetUp() override {
         ProfileScreenTest::SetUp();
-        ExternalUrlOpener::setOpener([this](const QUrl &url) {
-            opened << url;
-            return true;
-        });
+        platform::UrlOpener::clearRecords();
+        platform::UrlOpener::setTestOutcome(true);
     }
     void TearDown() override {
-        ExternalUrlOpener::setOpener({});
+        platform::UrlOpener::setTestOutcome(std::nullopt);
+        platform::UrlOpener::clearRecords();
         platform::PushClient::shared().setPermission(
             platform::PushClient::Permission::NotDetermined);
         ProfileScreenTest::TearDown();
@@ -49,7 +48,7 @@ protected:
         file.write(QByteArray(bytes, 'x'));
     }
 
-    QList<QUrl> opened;
+    static QList<QUrl> opened() { return platform::UrlOpener::requests(); }
 };
 
 TEST_F(MoreSettingVCTest, TheRowsOpenTheirScreensTitledWithTheRowText) {
@@ -96,7 +95,7 @@ TEST_F(MoreSettingVCTest, TheSwitchOpensTheSystemSettingsAndShowsThePermissionOn
     pushOnProfileTab(new MoreSettingVC);
     EXPECT_FALSE(cell(screen, kSwitchRow)->rightSwitch()->isOn());
     tap(cell(screen, kSwitchRow)->rightSwitch());
-    EXPECT_EQ(opened, QList<QUrl>{MoreSettingVC::settingsUrl()});
+    EXPECT_EQ(opened(), QList<QUrl>{MoreSettingVC::settingsUrl()});
 
     push.setPermission(Permission::Granted); // allowed in the system settings
     Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);

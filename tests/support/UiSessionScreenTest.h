@@ -3,7 +3,7 @@
 #include "app/session/AccountManager.h"
 #include "app/shell/BaseViewController.h"
 #include "app/shell/CustomNavigationController.h"
-#include "kit/ui/ExternalUrlOpener.h"
+#include "platform/services/UrlOpener.h"
 #include "support/AccountServiceTest.h"
 #include "support/UiServiceScreenTest.h"
 
@@ -11,7 +11,7 @@ namespace testsupport {
 
 // The app's screens pushed onto its navigation stack over an app screen, with the sample service
 // and the account session; the account asks for the language of the test too. Outside addresses
-// go back to the system's opener after each test.
+// go back to the desktop's opener after each test, their records cleared.
 class SessionScreenTest : public ScreenStackTest<AccountServiceTest, CustomNavigationController> {
 protected:
     void SetUp() override {
@@ -20,7 +20,8 @@ protected:
     }
     void TearDown() override {
         ScreenStackTest::TearDown();
-        ExternalUrlOpener::setOpener({});
+        platform::UrlOpener::setTestOutcome(std::nullopt);
+        platform::UrlOpener::clearRecords();
     }
     CustomNavigationController *makeNavigation() override {
         return new CustomNavigationController(new BaseViewController);

@@ -1,17 +1,13 @@
 #include "app/components/PhoneCall.h"
 
+#include "app/shell/LocalizedText.h"
 #include "kit/ui/AlertExtension.h"
-#include "kit/ui/ExternalUrlOpener.h"
+#include "platform/services/UrlOpener.h"
 
 namespace {
 
 // Buttons in order: cancel, call.
 constexpr int kCallButton = 1;
-
-PhoneCall::TextLookup &textLookup() {
-    static PhoneCall::TextLookup lookup = [](const QString &key) { return key; };
-    return lookup;
-}
 
 } // namespace
 
@@ -36,16 +32,12 @@ bool PhoneCall::call(const QString &number, QWidget *) {
     const QUrl url = telUrl(number);
     if (url.isEmpty())
         return false;
-    const TextLookup &text = textLookup();
-    AlertExtension::showWithStyle(AlertExtension::Style::Alert, dialString(number), QString(),
-                                  {text(QStringLiteral("取消")), text(QStringLiteral("呼叫"))},
-                                  {1, 0}, [url](int index, const QString &) {
-                                      if (index == kCallButton)
-                                          ExternalUrlOpener::open(url);
-                                  });
+    AlertExtension::showWithStyle(
+        AlertExtension::Style::Alert, dialString(number), QString(),
+        {LocalizedText(QStringLiteral("取消")), LocalizedText(QStringLiteral("呼叫"))}, {1, 0},
+        [url](int index, const QString &) {
+            if (index == kCallButton)
+                platform::UrlOpener::openUrl(url);
+        });
     return true;
-}
-
-void PhoneCall::setTextLookup(TextLookup lookup) {
-    textLookup() = lookup ? std::move(lookup) : [](const QString &key) { return key; };
 }

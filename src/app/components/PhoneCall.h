@@ -2,23 +2,17 @@
 
 #include <QString>
 #include <QUrl>
-#include <functional>
 
 class QWidget;
 
 // Dials a number the way the phone's dialler does: an alert that shows the number asks first,
-// then "tel:<number>" goes to the kit's outside opener. Only the dial characters of the number are
-// kept (digits, "*", "#" and a leading "+"), and nothing is added to any view.
+// then "tel:<number>" goes to the platform's outside opener. Only the dial characters of the number
+// are kept (digits, "*", "#" and a leading "+"), and nothing is added to any view.
 class PhoneCall {
 public:
-    using TextLookup = std::function<QString(const QString &key)>;
-
     // `view` is the on-screen view the call is made from. False when the number holds no dial
     // character: then nothing is asked.
     static bool call(const QString &number, QWidget *view);
     static QString dialString(const QString &number);
     static QUrl telUrl(const QString &number);
-
-    // The texts of the alert's buttons; the default shows the keys.
-    static void setTextLookup(TextLookup lookup);
 };

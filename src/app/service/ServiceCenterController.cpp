@@ -6,7 +6,6 @@
 #include "app/shell/LocalizedText.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
-#include "kit/ui/ExternalUrlOpener.h"
 #include "kit/ui/QZTableArrowItem.h"
 #include "kit/ui/QZTableView.h"
 #include "kit/ui/Theme.h"
@@ -38,16 +37,7 @@ constexpr qreal kRowHeight = 50;
 
 const QString kIntelPath = QStringLiteral("base/intel-api/info");
 
-ServiceCenterController::Dialer &dialer() {
-    static ServiceCenterController::Dialer d;
-    return d;
-}
-
 } // namespace
-
-void ServiceCenterController::setDialer(Dialer d) {
-    dialer() = std::move(d);
-}
 
 void ServiceCenterController::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -131,12 +121,8 @@ void ServiceCenterController::showPhoneSheet() {
     if (hasNumber) {
         QPointer<ServiceCenterController> guard(this);
         sheet->addAction({number, ui::AlertAction::Style::Destructive, [guard, number] {
-                              if (!guard)
-                                  return;
-                              if (dialer())
-                                  dialer()(number, guard->view());
-                              else
-                                  ExternalUrlOpener::open(PhoneCall::telUrl(number));
+                              if (guard)
+                                  PhoneCall::call(number, guard->view());
                           }});
     }
     sheet->view();

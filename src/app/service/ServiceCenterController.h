@@ -3,7 +3,6 @@
 #include "app/shell/BaseViewController.h"
 
 #include <QPointer>
-#include <functional>
 #include <memory>
 
 class QZTableArrowItem;
@@ -15,11 +14,6 @@ class QZTableView;
 class ServiceCenterController : public BaseViewController {
     Q_OBJECT
 public:
-    // Dials a number from the view; the app sets the phone-call component here. By default the
-    // dial characters of the number go out as a "tel:" address through ExternalUrlOpener.
-    using Dialer = std::function<void(const QString &number, QWidget *view)>;
-    static void setDialer(Dialer dialer);
-
     using BaseViewController::BaseViewController;
 
     QZTableView *tableView() const { return m_tableView; }

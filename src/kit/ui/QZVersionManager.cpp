@@ -2,9 +2,9 @@
 
 #include "BuildSettings.h"
 #include "kit/ui/AlertExtension.h"
-#include "kit/ui/ExternalUrlOpener.h"
 #include "kit/ui/KitUiLog.h"
 #include "platform/model/RecordMapper.h"
+#include "platform/services/UrlOpener.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -116,6 +116,6 @@ void QZVersionManager::showUpdateAlert(const AppStoreInfoDM &info) {
                 qCWarning(lcKitUi) << "not a store page, not opened:" << url.toDisplayString();
                 return;
             }
-            ExternalUrlOpener::open(url);
+            platform::UrlOpener::openUrl(url);
         });
 }

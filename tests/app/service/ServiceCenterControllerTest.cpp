@@ -1,6 +1,6 @@
 #include "app/service/ServiceCenterController.h"
-#include "kit/ui/ExternalUrlOpener.h"
 #include "kit/ui/QZTableView.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TableViewCell.h"
@@ -17,9 +17,14 @@ const QString kHotline = QStringLiteral("021-5888 1234");
 
 class ServiceCenterControllerTest : public ServiceScreenTest {
 protected:
+    void SetUp() override {
+        ServiceScreenTest::SetUp();
+        platform::UrlOpener::clearRecords();
+        platform::UrlOpener::setTestOutcome(true);
+    }
     void TearDown() override {
-        ServiceCenterController::setDialer({});
-        ExternalUrlOpener::setOpener({});
+        platform::UrlOpener::setTestOutcome(std::nullopt);
+        platform::UrlOpener::clearRecords();
         ServiceScreenTest::TearDown();
     }
     ServiceCenterController *open() {
@@ -40,12 +45,18 @@ protected:
             titles.append(a.title);
         return titles;
     }
+    // The phone-call component asks with the dial string before the number goes out.
+    void agreeToCall(const QString &dial) {
+        auto *ask = qobject_cast<ui::AlertController *>(window->topLevelViewController());
+        ASSERT_NE(ask, nullptr);
+        EXPECT_EQ(ask->title(), dial);
+        EXPECT_TRUE(platform::UrlOpener::requests().isEmpty()) << "nothing dialled before a yes";
+        tap(ask->buttonForAction(1));
+        waitForAnimations();
+    }
 };
 
 TEST_F(ServiceCenterControllerTest, AsksTheHotlineOnceAndDialsItFromTheSheet) {
-    QStringList dialled;
-    ServiceCenterController::setDialer(
-        [&](const QString &number, QWidget *) { dialled.append(number); });
     ServiceCenterController *screen = open();
     EXPECT_EQ(screen->title(), QStringLiteral("客服中心"));
     ASSERT_TRUE(waitUntil([&] { return !screen->str().isNull(); }));
@@ -79,16 +90,13 @@ TEST_F(ServiceCenterControllerTest, AsksTheHotlineOnceAndDialsItFromTheSheet) {
     renderToPng(window.get(), QStringLiteral("service-center-sheet-zh"));
     tap(sheet->buttonForAction(1));
     waitForAnimations();
-    EXPECT_EQ(dialled, QStringList({kHotline}));
+    agreeToCall(QStringLiteral("02158881234"));
+    EXPECT_EQ(platform::UrlOpener::requests(),
+              QList<QUrl>({QUrl(QStringLiteral("tel:02158881234"))}));
     EXPECT_EQ(screen->presentedViewController(), nullptr);
 }
 
-TEST_F(ServiceCenterControllerTest, WithoutTheAppsDialerTheNumberGoesOutAsATelAddress) {
-    QList<QUrl> opened;
-    ExternalUrlOpener::setOpener([&](const QUrl &url) {
-        opened.append(url);
-        return true;
-    });
+TEST_F(ServiceCenterControllerTest, TheHotlineGoesOutWithOnlyItsDialCharacters) {
     service.setOverride(kIntelPath, [](const sample::RecordedRequest &) {
         return std::optional<sample::Answer>(sample::Answer{
             200, R"({"errcode":0,"errmsg":"","data":{"Tovrel_intel_tel":"+86 400;call=1"}})"});
@@ -100,8 +108,8 @@ TEST_F(ServiceCenterControllerTest, WithoutTheAppsDialerTheNumberGoesOutAsATelAd
     ASSERT_NE(sheet, nullptr);
     tap(sheet->buttonForAction(1));
     waitForAnimations();
-    // Only the dial characters reach the address.
-    EXPECT_EQ(opened, QList<QUrl>({QUrl(QStringLiteral("tel:+864001"))}));
+    agreeToCall(QStringLiteral("+864001"));
+    EXPECT_EQ(platform::UrlOpener::requests(), QList<QUrl>({QUrl(QStringLiteral("tel:+864001"))}));
 }
 
 TEST_F(ServiceCenterControllerTest, AFailedReplyShowsItsMessageAndTheSheetOnlyCloses) {

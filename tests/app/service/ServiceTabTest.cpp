@@ -5,9 +5,9 @@
 #include "app/shell/AppRegistry.h"
 #include "app/shell/OutsidePage.h"
 #include "kit/ui/ApplicationExtension.h"
-#include "kit/ui/ExternalUrlOpener.h"
 #include "kit/ui/QZNavigationController.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableViewCell.h"
@@ -32,16 +32,15 @@ protected:
             opened << url;
             return new ui::ViewController;
         };
-        ExternalUrlOpener::setOpener([this](const QUrl &url) {
-            dialled << url;
-            return true;
-        });
+        platform::UrlOpener::clearRecords();
+        platform::UrlOpener::setTestOutcome(true);
         window = std::make_unique<ui::Window>();
     }
     void TearDown() override {
         window.reset();
         releasePending();
-        ExternalUrlOpener::setOpener({});
+        platform::UrlOpener::setTestOutcome(std::nullopt);
+        platform::UrlOpener::clearRecords();
         AppRegistry::shared() = saved;
         AccountServiceTest::TearDown();
     }
@@ -73,7 +72,7 @@ protected:
     ServiceViewController *tab = nullptr;
     QZNavigationController *nav = nullptr;
     QStringList opened;
-    QList<QUrl> dialled;
+    static QList<QUrl> dialled() { return platform::UrlOpener::requests(); }
 };
 
 } // namespace
@@ -168,7 +167,7 @@ TEST_F(ServiceTabTest, HotlineAsksThenDialsTheNumberOfThatMoment) {
     EXPECT_EQ(alert()->message(), "是否拨打客服电话？");
     tapAlert(1); // 取消
     EXPECT_EQ(alert(), nullptr);
-    EXPECT_TRUE(dialled.isEmpty());
+    EXPECT_TRUE(dialled().isEmpty());
 
     tap(row(2));
     waitForAnimations();
@@ -177,8 +176,8 @@ TEST_F(ServiceTabTest, HotlineAsksThenDialsTheNumberOfThatMoment) {
     ASSERT_NE(alert(), nullptr) << "the dialler asks with the number";
     EXPECT_EQ(alert()->title(), "02158881234");
     tapAlert(1); // call
-    ASSERT_EQ(dialled.size(), 1);
-    EXPECT_EQ(dialled.first().toString(), "tel:02158881234");
+    ASSERT_EQ(dialled().size(), 1);
+    EXPECT_EQ(dialled().first().toString(), "tel:02158881234");
 }
 
 TEST_F(ServiceTabTest, ScreenshotsInBothLanguages) {

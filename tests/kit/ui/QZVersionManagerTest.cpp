@@ -1,7 +1,7 @@
 #include "kit/ui/QZVersionManager.h"
 #include "BuildSettings.h"
-#include "kit/ui/ExternalUrlOpener.h"
 #include "kit/ui/QZNavigationController.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Window.h"
 #include "support/ServiceFixture.h"
@@ -28,10 +28,8 @@ protected:
     void SetUp() override {
         ServiceTest::SetUp();
         manager().setLookupUrl(baseUrl() + QStringLiteral("/lookup"));
-        ExternalUrlOpener::setOpener([this](const QUrl &url) {
-            opened.append(url);
-            return true;
-        });
+        platform::UrlOpener::clearRecords();
+        platform::UrlOpener::setTestOutcome(true);
         window = std::make_unique<ui::Window>();
         window->setRootViewController(new QZNavigationController(new ui::ViewController));
         window->makeKeyAndVisible();
@@ -39,7 +37,8 @@ protected:
     void TearDown() override {
         window.reset();
         releasePending();
-        ExternalUrlOpener::setOpener({});
+        platform::UrlOpener::setTestOutcome(std::nullopt);
+        platform::UrlOpener::clearRecords();
         manager().setLookupUrl(QString::fromUtf8(build::kAppStoreLookupUrl));
         ServiceTest::TearDown();
     }
@@ -69,7 +68,7 @@ protected:
     }
 
     std::unique_ptr<ui::Window> window;
-    QList<QUrl> opened;
+    static QList<QUrl> opened() { return platform::UrlOpener::requests(); }
 };
 
 TEST_F(QZVersionManagerTest, AnEmptyAppIdFailsAtOnceWithoutARequest) {
@@ -177,9 +176,9 @@ TEST_P(QZVersionManagerPageTest, UpgradeOpensOnlyAnHttpsStorePage) {
     tap(findByText(window.get(), QStringLiteral("升级")));
     ASSERT_TRUE(waitForAnimations());
     EXPECT_EQ(shownAlert(), nullptr) << "closed";
-    EXPECT_EQ(opened.size(), GetParam().opened ? 1 : 0);
+    EXPECT_EQ(opened().size(), GetParam().opened ? 1 : 0);
     if (GetParam().opened)
-        EXPECT_EQ(opened.first(), QUrl(QString::fromUtf8(GetParam().page)));
+        EXPECT_EQ(opened().first(), QUrl(QString::fromUtf8(GetParam().page)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,7 +197,7 @@ TEST_F(QZVersionManagerTest, CancelOpensNothing) {
     ASSERT_TRUE(waitForAnimations());
     tap(findByText(window.get(), QStringLiteral("取消")));
     ASSERT_TRUE(waitForAnimations());
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(opened().isEmpty());
 }
 
 TEST(QZVersionOrder, ComparesPartByPartAsNumbers) {
