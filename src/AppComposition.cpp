@@ -1,11 +1,6 @@
 #include "AppComposition.h"
 
-#include "account/BindPhoneViewController.h"
-#include "account/ForgetViewController.h"
-#include "account/LoginView.h"
 #include "account/LoginViewController.h"
-#include "account/LoginViewDelegate.h"
-#include "account/RegisterViewController.h"
 #include "account/SocialThirdController.h"
 #include "app/service/ServiceViewController.h"
 #include "app/session/AccountManager.h"
@@ -17,8 +12,6 @@
 #include "home/HomeViewController.h"
 #include "kit/web/QZWebViewVC.h"
 #include "profile/MoreViewController.h"
-
-#include <QPointer>
 
 void composeApp() {
     AppRegistry &registry = AppRegistry::shared();
@@ -59,17 +52,6 @@ void composeApp() {
 
     registry.registerThird = &SocialThirdController::registerThird;
     registry.handleOpenURL = &SocialThirdController::handleOpenURL;
-    LoginViewController::setBindPhoneScreen(
-        [](const WXUserInfo &info, std::function<void()> bindSuccess) {
-            auto *bind = new BindPhoneViewController;
-            bind->wxInfo = info;
-            bind->bindSuccess = [bindSuccess = std::move(bindSuccess)](const QString &,
-                                                                       const QString &) {
-                if (bindSuccess)
-                    bindSuccess();
-            };
-            return static_cast<ui::ViewController *>(bind);
-        });
 
     AccountManager::setLoginScreens(
         [](std::function<void()> loginSuccess) {
@@ -81,17 +63,4 @@ void composeApp() {
         [](const ui::ViewController *vc) {
             return vc && vc->metaObject() == &LoginViewController::staticMetaObject;
         });
-    // A completed registration hands its phone and password to the login form's delegate.
-    LoginView::setFlowScreens(
-        [](LoginView *form) {
-            auto *screen = new RegisterViewController;
-            QPointer<LoginView> login(form);
-            screen->blockRegister = [login](const QString &phone, const QString &,
-                                            const QString &password) {
-                if (login && login->delegate)
-                    login->delegate->onLoginEvent(phone, password);
-            };
-            return static_cast<ui::ViewController *>(screen);
-        },
-        [](LoginView *) { return static_cast<ui::ViewController *>(new ForgetViewController); });
 }

@@ -1,8 +1,10 @@
 #include "account/LoginView.h"
 
 #include "account/CaptchaImageView.h"
+#include "account/ForgetViewController.h"
 #include "account/LoginImgRequest.h"
 #include "account/LoginViewDelegate.h"
+#include "account/RegisterViewController.h"
 #include "app/shell/CustomNavigationController.h"
 #include "app/shell/LocalizedText.h"
 #include "kit/net/ResponseToast.h"
@@ -44,16 +46,6 @@ const QColor kLineColor = ui::Color::white(1.0, 0.3);
 
 const QString kCaptchaPath = QStringLiteral("base/code-api/get-code");
 
-LoginView::ScreenFactory &registerFactory() {
-    static LoginView::ScreenFactory factory;
-    return factory;
-}
-
-LoginView::ScreenFactory &forgetFactory() {
-    static LoginView::ScreenFactory factory;
-    return factory;
-}
-
 ui::TextField *formField(const QString &placeholder, QWidget *parent) {
     ui::TextField *field =
         UIKitFactory::textFieldWithColor(Qt::white, Theme::regular(16), placeholder, parent);
@@ -72,11 +64,6 @@ LoginView::LoginView(QWidget *parent)
     setObjectName(QStringLiteral("vLogin"));
     createUI();
     getData();
-}
-
-void LoginView::setFlowScreens(ScreenFactory registerScreen, ScreenFactory forgetScreen) {
-    registerFactory() = std::move(registerScreen);
-    forgetFactory() = std::move(forgetScreen);
 }
 
 void LoginView::createUI() {
@@ -258,19 +245,22 @@ void LoginView::actionReturn() {
         screen->dismissViewController(true);
 }
 
+// A completed registration hands its phone and password to the form's delegate.
 void LoginView::actionGoRegistered() {
-    if (registerFactory())
-        presentFlow(registerFactory()(this), LocalizedText(QStringLiteral("手机号注册")));
+    auto *screen = new RegisterViewController;
+    QPointer<LoginView> form(this);
+    screen->blockRegister = [form](const QString &phone, const QString &, const QString &password) {
+        if (form && form->delegate)
+            form->delegate->onLoginEvent(phone, password);
+    };
+    presentFlow(screen, LocalizedText(QStringLiteral("手机号注册")));
 }
 
 void LoginView::actionForget() {
-    if (forgetFactory())
-        presentFlow(forgetFactory()(this), LocalizedText(QStringLiteral("忘记密码(1/2)")));
+    presentFlow(new ForgetViewController, LocalizedText(QStringLiteral("忘记密码(1/2)")));
 }
 
 void LoginView::presentFlow(ui::ViewController *screen, const QString &title) {
-    if (!screen)
-        return;
     screen->setTitle(title);
     NavigationItemMargin::setLeftBarButtonItem(
         screen->navigationItem(),

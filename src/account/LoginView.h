@@ -4,7 +4,6 @@
 #include "platform/ui/View.h"
 
 #include <QPointer>
-#include <functional>
 
 class CaptchaImageView;
 class LoginViewDelegate;
@@ -36,11 +35,6 @@ public:
     void actionGoRegistered();
     void actionForget();
     void actionReturn();
-
-    // The registration and password-reset screens, each shown in its own navigation flow over
-    // the login screen; a link without its screen does nothing.
-    using ScreenFactory = std::function<ui::ViewController *(LoginView *form)>;
-    static void setFlowScreens(ScreenFactory registerScreen, ScreenFactory forgetScreen);
 
 protected:
     void layoutSubviews() override;

@@ -1,5 +1,6 @@
 #include "account/LoginViewController.h"
 
+#include "account/BindPhoneViewController.h"
 #include "account/LoginView.h"
 #include "account/SocialThirdController.h"
 #include "app/session/AccLoginQuickParam.h"
@@ -24,11 +25,6 @@ namespace {
 constexpr qint64 kNoAccountForWechat = 50001;
 const QString kLoginPath = QStringLiteral("usermember/user-api/login");
 
-LoginViewController::BindPhoneFactory &bindPhoneFactory() {
-    static LoginViewController::BindPhoneFactory factory;
-    return factory;
-}
-
 // Closes the keyboard: the focused field of the screen gives up its focus.
 void endEditing(QWidget *view) {
     QWidget *focused = QApplication::focusWidget();
@@ -37,10 +33,6 @@ void endEditing(QWidget *view) {
 }
 
 } // namespace
-
-void LoginViewController::setBindPhoneScreen(BindPhoneFactory factory) {
-    bindPhoneFactory() = std::move(factory);
-}
 
 ui::StatusBarStyle LoginViewController::preferredStatusBarStyle() const {
     return ui::StatusBarStyle::LightContent;
@@ -164,12 +156,15 @@ void LoginViewController::wechatLogin(const WXUserInfo &info) {
                     self->handleLoginSuccess();
                     return;
                 }
-                if (reply && reply->errcode == kNoAccountForWechat && bindPhoneFactory()) {
-                    ui::ViewController *bind = bindPhoneFactory()(info, [self, info] {
+                // A WeChat identity without an account binds a phone, then signs in again.
+                if (reply && reply->errcode == kNoAccountForWechat) {
+                    auto *bind = new BindPhoneViewController;
+                    bind->wxInfo = info;
+                    bind->bindSuccess = [self, info](const QString &, const QString &) {
                         if (self)
                             self->wechatLogin(info);
-                    });
-                    if (bind && !self->presentViewController(bind, true))
+                    };
+                    if (!self->presentViewController(bind, true))
                         bind->deleteLater();
                     return;
                 }

@@ -29,12 +29,6 @@ public:
     void wechatLogin(const WXUserInfo &info);
     void handleLoginSuccess();
 
-    // The phone binding shown when a WeChat identity has no account yet; made with the record
-    // and the completion to run once bound. Without one the service's message is shown.
-    using BindPhoneFactory =
-        std::function<ui::ViewController *(const WXUserInfo &, std::function<void()> bindSuccess)>;
-    static void setBindPhoneScreen(BindPhoneFactory factory);
-
 protected:
     void viewDidLoad() override;
 
