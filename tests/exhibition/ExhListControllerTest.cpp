@@ -3,12 +3,12 @@
 #include "app/components/PhoneCall.h"
 #include "exhibition/ExhListCell.h"
 #include "exhibition/ExhListController.h"
-#include "platform/services/UrlOpener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
+#include "support/UrlOpenerRecorder.h"
 
 using namespace testsupport;
 
@@ -42,8 +42,7 @@ TEST_F(ExhListControllerTest, RowShowsTheVenueAndItsButtonCallsIt) {
     EXPECT_EQ(cell->phoneBtn()->size(), QSize(40, 40));
     EXPECT_FALSE(cell->phoneBtn()->currentImage().isNull());
 
-    platform::UrlOpener::clearRecords();
-    platform::UrlOpener::setTestOutcome(true);
+    UrlOpenerRecorder opener;
     tap(cell->phoneBtn());
     waitForAnimations();
     ASSERT_TRUE(alert()) << "the dialler asks first";
@@ -51,7 +50,7 @@ TEST_F(ExhListControllerTest, RowShowsTheVenueAndItsButtonCallsIt) {
     EXPECT_EQ(nav->topViewController(), page) << "the button does not open the row";
     tap(alert()->buttonForAction(1));
     waitForAnimations();
-    EXPECT_EQ(platform::UrlOpener::requests(), QList<QUrl>{PhoneCall::telUrl(venue.phone)});
+    EXPECT_EQ(opener.requests(), QList<QUrl>{PhoneCall::telUrl(venue.phone)});
 }
 
 // A cell handed another venue dials that venue's number; one without a number asks nothing.

@@ -7,11 +7,11 @@
 #include "home/HomeBannerCell.h"
 #include "kit/net/QZNetworkConfig.h"
 #include "kit/web/QZWebViewVC.h"
-#include "platform/services/UrlOpener.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "support/UiTestSupport.h"
+#include "support/UrlOpenerRecorder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -37,22 +37,18 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         QZNetworkConfig::sharedConfig().baseUrl = kBase;
-        platform::UrlOpener::clearRecords();
-        platform::UrlOpener::setTestOutcome(true);
         root = new ui::ViewController;
         navigation = new ui::NavigationController(root);
         window->setRootViewController(navigation);
         testsupport::waitForAnimations();
     }
     void TearDown() override {
-        platform::UrlOpener::setTestOutcome(std::nullopt);
-        platform::UrlOpener::clearRecords();
         QZNetworkConfig::sharedConfig() = QZNetworkConfig{};
         ScreenTest::TearDown();
     }
     ui::ViewController *top() const { return navigation->topViewController(); }
 
-    static QList<QUrl> opened() { return platform::UrlOpener::requests(); }
+    testsupport::UrlOpenerRecorder opener;
     ui::ViewController *root = nullptr;
     ui::NavigationController *navigation = nullptr;
 };
@@ -92,7 +88,7 @@ TEST_F(CategoryRouterTest, TypeAndShowTypePickTheScreen) {
         EXPECT_STREQ(top()->metaObject()->className(), c.screen);
         EXPECT_EQ(top()->title(), QString::fromUtf8(c.title));
     }
-    EXPECT_TRUE(opened().isEmpty());
+    EXPECT_TRUE(opener.requests().isEmpty());
 }
 
 TEST_F(CategoryRouterTest, ChannelsAreHandedTheTappedCategory) {
@@ -182,9 +178,9 @@ TEST_F(CategoryRouterTest, OutsideAddressesOpenOnlyOverTheWeb) {
         item.url = QString::fromLatin1(c.url);
         CategoryRouter::route(item);
         testsupport::waitForAnimations();
-        EXPECT_EQ(opened().size(), c.opens ? 1 : 0) << c.url;
-        if (c.opens && !opened().isEmpty())
-            EXPECT_EQ(opened().first(), QUrl(QString::fromLatin1(c.url)));
+        EXPECT_EQ(opener.requests().size(), c.opens ? 1 : 0) << c.url;
+        if (c.opens && !opener.requests().isEmpty())
+            EXPECT_EQ(opener.requests().first(), QUrl(QString::fromLatin1(c.url)));
         EXPECT_EQ(top(), root) << c.url;
     }
 }

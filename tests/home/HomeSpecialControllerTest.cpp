@@ -7,7 +7,6 @@
 #include "home/HomeSpecialController.h"
 #include "home/HomeSpecialDetailsController.h"
 #include "home/SpecialCell.h"
-#include "platform/services/UrlOpener.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/LoadMoreFooter.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
+#include "support/UrlOpenerRecorder.h"
 
 using namespace testsupport;
 
@@ -205,11 +205,10 @@ TEST_F(HomeSpecialControllerTest, OfficialAppOpensOutsideOrShowsTheUrlError) {
     ASSERT_WAIT([&] { return !zone->vServeType()->isVisible(); });
     for (const bool opens : {true, false}) {
         SCOPED_TRACE(opens);
-        platform::UrlOpener::clearRecords();
-        platform::UrlOpener::setTestOutcome(opens);
+        UrlOpenerRecorder opener(opens);
         tap(zone->specialBtn());
         waitForAnimations();
-        EXPECT_EQ(platform::UrlOpener::requests(),
+        EXPECT_EQ(opener.requests(),
                   QList<QUrl>{QUrl(OutsidePage::address(build::kOfficialAppUrl))});
         auto *alert = qobject_cast<ui::AlertController *>(window->topLevelViewController());
         ASSERT_EQ(alert != nullptr, !opens);

@@ -1,5 +1,5 @@
 #include "ProfileScreenTest.h"
-#include "platform/services/UrlOpener.h"
+#include "support/UrlOpenerRecorder.h"
 
 #include "kit/ui/QZTableLabelItem.h"
 #include "kit/ui/QZTableSwitchItem.h"
@@ -22,14 +22,8 @@ constexpr int kCacheRow = 6;
 
 class MoreSettingVCTest : public ProfileScreenTest {
 protected:
-    void SetUp() override {
-        ProfileScreenTest::SetUp();
-        platform::UrlOpener::clearRecords();
-        platform::UrlOpener::setTestOutcome(true);
-    }
+    void SetUp() override { ProfileScreenTest::SetUp(); }
     void TearDown() override {
-        platform::UrlOpener::setTestOutcome(std::nullopt);
-        platform::UrlOpener::clearRecords();
         platform::PushClient::shared().setPermission(
             platform::PushClient::Permission::NotDetermined);
         ProfileScreenTest::TearDown();
@@ -48,7 +42,7 @@ protected:
         file.write(QByteArray(bytes, 'x'));
     }
 
-    static QList<QUrl> opened() { return platform::UrlOpener::requests(); }
+    UrlOpenerRecorder opener;
 };
 
 TEST_F(MoreSettingVCTest, TheRowsOpenTheirScreensTitledWithTheRowText) {
@@ -95,7 +89,7 @@ TEST_F(MoreSettingVCTest, TheSwitchOpensTheSystemSettingsAndShowsThePermissionOn
     pushOnProfileTab(new MoreSettingVC);
     EXPECT_FALSE(cell(screen, kSwitchRow)->rightSwitch()->isOn());
     tap(cell(screen, kSwitchRow)->rightSwitch());
-    EXPECT_EQ(opened(), QList<QUrl>{MoreSettingVC::settingsUrl()});
+    EXPECT_EQ(opener.requests(), QList<QUrl>{MoreSettingVC::settingsUrl()});
 
     push.setPermission(Permission::Granted); // allowed in the system settings
     Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);

@@ -3,25 +3,18 @@
 #include "app/session/AccountManager.h"
 #include "app/shell/BaseViewController.h"
 #include "app/shell/CustomNavigationController.h"
-#include "platform/services/UrlOpener.h"
 #include "support/AccountServiceTest.h"
 #include "support/UiServiceScreenTest.h"
 
 namespace testsupport {
 
 // The app's screens pushed onto its navigation stack over an app screen, with the sample service
-// and the account session; the account asks for the language of the test too. Outside addresses
-// go back to the desktop's opener after each test, their records cleared.
+// and the account session; the account asks for the language of the test too.
 class SessionScreenTest : public ScreenStackTest<AccountServiceTest, CustomNavigationController> {
 protected:
     void SetUp() override {
         ScreenStackTest::SetUp();
         AccountManager::shared().account().is_en = language == u"en" ? 1 : 0;
-    }
-    void TearDown() override {
-        ScreenStackTest::TearDown();
-        platform::UrlOpener::setTestOutcome(std::nullopt);
-        platform::UrlOpener::clearRecords();
     }
     CustomNavigationController *makeNavigation() override {
         return new CustomNavigationController(new BaseViewController);

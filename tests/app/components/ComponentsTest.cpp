@@ -4,7 +4,6 @@
 #include "app/components/PhoneCall.h"
 #include "kit/ui/ApplicationExtension.h"
 #include "platform/services/LocationServices.h"
-#include "platform/services/UrlOpener.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "support/UiTestSupport.h"
+#include "support/UrlOpenerRecorder.h"
 
 #include <QCoreApplication>
 #include <QGeoPositionInfoSource>
@@ -100,31 +100,27 @@ TEST(PhoneCallNumber, KeepsOnlyDialCharacters) {
 }
 
 TEST_F(ComponentsTest, PhoneCallAsksWithTheNumberThenHandsOverTelAndLeavesNothing) {
-    platform::UrlOpener::clearRecords();
-    platform::UrlOpener::setTestOutcome(true);
-    const auto opened = [] { return platform::UrlOpener::requests(); };
+    UrlOpenerRecorder opener;
     const int childrenBefore = screen->view()->findChildren<QWidget *>().size();
 
     ASSERT_TRUE(PhoneCall::call("021-5888 1234", screen->view()));
     waitForAnimations();
     ASSERT_NE(shownAlert(), nullptr);
     EXPECT_EQ(shownAlert()->title(), "02158881234");
-    EXPECT_TRUE(opened().isEmpty()) << "nothing is dialled before the user agrees";
+    EXPECT_TRUE(opener.requests().isEmpty()) << "nothing is dialled before the user agrees";
     tapAlertButton(0); // cancel
-    EXPECT_TRUE(opened().isEmpty());
+    EXPECT_TRUE(opener.requests().isEmpty());
 
     ASSERT_TRUE(PhoneCall::call("021-5888 1234", screen->view()));
     waitForAnimations();
     tapAlertButton(1); // call
-    ASSERT_EQ(opened().size(), 1);
-    EXPECT_EQ(opened().first().toString(), "tel:02158881234");
+    ASSERT_EQ(opener.requests().size(), 1);
+    EXPECT_EQ(opener.requests().first().toString(), "tel:02158881234");
 
     EXPECT_FALSE(PhoneCall::call("", screen->view()));
     waitForAnimations();
     EXPECT_EQ(shownAlert(), nullptr);
     EXPECT_EQ(screen->view()->findChildren<QWidget *>().size(), childrenBefore);
-    platform::UrlOpener::setTestOutcome(std::nullopt);
-    platform::UrlOpener::clearRecords();
 }
 
 // --- ComLocationManager ---

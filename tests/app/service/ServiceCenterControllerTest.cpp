@@ -1,10 +1,10 @@
 #include "app/service/ServiceCenterController.h"
 #include "kit/ui/QZTableView.h"
-#include "platform/services/UrlOpener.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TableViewCell.h"
 #include "support/UiServiceScreenTest.h"
+#include "support/UrlOpenerRecorder.h"
 
 #include <QFileInfo>
 
@@ -17,16 +17,6 @@ const QString kHotline = QStringLiteral("021-5888 1234");
 
 class ServiceCenterControllerTest : public ServiceScreenTest {
 protected:
-    void SetUp() override {
-        ServiceScreenTest::SetUp();
-        platform::UrlOpener::clearRecords();
-        platform::UrlOpener::setTestOutcome(true);
-    }
-    void TearDown() override {
-        platform::UrlOpener::setTestOutcome(std::nullopt);
-        platform::UrlOpener::clearRecords();
-        ServiceScreenTest::TearDown();
-    }
     ServiceCenterController *open() {
         auto *screen = new ServiceCenterController;
         push(screen);
@@ -50,10 +40,12 @@ protected:
         auto *ask = qobject_cast<ui::AlertController *>(window->topLevelViewController());
         ASSERT_NE(ask, nullptr);
         EXPECT_EQ(ask->title(), dial);
-        EXPECT_TRUE(platform::UrlOpener::requests().isEmpty()) << "nothing dialled before a yes";
+        EXPECT_TRUE(opener.requests().isEmpty()) << "nothing dialled before a yes";
         tap(ask->buttonForAction(1));
         waitForAnimations();
     }
+
+    UrlOpenerRecorder opener;
 };
 
 TEST_F(ServiceCenterControllerTest, AsksTheHotlineOnceAndDialsItFromTheSheet) {
@@ -91,8 +83,7 @@ TEST_F(ServiceCenterControllerTest, AsksTheHotlineOnceAndDialsItFromTheSheet) {
     tap(sheet->buttonForAction(1));
     waitForAnimations();
     agreeToCall(QStringLiteral("02158881234"));
-    EXPECT_EQ(platform::UrlOpener::requests(),
-              QList<QUrl>({QUrl(QStringLiteral("tel:02158881234"))}));
+    EXPECT_EQ(opener.requests(), QList<QUrl>({QUrl(QStringLiteral("tel:02158881234"))}));
     EXPECT_EQ(screen->presentedViewController(), nullptr);
 }
 
@@ -109,7 +100,7 @@ TEST_F(ServiceCenterControllerTest, TheHotlineGoesOutWithOnlyItsDialCharacters) 
     tap(sheet->buttonForAction(1));
     waitForAnimations();
     agreeToCall(QStringLiteral("+864001"));
-    EXPECT_EQ(platform::UrlOpener::requests(), QList<QUrl>({QUrl(QStringLiteral("tel:+864001"))}));
+    EXPECT_EQ(opener.requests(), QList<QUrl>({QUrl(QStringLiteral("tel:+864001"))}));
 }
 
 TEST_F(ServiceCenterControllerTest, AFailedReplyShowsItsMessageAndTheSheetOnlyCloses) {

@@ -7,7 +7,6 @@
 #include "kit/ui/ApplicationExtension.h"
 #include "kit/ui/QZNavigationController.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/services/UrlOpener.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableViewCell.h"
@@ -15,6 +14,7 @@
 #include "support/AccountServiceTest.h"
 #include "support/ToastRecorder.h"
 #include "support/UiTestSupport.h"
+#include "support/UrlOpenerRecorder.h"
 
 using namespace testsupport;
 
@@ -32,15 +32,11 @@ protected:
             opened << url;
             return new ui::ViewController;
         };
-        platform::UrlOpener::clearRecords();
-        platform::UrlOpener::setTestOutcome(true);
         window = std::make_unique<ui::Window>();
     }
     void TearDown() override {
         window.reset();
         releasePending();
-        platform::UrlOpener::setTestOutcome(std::nullopt);
-        platform::UrlOpener::clearRecords();
         AppRegistry::shared() = saved;
         AccountServiceTest::TearDown();
     }
@@ -72,7 +68,7 @@ protected:
     ServiceViewController *tab = nullptr;
     QZNavigationController *nav = nullptr;
     QStringList opened;
-    static QList<QUrl> dialled() { return platform::UrlOpener::requests(); }
+    UrlOpenerRecorder dialler;
 };
 
 } // namespace
@@ -167,7 +163,7 @@ TEST_F(ServiceTabTest, HotlineAsksThenDialsTheNumberOfThatMoment) {
     EXPECT_EQ(alert()->message(), "是否拨打客服电话？");
     tapAlert(1); // 取消
     EXPECT_EQ(alert(), nullptr);
-    EXPECT_TRUE(dialled().isEmpty());
+    EXPECT_TRUE(dialler.requests().isEmpty());
 
     tap(row(2));
     waitForAnimations();
@@ -176,8 +172,8 @@ TEST_F(ServiceTabTest, HotlineAsksThenDialsTheNumberOfThatMoment) {
     ASSERT_NE(alert(), nullptr) << "the dialler asks with the number";
     EXPECT_EQ(alert()->title(), "02158881234");
     tapAlert(1); // call
-    ASSERT_EQ(dialled().size(), 1);
-    EXPECT_EQ(dialled().first().toString(), "tel:02158881234");
+    ASSERT_EQ(dialler.requests().size(), 1);
+    EXPECT_EQ(dialler.requests().first().toString(), "tel:02158881234");
 }
 
 TEST_F(ServiceTabTest, ScreenshotsInBothLanguages) {

@@ -1,11 +1,11 @@
 #include "kit/ui/QZVersionManager.h"
 #include "BuildSettings.h"
 #include "kit/ui/QZNavigationController.h"
-#include "platform/services/UrlOpener.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Window.h"
 #include "support/ServiceFixture.h"
 #include "support/UiTestSupport.h"
+#include "support/UrlOpenerRecorder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,8 +28,6 @@ protected:
     void SetUp() override {
         ServiceTest::SetUp();
         manager().setLookupUrl(baseUrl() + QStringLiteral("/lookup"));
-        platform::UrlOpener::clearRecords();
-        platform::UrlOpener::setTestOutcome(true);
         window = std::make_unique<ui::Window>();
         window->setRootViewController(new QZNavigationController(new ui::ViewController));
         window->makeKeyAndVisible();
@@ -37,8 +35,6 @@ protected:
     void TearDown() override {
         window.reset();
         releasePending();
-        platform::UrlOpener::setTestOutcome(std::nullopt);
-        platform::UrlOpener::clearRecords();
         manager().setLookupUrl(QString::fromUtf8(build::kAppStoreLookupUrl));
         ServiceTest::TearDown();
     }
@@ -68,7 +64,7 @@ protected:
     }
 
     std::unique_ptr<ui::Window> window;
-    static QList<QUrl> opened() { return platform::UrlOpener::requests(); }
+    UrlOpenerRecorder opener;
 };
 
 TEST_F(QZVersionManagerTest, AnEmptyAppIdFailsAtOnceWithoutARequest) {
@@ -176,9 +172,9 @@ TEST_P(QZVersionManagerPageTest, UpgradeOpensOnlyAnHttpsStorePage) {
     tap(findByText(window.get(), QStringLiteral("升级")));
     ASSERT_TRUE(waitForAnimations());
     EXPECT_EQ(shownAlert(), nullptr) << "closed";
-    EXPECT_EQ(opened().size(), GetParam().opened ? 1 : 0);
+    EXPECT_EQ(opener.requests().size(), GetParam().opened ? 1 : 0);
     if (GetParam().opened)
-        EXPECT_EQ(opened().first(), QUrl(QString::fromUtf8(GetParam().page)));
+        EXPECT_EQ(opener.requests().first(), QUrl(QString::fromUtf8(GetParam().page)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,7 +193,7 @@ TEST_F(QZVersionManagerTest, CancelOpensNothing) {
     ASSERT_TRUE(waitForAnimations());
     tap(findByText(window.get(), QStringLiteral("取消")));
     ASSERT_TRUE(waitForAnimations());
-    EXPECT_TRUE(opened().isEmpty());
+    EXPECT_TRUE(opener.requests().isEmpty());
 }
 
 TEST(QZVersionOrder, ComparesPartByPartAsNumbers) {
