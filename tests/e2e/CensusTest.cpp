@@ -4,6 +4,9 @@
 
 #include "app/shell/CustomTabBarController.h"
 #include "app/shell/LocalizedText.h"
+#include "exhibition/map/MapCircumPointVC.h"
+#include "exhibition/map/MapCustomAnnotation.h"
+#include "exhibition/map/MapPOIDetailView.h"
 #include "kit/ui/ExternalUrlOpener.h"
 #include "platform/foundation/StringsTable.h"
 #include "platform/net/HttpClient.h"
@@ -14,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionViewCell.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MapView.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PagedMenuController.h"
@@ -57,6 +61,7 @@ const QStringList kShownAsTheyStand = {
 // Texts one screen shows as they stand: the screen's class, then the text.
 const QList<QPair<QString, QString>> kShownAsTheyStandOn = {
     {QStringLiteral("CommonSearchVC"), QStringLiteral("取消")}, // the search bar's cancel item
+    {QStringLiteral("MapCircumPointVC"), QStringLiteral("导航")}, // the place card's button
 };
 
 // Controls the walk never taps: they end the session or rebuild the whole app.
@@ -494,6 +499,9 @@ protected:
                 settle();
                 at += QStringLiteral("[%1]").arg(page);
             }
+            // The nearby map's place card shows only once a pin is tapped.
+            if (auto *map = qobject_cast<MapCircumPointVC *>(here.data()))
+                showPlaceCard(map);
             census(at);
             // BREVAN_CENSUS_TRACE prints each screen's controls and saves its picture.
             if (qEnvironmentVariableIsSet("BREVAN_CENSUS_TRACE")) {
@@ -508,6 +516,16 @@ protected:
             if (depth < kDeepestScreen && !walkControls(at, here, depth))
                 return;
         }
+    }
+
+    void showPlaceCard(MapCircumPointVC *map) {
+        EXPECT_TRUE(waitUntil([map] { return !map->arrAnnotations().isEmpty(); }))
+            << "the nearby map shows no pins";
+        if (map->arrAnnotations().isEmpty())
+            return;
+        map->mapView()->selectAnnotation(map->arrAnnotations().first().get(), false);
+        settle();
+        placeCardShown = map->hasDetail() && map->vDetail()->isVisible();
     }
 
     // Taps each control of the screen and walks what it opens; false once the screen is gone.
@@ -568,6 +586,7 @@ protected:
 
     QStringList failures;
     QSet<QString> seen;
+    bool placeCardShown = false;
 };
 
 TEST_P(CensusTest, EveryTextShowsWholeInTheChosenLanguage) {
@@ -581,6 +600,8 @@ TEST_P(CensusTest, EveryTextShowsWholeInTheChosenLanguage) {
                           "ForgetViewController", "MoreLanguageController", "QZWebViewVC"};
     for (const QString &name : reached)
         EXPECT_TRUE(seen.contains(name)) << name.toStdString() << " not reached";
+    EXPECT_TRUE(seen.contains(QStringLiteral("MapCircumPointVC")) && placeCardShown)
+        << "the nearby map's place card not looked at";
     EXPECT_GE(seen.size(), GetParam().signedIn ? 30 : 22)
         << QStringList(seen.values()).join(", ").toStdString();
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " texts:\n"
