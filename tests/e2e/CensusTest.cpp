@@ -60,7 +60,7 @@ const QStringList kShownAsTheyStand = {
 
 // Texts one screen shows as they stand: the screen's class, then the text.
 const QList<QPair<QString, QString>> kShownAsTheyStandOn = {
-    {QStringLiteral("CommonSearchVC"), QStringLiteral("取消")}, // the search bar's cancel item
+    {QStringLiteral("CommonSearchVC"), QStringLiteral("取消")},   // the search bar's cancel item
     {QStringLiteral("MapCircumPointVC"), QStringLiteral("导航")}, // the place card's button
 };
 
@@ -488,9 +488,10 @@ protected:
         QPointer<ui::ViewController> here = shownScreen();
         QPointer<ui::PagedMenuController> menu = pagedMenuOf(here);
         // A tab whose menu comes with the service's answer: the sample service always has one.
-        if (depth == 0 && menu && menu->pageCount() == 0)
+        if (depth == 0 && menu && menu->pageCount() == 0) {
             EXPECT_TRUE(waitUntil([&] { return !menu || menu->pageCount() > 0; }))
                 << path.toStdString() << ": a menu without pages";
+        }
         const int pages = menu ? qMax(1, menu->pageCount()) : 1;
         for (int page = 0; page < pages && here; ++page) {
             QString at = path;
