@@ -28,9 +28,13 @@ constexpr qreal kInset = 15;
 constexpr qreal kTextPanelGap = 1;
 constexpr qreal kTextPanelHeight = 166;
 constexpr qreal kTextHeight = 90;
-// The grid's tiles start 28 in from the panel's left edge, below the text.
-constexpr qreal kPhotosLeft = 13;
-constexpr qreal kPhotosHeight = 70;
+// The photo grid's box: 28 in from the panel's left edge, 40 x 35, its bottom 41 above the
+// panel's bottom edge. The grid draws its 55-point tiles from the box outward, and a widget draws
+// only inside its frame, so the grid's frame starts at the box and reaches the panel's right and
+// bottom edges; it takes touches only on its tiles.
+constexpr qreal kPhotoBoxLeft = 28;
+constexpr qreal kPhotoBoxHeight = 35;
+constexpr qreal kPhotoBoxBottom = 41;
 
 } // namespace
 
@@ -88,9 +92,11 @@ void MoreFeedBackVC::createUI() {
             self->m_images = images;
     });
     ui::AnchorLayout::make(m_vPhotos, [textPanel](ui::ConstraintMaker &make) {
-        make.left().equalTo(textPanel).offset(kPhotosLeft);
+        make.left().equalTo(textPanel).offset(kPhotoBoxLeft);
+        make.top()
+            .equalTo(ui::Anchor::bottom(textPanel))
+            .offset(-(kPhotoBoxBottom + kPhotoBoxHeight));
         make.right().bottom().equalTo(textPanel);
-        make.height().equalTo(kPhotosHeight);
     });
 
     m_btnSubmit = MoreFormKit::bottomButton(

@@ -4,6 +4,9 @@
 
 #include "app/shell/CustomTabBarController.h"
 #include "app/shell/LocalizedText.h"
+#include "exhibition/map/MapCircumPointVC.h"
+#include "exhibition/map/MapCustomAnnotation.h"
+#include "exhibition/map/MapPOIDetailView.h"
 #include "platform/foundation/StringsTable.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/LocationServices.h"
@@ -13,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionViewCell.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MapView.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PagedMenuController.h"
@@ -55,7 +59,8 @@ const QStringList kShownAsTheyStand = {
 
 // Texts one screen shows as they stand: the screen's class, then the text.
 const QList<QPair<QString, QString>> kShownAsTheyStandOn = {
-    {QStringLiteral("CommonSearchVC"), QStringLiteral("取消")}, // the search bar's cancel item
+    {QStringLiteral("CommonSearchVC"), QStringLiteral("取消")},   // the search bar's cancel item
+    {QStringLiteral("MapCircumPointVC"), QStringLiteral("导航")}, // the place card's button
 };
 
 // Controls the walk never taps: they end the session or rebuild the whole app.
@@ -480,9 +485,10 @@ protected:
         QPointer<ui::ViewController> here = shownScreen();
         QPointer<ui::PagedMenuController> menu = pagedMenuOf(here);
         // A tab whose menu comes with the service's answer: the sample service always has one.
-        if (depth == 0 && menu && menu->pageCount() == 0)
+        if (depth == 0 && menu && menu->pageCount() == 0) {
             EXPECT_TRUE(waitUntil([&] { return !menu || menu->pageCount() > 0; }))
                 << path.toStdString() << ": a menu without pages";
+        }
         const int pages = menu ? qMax(1, menu->pageCount()) : 1;
         for (int page = 0; page < pages && here; ++page) {
             QString at = path;
@@ -491,6 +497,9 @@ protected:
                 settle();
                 at += QStringLiteral("[%1]").arg(page);
             }
+            // The nearby map's place card shows only once a pin is tapped.
+            if (auto *map = qobject_cast<MapCircumPointVC *>(here.data()))
+                showPlaceCard(map);
             census(at);
             // BREVAN_CENSUS_TRACE prints each screen's controls and saves its picture.
             if (qEnvironmentVariableIsSet("BREVAN_CENSUS_TRACE")) {
@@ -505,6 +514,16 @@ protected:
             if (depth < kDeepestScreen && !walkControls(at, here, depth))
                 return;
         }
+    }
+
+    void showPlaceCard(MapCircumPointVC *map) {
+        EXPECT_TRUE(waitUntil([map] { return !map->arrAnnotations().isEmpty(); }))
+            << "the nearby map shows no pins";
+        if (map->arrAnnotations().isEmpty())
+            return;
+        map->mapView()->selectAnnotation(map->arrAnnotations().first().get(), false);
+        settle();
+        placeCardShown = map->hasDetail() && map->vDetail()->isVisible();
     }
 
     // Taps each control of the screen and walks what it opens; false once the screen is gone.
@@ -565,6 +584,7 @@ protected:
 
     QStringList failures;
     QSet<QString> seen;
+    bool placeCardShown = false;
 };
 
 TEST_P(CensusTest, EveryTextShowsWholeInTheChosenLanguage) {
@@ -578,6 +598,8 @@ TEST_P(CensusTest, EveryTextShowsWholeInTheChosenLanguage) {
                           "ForgetViewController", "MoreLanguageController", "QZWebViewVC"};
     for (const QString &name : reached)
         EXPECT_TRUE(seen.contains(name)) << name.toStdString() << " not reached";
+    EXPECT_TRUE(seen.contains(QStringLiteral("MapCircumPointVC")) && placeCardShown)
+        << "the nearby map's place card not looked at";
     EXPECT_GE(seen.size(), GetParam().signedIn ? 30 : 22)
         << QStringList(seen.values()).join(", ").toStdString();
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " texts:\n"

@@ -8,12 +8,38 @@
 #include "profile/MoreFeedBackVC.h"
 
 #include <QPlainTextEdit>
+#include <QRegion>
 
 using namespace testsupport;
+
+// Readable rectangles and regions in failure messages.
+inline void PrintTo(const QRect &r, std::ostream *os) {
+    *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
+}
+inline void PrintTo(const QRegion &region, std::ostream *os) {
+    for (const QRect &r : region) {
+        PrintTo(r, os);
+        *os << "; ";
+    }
+}
 
 namespace {
 
 const QString kFeedbackPath = QStringLiteral("feedback/feedback-api/create");
+
+// The part of `w` its ancestors (frames and masks) leave on screen, in w's coordinates.
+QRegion shownPart(const QWidget *w) {
+    QRegion shown(w->rect());
+    QPoint offset;
+    for (const QWidget *at = w; at; at = at->parentWidget()) {
+        QRegion frame = at->mask().isEmpty() ? QRegion(at->rect()) : at->mask();
+        shown &= frame.translated(-offset);
+        if (at->isWindow())
+            break;
+        offset += at->pos();
+    }
+    return shown;
+}
 
 class MoreFeedBackVCTest : public ProfileScreenTest {
 protected:
@@ -62,6 +88,37 @@ protected:
 
     QPointer<MoreFeedBackVC> screen;
 };
+
+// The tiles stand 15 right of and 10 below the grid's box (28 in, its bottom 41 above the
+// panel's bottom edge), 65 apart, whole and tappable; the text above stays tappable beside them.
+TEST_F(MoreFeedBackVCTest, PhotoTilesShowWholeFromTheBoxInTheTextPanel) {
+    ui::PhotoGridView *grid = screen->vPhotos()->vPhotos();
+    QWidget *panel = screen->vPhotos()->parentWidget();
+    ASSERT_EQ(panel, screen->tvContent()->parentWidget());
+    const struct {
+        int added, pictures;
+        bool addTile;
+    } steps[] = {{0, 0, true}, {1, 1, true}, {3, 4, false}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.pictures);
+        if (step.added)
+            pickPhotos(step.added);
+        screen->view()->layoutIfNeeded();
+        const QList<ui::View *> tiles = grid->tiles();
+        ASSERT_EQ(tiles.size(), step.pictures + (step.addTile ? 1 : 0));
+        EXPECT_EQ(tiles.last()->objectName(), step.addTile ? "photoAddTile" : "photoTile");
+        for (int i = 0; i < tiles.size(); ++i) {
+            const QRect inPanel(tiles[i]->mapTo(panel, QPoint(0, 0)), tiles[i]->size());
+            EXPECT_EQ(inPanel, QRect(43 + 65 * i, panel->height() - 41 - 35 + 10, 55, 55)) << i;
+            EXPECT_EQ(shownPart(tiles[i]), QRegion(tiles[i]->rect())) << i << " is cut";
+            const QPoint centre = tiles[i]->mapTo(window(), tiles[i]->rect().center());
+            EXPECT_EQ(window()->childAt(centre), tiles[i]) << i << " cannot be tapped";
+        }
+        const QPoint besideTiles(tiles.last()->mapTo(panel, QPoint(0, 0)).x() + 80, 100);
+        QWidget *hit = window()->childAt(panel->mapTo(window(), besideTiles));
+        EXPECT_TRUE(hit && screen->tvContent()->isAncestorOf(hit)) << "the text under the box";
+    }
+}
 
 TEST_F(MoreFeedBackVCTest, TextAndNumberAreAskedForFirst) {
     typeInto(screen->tfPhone(), QStringLiteral("13900001111"));

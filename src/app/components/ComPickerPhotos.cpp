@@ -9,6 +9,8 @@
 #include "platform/ui/PhotoGridView.h"
 #include "platform/ui/PhotoPicker.h"
 
+#include <QRegion>
+
 namespace {
 
 constexpr int kTileSize = 55;
@@ -55,16 +57,19 @@ void ComPickerPhotos::createUI() {
         make.right().equalTo(this).offset(-kHintTrailing);
     });
     m_vPhotos->reloadWithImages(m_images);
+    updateTouchArea();
 }
 
 void ComPickerPhotos::setTitle(const QString &title) {
     m_title = title;
     m_labTitle->setText(title);
+    updateTouchArea();
 }
 
 void ComPickerPhotos::setFillImages(const QList<QImage> &images) {
     m_fillImages = images;
     m_vPhotos->reloadWithImages(m_images);
+    updateTouchArea();
 }
 
 int ComPickerPhotos::viewHeight() const {
@@ -92,4 +97,23 @@ void ComPickerPhotos::photosChanged() {
     if (m_selectPhotos)
         m_selectPhotos(*m_images);
     m_labTitle->setVisible(m_images->isEmpty());
+    updateTouchArea();
+}
+
+void ComPickerPhotos::layoutSubviews() {
+    updateTouchArea();
+}
+
+void ComPickerPhotos::updateTouchArea() {
+    QRegion area;
+    const QRect grid = m_vPhotos->geometry();
+    for (const ui::View *tile : m_vPhotos->tiles())
+        area += tile->geometry().translated(grid.topLeft()).intersected(grid);
+    if (m_labTitle->isVisibleTo(this) && !m_labTitle->text().isEmpty())
+        area += m_labTitle->geometry();
+    // An empty region would clear the mask and take the whole frame.
+    if (area.isEmpty())
+        area = QRect(0, 0, 1, 1);
+    if (area != mask())
+        setMask(area);
 }

@@ -10,6 +10,8 @@
 
 // The photo grid of the feedback form: up to four pictures picked from files, previewed and
 // deleted in the grid. `selectPhotos` is told the whole list after every addition and deletion.
+// Only its tiles and its hint take touches (and draw): a holder may give it a frame that reaches
+// over its neighbours so the tiles show whole, and the neighbours stay tappable around them.
 class ComPickerPhotos : public ui::View {
     Q_OBJECT
 public:
@@ -34,9 +36,13 @@ public:
     ui::PhotoGridView *vPhotos() const { return m_vPhotos; }
     ui::Label *labTitle() const { return m_labTitle; }
 
+protected:
+    void layoutSubviews() override;
+
 private:
     void createUI();
     void photosChanged();
+    void updateTouchArea();
 
     std::shared_ptr<QList<QImage>> m_images = std::make_shared<QList<QImage>>();
     QList<QImage> m_fillImages;

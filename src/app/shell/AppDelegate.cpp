@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyboardManager.h"
 #include "platform/ui/MapView.h"
+#include "platform/ui/ToolkitTexts.h"
 #include "platform/ui/Window.h"
 
 #include "app/shell/ShellLog.h"
@@ -159,6 +160,9 @@ void AppDelegate::initNetworkRequest() {
 
 void AppDelegate::initRootViewController() {
     ui::KeyboardManager::shared().setDoneTitle(LocalizedText(QStringLiteral("完成")));
+    ui::ToolkitTexts::setLocale(appLanguage() == u"en"
+                                    ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                    : QLocale(QLocale::Chinese, QLocale::China));
     m_window->setRootViewController(new CustomTabBarController);
     m_window->makeKeyAndVisible();
 }

@@ -137,6 +137,7 @@ void AlertController::layoutBox() {
     const int boxWidth = alert ? kAlertWidth : root->width() - 2 * kSheetInset;
     const int textWidth = boxWidth - 2 * kPadding;
     int y = kPadding;
+    bool header = false;
     const auto labels = m_box->findChildren<Label *>(Qt::FindDirectChildrenOnly);
     for (Label *l : labels) {
         if (l->text().isEmpty())
@@ -144,6 +145,7 @@ void AlertController::layoutBox() {
         const int h = l->intrinsicSizeForWidth(textWidth).height();
         l->setGeometry(kPadding, y, textWidth, h);
         y += h + 4;
+        header = true;
     }
     for (const auto &f : std::as_const(m_fields)) {
         if (!f)
@@ -151,8 +153,10 @@ void AlertController::layoutBox() {
         y += 8;
         f->setGeometry(kPadding, y, textWidth, kFieldHeight);
         y += kFieldHeight;
+        header = true;
     }
-    y += kPadding - 4;
+    // Without a title, message or field the buttons start at the box's top.
+    y = header ? y + kPadding - 4 : 0;
     const int buttonH = alert ? kButtonHeight : kSheetButtonHeight;
     const bool sideBySide = alert && m_buttons.size() == 2 && m_fields.isEmpty();
     QList<Button *> inBox;

@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/View.h"
+#include "platform/ui/Window.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -20,6 +21,9 @@ constexpr int kButtonWidth = 44;
 constexpr int kDoneWidth = 64;
 
 bool isField(const QWidget *w) {
+    // Only the app's own window has a keyboard bar: the toolkit's dialogs have their buttons.
+    if (!qobject_cast<const Window *>(w->window()))
+        return false;
     if (auto *e = qobject_cast<const QLineEdit *>(w))
         return !e->isReadOnly();
     if (auto *e = qobject_cast<const QPlainTextEdit *>(w))

@@ -35,6 +35,15 @@ int PhotoGridView::heightForCount(int count) const {
     return rows * m_tileSize + (rows - 1) * m_margin;
 }
 
+QList<View *> PhotoGridView::tiles() const {
+    QList<View *> shown;
+    for (const QPointer<View> &tile : m_tiles) {
+        if (tile)
+            shown << tile;
+    }
+    return shown;
+}
+
 void PhotoGridView::reloadWithImages(std::shared_ptr<QList<QImage>> images) {
     m_images = images ? std::move(images) : std::make_shared<QList<QImage>>();
     rebuildTiles();
@@ -42,8 +51,10 @@ void PhotoGridView::reloadWithImages(std::shared_ptr<QList<QImage>> images) {
 
 void PhotoGridView::rebuildTiles() {
     for (const QPointer<View> &tile : m_tiles) {
-        if (tile)
+        if (tile) {
+            tile->hide(); // gone from the grid now, deleted on the next turn
             tile->deleteLater();
+        }
     }
     m_tiles.clear();
     for (int i = 0; i < m_images->size(); ++i) {

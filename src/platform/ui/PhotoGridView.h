@@ -32,6 +32,8 @@ public:
     void reloadWithImages(std::shared_ptr<QList<QImage>> images);
     // The height of the tiles for `count` pictures in the current state.
     int heightForCount(int count) const;
+    // The tiles shown: one per picture, then the add tile when there is one.
+    QList<View *> tiles() const;
 
     std::function<void()> onAddTapped;
     std::function<void(int index)> onDeleted;

@@ -84,7 +84,12 @@ void PhotoPicker::present(QWidget *over, const Options &options, Done done) {
     auto *dialog = new QFileDialog(over ? over->window() : nullptr);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFiles);
-    dialog->setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif *.webp)"));
+    const QString patterns = QStringLiteral("(*.png *.jpg *.jpeg *.bmp *.gif *.webp)");
+    dialog->setObjectName(QStringLiteral("photoPickerDialog"));
+    dialog->setNameFilter((options.locale.language() == QLocale::Chinese
+                               ? QStringLiteral("图片 ")
+                               : QStringLiteral("Images ")) +
+                          patterns);
     dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
     QObject::connect(
         dialog, &QFileDialog::filesSelected, dialog, [maxCount, done](const QStringList &chosen) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/ToolkitTexts.h"
+
 #include <QImage>
 #include <QList>
 #include <QLocale>
@@ -26,7 +28,8 @@ public:
         // radius (points) and confirms; `done` then gets the square around the circle, at most
         // twice the radius in pixels, to be shown round.
         int circleCropRadius = 0;
-        QLocale locale; // the crop screen's texts: Chinese or English
+        // The texts of the file dialog and the crop screen: Chinese or English.
+        QLocale locale = ToolkitTexts::locale();
     };
 
     static void present(QWidget *over, int maxCount, Done done);

@@ -32,6 +32,9 @@ TEST_F(AlertExtensionTest, TappedButtonGivesItsIndexAndTitle) {
         {QStringLiteral("拍照"), QStringLiteral("相册"), QStringLiteral("取消")}, {0, 0, 1},
         record);
     ASSERT_TRUE(waitForAnimations());
+    QWidget *first = findByText(window.get(), QStringLiteral("拍照"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->y(), 0) << "a sheet without title or message has no empty band above";
     tapTitle(QStringLiteral("相册"));
     ASSERT_EQ(taps.size(), 1);
     EXPECT_EQ(taps.at(0), std::make_pair(1, QStringLiteral("相册")));

@@ -1,13 +1,18 @@
 #include "platform/ui/PhotoPicker.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/KeyboardManager.h"
 #include "platform/ui/PhotoPickerCropController.h"
+#include "platform/ui/ToolkitTexts.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "support/TestSupport.h"
 #include "support/UiTestSupport.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QWheelEvent>
 
 using namespace testsupport;
@@ -35,6 +40,7 @@ protected:
     }
     void TearDown() override {
         ui::PhotoPicker::setResponder({});
+        ui::ToolkitTexts::setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         ScreenTest::TearDown();
     }
     // Picks `picture` with the circular crop; the crop screen is then on top.
@@ -153,6 +159,47 @@ TEST_F(PhotoPickerTest, WithoutACropOrForSeveralPicturesThePicksComeAsTheyAre) {
         EXPECT_EQ(window->topLevelViewController(), window->rootViewController());
         ASSERT_EQ(got.size(), 1);
         EXPECT_EQ(got.first(), picture);
+    }
+}
+
+// The file dialog that stands in for the photo library speaks the interface language, its own
+// labels included, whatever the system's locale.
+TEST_F(PhotoPickerTest, TheFileDialogSpeaksTheInterfaceLanguage) {
+    const struct {
+        QLocale locale;
+        bool chinese;
+    } cases[] = {{QLocale(QLocale::Chinese, QLocale::China), true},
+                 {QLocale(QLocale::English, QLocale::UnitedStates), false}};
+    ui::KeyboardManager::shared().setEnabled(true); // as the app runs
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        ui::ToolkitTexts::setLocale(c.locale);
+        ui::PhotoPicker::present(window->rootViewController()->view(), 4,
+                                 [](const QList<QImage> &) {});
+        QFileDialog *dialog = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            dialog = window->findChild<QFileDialog *>(QStringLiteral("photoPickerDialog"));
+            return dialog && dialog->isVisible();
+        }));
+        ASSERT_TRUE(waitUntil([&] { return dialog->isAncestorOf(QApplication::focusWidget()); }));
+        EXPECT_EQ(dialog->findChild<QWidget *>(QStringLiteral("keyboardToolbar")), nullptr)
+            << "the app's keyboard bar covers the dialog's own buttons";
+        const auto *lookIn = dialog->findChild<QLabel *>(QStringLiteral("lookInLabel"));
+        ASSERT_NE(lookIn, nullptr);
+        if (c.chinese) {
+            EXPECT_TRUE(dialog->nameFilters().value(0).startsWith(u"图片 ("));
+            EXPECT_TRUE(lookIn->text().contains(QRegularExpression(QStringLiteral("\\p{Han}"))))
+                << lookIn->text().toStdString();
+        } else {
+            EXPECT_TRUE(dialog->nameFilters().value(0).startsWith(u"Images ("));
+            EXPECT_EQ(lookIn->text(), "Look in:");
+        }
+        dialog->reject();
+        QPointer<QFileDialog> closing(dialog);
+        ASSERT_TRUE(waitUntil([&] {
+            releasePending();
+            return !closing;
+        }));
     }
 }
 
