@@ -43,8 +43,6 @@ constexpr qreal kSureTop = 25;
 constexpr qreal kSureCorner = 22;
 constexpr qreal kCancelGap = 18;
 constexpr qreal kCancelSize = 22;
-const QColor kOverlay = Theme::darkTitle(0.5);
-const QColor kAccent = Theme::accent();
 const QColor kPlaceholder = ui::Color::rgb(169, 169, 169);
 const QColor kFieldBackground = ui::Color::rgb(216, 216, 216);
 const QString kDefaultPhoneCode = QStringLiteral("86");
@@ -60,7 +58,7 @@ AccountCodeView::AccountCodeView(QWidget *parent)
     setObjectName(QStringLiteral("accountCodeView"));
     setAnimation(Animation::Fade);
     setHidesOnOutsideTap(false);
-    setDimColor(kOverlay);
+    setDimColor(Theme::darkTitle(0.5));
     createUI();
     if (ui::Window *key = ui::Window::keyWindow()) {
         QWidget *focused = QApplication::focusWidget();
@@ -116,7 +114,7 @@ void AccountCodeView::createUI() {
     m_sureBtn = UIKitFactory::buttonWithTitle(
         QStringLiteral("确定"), Qt::white, Theme::medium(16), this, [this] { actionSure(); }, card);
     m_sureBtn->setObjectName(QStringLiteral("sureBtn"));
-    m_sureBtn->setBackgroundColor(kAccent);
+    m_sureBtn->setBackgroundColor(Theme::accent());
     m_sureBtn->setCornerRadius(kSureCorner);
     ui::AnchorLayout::make(m_sureBtn, [this, card](ui::ConstraintMaker &make) {
         make.left().equalTo(card).offset(kSureInset);

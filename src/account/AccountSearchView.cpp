@@ -18,7 +18,6 @@ constexpr int kIconToField = 10;
 constexpr int kFieldToCancel = 15;
 constexpr int kCancelWidth = 44;
 constexpr qreal kTextFontSize = 14;
-const QColor kBackground = Theme::paleGrey();
 const QColor kTextColor = ui::Color::rgb(42, 42, 42);
 
 } // namespace
@@ -31,7 +30,7 @@ AccountSearchView::AccountSearchView(const QRect &frame, QWidget *parent)
 }
 
 void AccountSearchView::createUI() {
-    setBackgroundColor(kBackground);
+    setBackgroundColor(Theme::paleGrey());
     setCornerRadius(kCornerRadius);
     setClipsToBounds(true);
 

@@ -38,8 +38,6 @@ constexpr int kConsentTop = 15;
 constexpr int kPrivacyOwnLineTop = 30;
 
 const QColor kLinkColor = ui::Color::rgb(69, 109, 203);
-const QColor kAccent = Theme::accent();
-const QColor kGrey = Theme::secondaryText();
 
 QFont regular(qreal size) {
     return Theme::regular(size);
@@ -141,7 +139,7 @@ void AccountView::createUI() {
         make.right().equalTo(this).offset(-kInset);
     });
     m_headerBtn = UIKitFactory::buttonWithTitle(
-        QStringLiteral("+86"), kAccent, regular(16), this, [this] { actionDown(); }, this);
+        QStringLiteral("+86"), Theme::accent(), regular(16), this, [this] { actionDown(); }, this);
     m_headerBtn->setObjectName(QStringLiteral("headerBtn"));
     m_headerBtn->setImage(ui::Image::named(QStringLiteral("account_login_down")));
     m_headerBtn->setImagePlacement(ui::Button::ImagePlacement::Right, kHeaderImageSpace);
@@ -170,8 +168,9 @@ void AccountView::createUI() {
         make.top().equalTo(this).offset(kAffirmTop);
     });
 
-    ui::Label *consent = UIKitFactory::labelWithText(
-        LocalizedText(QStringLiteral("注册即代表同意我们的")), kGrey, regular(12), this);
+    ui::Label *consent =
+        UIKitFactory::labelWithText(LocalizedText(QStringLiteral("注册即代表同意我们的")),
+                                    Theme::secondaryText(), regular(12), this);
     ui::AnchorLayout::make(consent, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(this).offset(kConsentLeft);
         make.top().equalTo(ui::Anchor::bottom(m_btnAffirm)).offset(kConsentTop);
@@ -184,8 +183,8 @@ void AccountView::createUI() {
         make.left().equalTo(ui::Anchor::right(consent));
         make.centerY().equalTo(consent);
     });
-    ui::Label *joining =
-        UIKitFactory::labelWithText(LocalizedText(QStringLiteral("和")), kGrey, regular(12), this);
+    ui::Label *joining = UIKitFactory::labelWithText(LocalizedText(QStringLiteral("和")),
+                                                     Theme::secondaryText(), regular(12), this);
     ui::AnchorLayout::make(joining, [consent, terms](ui::ConstraintMaker &make) {
         make.left().equalTo(ui::Anchor::right(terms));
         make.centerY().equalTo(consent);

@@ -22,8 +22,6 @@ constexpr int kNextTop = 50;
 constexpr int kButtonHeight = 44;
 constexpr qint64 kResetCode = 2;
 
-const QColor kTextColor = Theme::text();
-
 } // namespace
 
 ForgetCodeView::ForgetCodeView(QWidget *parent)
@@ -32,7 +30,7 @@ ForgetCodeView::ForgetCodeView(QWidget *parent)
 }
 
 void ForgetCodeView::createUI() {
-    m_tfPhone = AccountFormKit::field(kTextColor, LocalizedText(QStringLiteral("手机号")),
+    m_tfPhone = AccountFormKit::field(Theme::text(), LocalizedText(QStringLiteral("手机号")),
                                       QStringLiteral("tfPhone"), this);
     m_tfPhone->setKeyboardType(ui::TextField::KeyboardType::Number);
     ui::AnchorLayout::make(m_tfPhone, [this](ui::ConstraintMaker &make) {
@@ -53,7 +51,7 @@ void ForgetCodeView::createUI() {
     });
     m_countdown = new CodeCountdown(m_btnGetCode, CodeCountdown::plainTitles(), this);
 
-    m_tfVerifyCode = AccountFormKit::field(kTextColor, LocalizedText(QStringLiteral("验证码")),
+    m_tfVerifyCode = AccountFormKit::field(Theme::text(), LocalizedText(QStringLiteral("验证码")),
                                            QStringLiteral("tfVerifyCode"), this);
     ui::AnchorLayout::make(m_tfVerifyCode, [this, line](ui::ConstraintMaker &make) {
         make.left().equalTo(this).offset(kInset);

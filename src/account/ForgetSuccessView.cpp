@@ -20,8 +20,6 @@ constexpr int kRowGap = 20;
 constexpr int kCompleteTop = 45;
 constexpr int kButtonHeight = 44;
 
-const QColor kTextColor = Theme::text();
-
 } // namespace
 
 ForgetSuccessView::ForgetSuccessView(QWidget *parent)
@@ -31,7 +29,7 @@ ForgetSuccessView::ForgetSuccessView(QWidget *parent)
 
 void ForgetSuccessView::createUI() {
     auto secureField = [this](const QString &placeholder, const QString &name) {
-        ui::TextField *field = AccountFormKit::field(kTextColor, placeholder, name, this);
+        ui::TextField *field = AccountFormKit::field(Theme::text(), placeholder, name, this);
         field->setSecureTextEntry(true);
         return field;
     };

@@ -39,7 +39,6 @@ constexpr qreal kLoginAboveForget = 15;
 constexpr qreal kForgetAboveBottom = 150;
 constexpr qreal kThirdImageSpacing = 5;
 constexpr double kBackItemSpace = -2;
-const QColor kAccent = Theme::accent();
 const QColor kLineColor = ui::Color::white(1.0, 0.3);
 
 const QString kCaptchaPath = QStringLiteral("base/code-api/get-code");
@@ -194,7 +193,7 @@ void LoginView::createUI() {
         LocalizedText(QStringLiteral("登录")), Qt::white, Theme::medium(16), this,
         [this] { actionLogin(); }, this);
     m_loginBtn->setObjectName(QStringLiteral("loginBtn"));
-    m_loginBtn->setBackgroundColor(kAccent);
+    m_loginBtn->setBackgroundColor(Theme::accent());
     m_loginBtn->setCornerRadius(kLoginCorner);
     ui::AnchorLayout::make(m_loginBtn, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(this).offset(kSideInset);

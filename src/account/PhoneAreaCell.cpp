@@ -15,7 +15,6 @@ constexpr int kLineHeight = 1;
 constexpr qreal kFontSize = 14;
 const QColor kNameColor = ui::Color::rgb(85, 85, 85);
 const QColor kCodeColor = ui::Color::rgb(153, 130, 85);
-const QColor kLineColor = Theme::paleGrey();
 
 } // namespace
 
@@ -31,7 +30,7 @@ void PhoneAreaCell::createUI() {
     m_labName->setObjectName(QStringLiteral("labName"));
     m_labCode = UIKitFactory::labelWithText(QStringLiteral("+86"), kCodeColor, font, content);
     m_labCode->setObjectName(QStringLiteral("labCode"));
-    m_line = UIKitFactory::viewWithColor(kLineColor, this);
+    m_line = UIKitFactory::viewWithColor(Theme::paleGrey(), this);
 
     ui::AnchorLayout::make(m_labName, [content](ui::ConstraintMaker &make) {
         make.left().equalTo(content).offset(kNameLeft);

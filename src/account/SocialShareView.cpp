@@ -25,7 +25,6 @@ constexpr qreal kTitleTop = 10;
 constexpr qreal kCancelHeight = 44;
 constexpr qreal kButtonAboveLine = 25;
 constexpr qreal kImageTitleSpace = 10;
-const QColor kTitleColor = Theme::text();
 const QColor kCancelColor = ui::Color::rgb(146, 146, 146);
 const QColor kLineColor = ui::Color::rgb(236, 236, 236);
 const QColor kDisabledColor = ui::Color::rgb(204, 204, 204);
@@ -71,7 +70,7 @@ void SocialShareView::createUI() {
         make.bottom().equalTo(sheet).offset(-kPanelInset - safeBottom);
     });
 
-    m_titleLabel = UIKitFactory::labelWithText(QStringLiteral("分享"), kTitleColor,
+    m_titleLabel = UIKitFactory::labelWithText(QStringLiteral("分享"), Theme::text(),
                                                Theme::regular(15), m_panel);
     ui::AnchorLayout::make(m_titleLabel, [this](ui::ConstraintMaker &make) {
         make.centerX().equalTo(m_panel);
@@ -127,7 +126,7 @@ void SocialShareView::setupButtons() {
             button->setImage(ui::Image::named(target.imgHlt), ui::Button::Highlighted);
         button->setEnabled(!target.disable);
         button->setTitleFont(Theme::medium(12));
-        button->setTitleColor(kTitleColor);
+        button->setTitleColor(Theme::text());
         button->setTitleColor(kDisabledColor, ui::Button::Disabled);
         const int shareType = target.shareType;
         connect(button, &ui::Button::clicked, this, [this, shareType] { actionShare(shareType); });

@@ -15,7 +15,6 @@ constexpr qreal kItemSpacing = 20;
 constexpr qreal kSliderWidth = 22;
 constexpr qreal kSliderHeight = 4;
 constexpr qreal kSliderOffset = -4;
-const QColor kSliderColor = Theme::slider();
 } // namespace
 
 CardCategoryScreen::CardCategoryScreen(QObject *parent)
@@ -38,7 +37,7 @@ ui::PagedMenuController *CardCategoryScreen::makeMenu(const CardMenuItems::Style
     bar->setSliderWidth(kSliderWidth);
     bar->setSliderOffset(kSliderOffset);
     bar->setItemSpacing(kItemSpacing);
-    bar->setSliderColor(kSliderColor);
+    bar->setSliderColor(Theme::slider());
     bar->setLayoutStyle(ui::PagedMenuBar::LayoutStyle::TextWidth);
     return m_menu;
 }

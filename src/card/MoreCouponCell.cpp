@@ -30,13 +30,11 @@ constexpr qreal kLineGap = 15;
 constexpr qreal kAddressRight = 10;
 constexpr qreal kTextFontSize = 12;
 constexpr qreal kNameFontSize = 16;
-const QColor kBackground = Theme::paleGrey();
-const QColor kNameColor = Theme::text();
-const QColor kTextColor = Theme::secondaryText();
 const QString kRemovePath = QStringLiteral("information/expense-api/del-collect");
 
 ui::Label *infoLabel(QWidget *parent) {
-    return UIKitFactory::labelWithText({}, kTextColor, Theme::regular(kTextFontSize), parent);
+    return UIKitFactory::labelWithText({}, Theme::secondaryText(), Theme::regular(kTextFontSize),
+                                       parent);
 }
 } // namespace
 
@@ -46,8 +44,8 @@ MoreCouponCell::MoreCouponCell(QWidget *parent)
 }
 
 void MoreCouponCell::createUI() {
-    setBackgroundColor(kBackground);
-    contentView()->setBackgroundColor(kBackground);
+    setBackgroundColor(Theme::paleGrey());
+    contentView()->setBackgroundColor(Theme::paleGrey());
     setSelectionStyle(SelectionStyle::None);
     m_bgImg = UIKitFactory::imageViewWithNamed(QStringLiteral("more_coupon_background"), this);
     m_bgImg->setObjectName(QStringLiteral("bgImg"));
@@ -56,7 +54,8 @@ void MoreCouponCell::createUI() {
     m_iconImg->setBackgroundColor(Qt::black);
     m_iconImg->setCornerRadius(kIconSize / 2);
     m_iconImg->setClipsToBounds(true);
-    m_nameLabel = UIKitFactory::labelWithText({}, kNameColor, Theme::semibold(kNameFontSize), this);
+    m_nameLabel =
+        UIKitFactory::labelWithText({}, Theme::text(), Theme::semibold(kNameFontSize), this);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_nameLabel->setAlignment(Qt::AlignCenter);
     m_endLabel = infoLabel(this);

@@ -16,11 +16,8 @@ constexpr qreal kItemSpacing = 30;
 constexpr qreal kSliderWidth = 22;
 constexpr qreal kSliderHeight = 4;
 constexpr qreal kSliderOffset = -10;
-const QColor kSliderColor = Theme::slider();
-const QColor kTitleColor = Theme::tabTitle();
-const QColor kSelectedColor = Theme::darkTitle();
-const CardMenuItems::Style kItemStyle{kTitleColor, kSelectedColor, kTitleColor, kSelectedColor,
-                                      -15};
+const CardMenuItems::Style kItemStyle{Theme::tabTitle(), Theme::darkTitle(), Theme::tabTitle(),
+                                      Theme::darkTitle(), -15};
 } // namespace
 
 MoreCouponController::MoreCouponController(QObject *parent)
@@ -54,7 +51,7 @@ void MoreCouponController::createUI() {
     bar->setItemSpacing(kItemSpacing);
     bar->setSliderWidth(kSliderWidth);
     bar->setSliderHeight(kSliderHeight);
-    bar->setSliderColor(kSliderColor);
+    bar->setSliderColor(Theme::slider());
     bar->setSliderOffset(kSliderOffset);
     ui::View *menuView = m_menu->view();
     menuView->setParent(view());

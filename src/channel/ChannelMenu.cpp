@@ -16,9 +16,6 @@ constexpr qreal kSliderOffset = -10;
 constexpr qreal kItemSpacing = 30;
 constexpr qreal kTitleTopInset = -15;
 constexpr qreal kTitleFontSize = 16;
-const QColor kSliderColor = Theme::slider();
-const QColor kItemColor = Theme::tabTitle();
-const QColor kItemSelectedColor = Theme::darkTitle();
 
 } // namespace
 
@@ -30,10 +27,10 @@ void ChannelMenu::styleBar(ui::PagedMenuController *menu, qreal barHeight) {
     bar->setSliderHeight(kSliderHeight);
     bar->setSliderWidth(kSliderWidth);
     bar->setSliderOffset(kSliderOffset);
-    bar->setSliderColor(kSliderColor);
+    bar->setSliderColor(Theme::slider());
     bar->setItemSpacing(kItemSpacing);
-    bar->setNormalColor(kItemColor);
-    bar->setSelectedColor(kItemSelectedColor);
+    bar->setNormalColor(Theme::tabTitle());
+    bar->setSelectedColor(Theme::darkTitle());
     bar->setNormalFont(Theme::regular(kTitleFontSize));
     bar->setSelectedFont(Theme::medium(kTitleFontSize));
 }
@@ -41,10 +38,10 @@ void ChannelMenu::styleBar(ui::PagedMenuController *menu, qreal barHeight) {
 ui::Button *ChannelMenu::menuItem(ui::PagedMenuController *menu, const QStringList &titles,
                                   int index) {
     ui::Button *item = menu->menuBar()->dequeueReusableItem(kItemIdentifier);
-    item->setTitleColor(kItemColor);
+    item->setTitleColor(Theme::tabTitle());
     item->setTitleFont(Theme::regular(14));
     item->setTitleEdgeInsets(QMarginsF(0, kTitleTopInset, 0, 0));
-    item->setTitleColor(kItemSelectedColor, ui::Button::Selected);
+    item->setTitleColor(Theme::darkTitle(), ui::Button::Selected);
     const QString *title = ArrayGuard::objectAtIndex(titles, index);
     const QString text = title ? *title : QString();
     item->setTitle(text);

@@ -21,7 +21,6 @@ constexpr qreal kRecommendRight = 15;
 constexpr qreal kImageTitleSpace = 5;
 constexpr qreal kTableTop = 1;
 constexpr qreal kRowHeight = 120;
-const QColor kBackground = Theme::paleGrey();
 const QColor kSortColor = ui::Color::rgb(72, 72, 72);
 const QColor kRecommendColor = ui::Color::rgb(169, 169, 169);
 const QString kCellIdentifier = QStringLiteral("OfferCell");
@@ -70,7 +69,7 @@ void HomeOfferController::setupTopView() {
 void HomeOfferController::setupView() {
     setTitle(LocalizedText(QStringLiteral("翻译聘请")));
     ui::View *root = view();
-    root->setBackgroundColor(kBackground);
+    root->setBackgroundColor(Theme::paleGrey());
     m_tableView = ChannelFirstList::makeTable(root, this, this);
     m_tableView->registerClass<OfferCell>(kCellIdentifier);
     ui::AnchorLayout::make(m_tableView, [root, this](ui::ConstraintMaker &m) {

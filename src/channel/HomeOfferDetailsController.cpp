@@ -23,7 +23,6 @@
 namespace {
 
 const QColor kHeaderColor = ui::Color::rgb(255, 88, 88);
-const QColor kContactColor = Theme::accent();
 const QString kInfoPath = QStringLiteral("information/information-api/info");
 const QString kFollowPath = QStringLiteral("information/information-follow-api/index");
 
@@ -87,7 +86,7 @@ void HomeOfferDetailsController::createUI() {
         LocalizedText(QStringLiteral("电话联系")), Qt::white, Theme::regular(16), this,
         [this] { actionContact(); }, m_page);
     m_contactBtn->setObjectName(QStringLiteral("contactBtn"));
-    m_contactBtn->setBackgroundColor(kContactColor);
+    m_contactBtn->setBackgroundColor(Theme::accent());
     m_page->setBottomBar(m_contactBtn);
 }
 

@@ -39,16 +39,13 @@ constexpr qreal kLineInset = 15;
 constexpr qreal kLineTop = 20;
 constexpr qreal kTableHeight = 95;
 const QColor kMaskColor(0, 0, 0, 77);
-const QColor kNameColor = Theme::text();
 const QColor kPriceColor = ui::Color::rgb(241, 89, 72);
-const QColor kLineColor = Theme::paleGrey();
 const QColor kAddressColor = ui::Color::rgb(119, 119, 119);
 const QColor kDetailColor = ui::Color::rgb(136, 136, 136);
-const QColor kSavedColor = Theme::paleGrey();
 } // namespace
 
 HomeOfferDetailsHeaderView::HomeOfferDetailsHeaderView(QWidget *parent)
-    : HomeOfferDetailsHeaderView(kSavedColor, parent) {}
+    : HomeOfferDetailsHeaderView(Theme::paleGrey(), parent) {}
 
 HomeOfferDetailsHeaderView::HomeOfferDetailsHeaderView(const QColor &savedColor, QWidget *parent)
     : ui::View(parent)
@@ -64,12 +61,12 @@ void HomeOfferDetailsHeaderView::createUI() {
     m_maskView = UIKitFactory::viewWithColor(kMaskColor, this);
     m_bgView = UIKitFactory::viewWithColor(Qt::white, this);
     ViewExtension::setRoundWithCorner(m_bgView, kCardRadius);
-    m_nameLabel = UIKitFactory::labelWithText(QString(), kNameColor, Theme::medium(18), this);
+    m_nameLabel = UIKitFactory::labelWithText(QString(), Theme::text(), Theme::medium(18), this);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_areaLabel = UIKitFactory::labelWithText(QString(), kPriceColor, Theme::medium(16), this);
     m_areaLabel->setObjectName(QStringLiteral("areaLabel"));
     m_collectBtn = new CollectButton(CollectButton::Look::Header, this);
-    m_lineView = UIKitFactory::viewWithColor(kLineColor, this);
+    m_lineView = UIKitFactory::viewWithColor(Theme::paleGrey(), this);
     m_tableView = new QZTableView(this);
     m_tableView->setObjectName(QStringLiteral("addressTable"));
     m_tableView->setBackgroundColor(Qt::white);
@@ -122,7 +119,7 @@ void HomeOfferDetailsHeaderView::setupData() {
                                                      QStringLiteral("exhibition_details_address"));
     item->imgArrow = ui::Image::named(QStringLiteral("all_enter"));
     item->cfgSeparator.edgeInsets = QMarginsF(15, 0, 15, 0);
-    item->cfgSeparator.color = kLineColor;
+    item->cfgSeparator.color = Theme::paleGrey();
     item->cfgSeparator.height = 1;
     item->cfgTitle.color = kAddressColor;
     item->cfgTitle.font = Theme::regular(12);

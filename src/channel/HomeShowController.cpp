@@ -15,7 +15,6 @@ constexpr qint64 kChannelSeat = 1;
 constexpr qreal kSideInset = 15;
 constexpr qreal kColumnGap = 25;
 constexpr qreal kItemHeight = 170;
-const QColor kBackground = Theme::paleGrey();
 const QString kCellIdentifier = QStringLiteral("ShowCell");
 } // namespace
 
@@ -41,7 +40,7 @@ void HomeShowController::createUI() {
     m_vCollection = new ui::CollectionView(std::move(layout), root);
     m_vCollection->setObjectName(QStringLiteral("vCollection"));
     m_vCollection->registerClass<ShowCell>(kCellIdentifier);
-    m_vCollection->setBackgroundColor(kBackground);
+    m_vCollection->setBackgroundColor(Theme::paleGrey());
     m_vCollection->setShowsVerticalScrollIndicator(false);
     m_vCollection->setDataSource(this);
     m_vCollection->setDelegate(this);
@@ -69,7 +68,7 @@ int HomeShowController::numberOfItems(ui::CollectionView *, int) {
 ui::CollectionViewCell *HomeShowController::cellForItem(ui::CollectionView *view,
                                                         const ui::IndexPath &ip) {
     auto *cell = static_cast<ShowCell *>(view->dequeueReusableCell(kCellIdentifier, ip));
-    cell->setBackgroundColor(kBackground);
+    cell->setBackgroundColor(Theme::paleGrey());
     if (const InformListDM *item = ChannelFirstList::itemAt(m_listDM, ip.row))
         cell->setListDM(*item);
     return cell;

@@ -13,7 +13,6 @@ namespace {
 constexpr qreal kLeftInset = 15;
 constexpr qreal kTextToImage = 10;
 constexpr qreal kCentreGap = 2;
-const QColor kTitleColor = Theme::text();
 const QColor kDetailColor = ui::Color::rgb(119, 119, 119);
 const QColor kPlaceholderColor = QColor::fromRgbF(0.8, 0.8, 0.8);
 } // namespace
@@ -28,7 +27,7 @@ void HomeTravelCell::createUI() {
     contentView()->setBackgroundColor(Qt::white);
     m_imgvIcon = UIKitFactory::imageViewWithNamed(QString(), sup);
     m_imgvIcon->setObjectName(QStringLiteral("imgvIcon"));
-    m_labTitle = UIKitFactory::labelWithText(QString(), kTitleColor, Theme::medium(14), sup);
+    m_labTitle = UIKitFactory::labelWithText(QString(), Theme::text(), Theme::medium(14), sup);
     m_labTitle->setObjectName(QStringLiteral("labTitle"));
     m_labDetial = UIKitFactory::labelWithText(QString(), kDetailColor, Theme::regular(12), sup);
     m_labDetial->setObjectName(QStringLiteral("labDetial"));

@@ -24,7 +24,6 @@ constexpr qreal kDotsDown = 5;
 constexpr qreal kTableTop = 10;
 constexpr qreal kRowHeight = 80;
 constexpr qreal kSectionGap = 1;
-const QColor kBackground = Theme::paleGrey();
 const QColor kCurrentDotColor = ui::Color::rgb(182, 163, 120);
 const QColor kDotColor = QColor(255, 255, 255, 153);
 const QString kCellIdentifier = QStringLiteral("HomeTravelCell");
@@ -45,7 +44,7 @@ void HomeTravelController::viewDidLoad() {
 void HomeTravelController::createUI() {
     setTitle(categoryDM().name);
     ui::View *root = view();
-    root->setBackgroundColor(kBackground);
+    root->setBackgroundColor(Theme::paleGrey());
 
     m_vComBanner = new ComCarouselImageView(root);
     m_vComBanner->setObjectName(QStringLiteral("vComBanner"));
@@ -62,7 +61,7 @@ void HomeTravelController::createUI() {
 
     ui::TableView *table =
         ChannelFirstList::makeTable(root, this, this, ui::TableView::Style::Grouped);
-    table->setBackgroundColor(kBackground);
+    table->setBackgroundColor(Theme::paleGrey());
     table->registerClass<HomeTravelCell>(kCellIdentifier);
     ui::AnchorLayout::make(table, [root, this](ui::ConstraintMaker &m) {
         m.top().equalTo(ui::Anchor::bottom(m_vComBanner)).offset(kTableTop);

@@ -22,8 +22,6 @@ constexpr qreal kPriceTop = 10;
 constexpr qreal kLookGap = 12;
 constexpr qreal kPhoneSize = 40;
 constexpr qreal kIconShift = -10;
-const QColor kLineColor = Theme::paleGrey();
-const QColor kNameColor = Theme::text();
 const QColor kPriceColor = ui::Color::rgb(241, 89, 72);
 const QColor kButtonColor = ui::Color::rgb(130, 136, 149);
 } // namespace
@@ -35,7 +33,7 @@ OfferCell::OfferCell(QWidget *parent)
 
 ui::View *OfferCell::lineView() {
     if (!m_lineView) {
-        m_lineView = UIKitFactory::viewWithColor(kLineColor, contentView());
+        m_lineView = UIKitFactory::viewWithColor(Theme::paleGrey(), contentView());
         m_lineView->setObjectName(QStringLiteral("lineView"));
     }
     return m_lineView;
@@ -52,8 +50,8 @@ ui::ImageView *OfferCell::iconImg() {
 
 ui::Label *OfferCell::nameLabel() {
     if (!m_nameLabel) {
-        m_nameLabel =
-            UIKitFactory::labelWithText(QString(), kNameColor, Theme::semibold(14), contentView());
+        m_nameLabel = UIKitFactory::labelWithText(QString(), Theme::text(), Theme::semibold(14),
+                                                  contentView());
         m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     }
     return m_nameLabel;

@@ -23,7 +23,6 @@ constexpr qreal kRowHeight = 47;
 constexpr qreal kTitleFontSize = 12;
 constexpr qreal kDetailTrailing = 10;
 const QColor kTitleColor(119, 119, 119);
-const QColor kLineColor = Theme::paleGrey();
 
 } // namespace
 
@@ -39,7 +38,7 @@ void ExhActionHeaderView::addActionViews(QWidget *infoView, int tableHeight) {
     m_collectBtn->setToastView(this);
     addSubview(m_collectBtn);
     m_lineView = new ui::View(this);
-    m_lineView->setBackgroundColor(kLineColor);
+    m_lineView->setBackgroundColor(Theme::paleGrey());
     addSubview(m_lineView);
     m_tableView->setObjectName(QStringLiteral("actionTable"));
     m_tableView->setBackgroundColor(Qt::white);
@@ -72,7 +71,7 @@ void ExhActionHeaderView::fillCollect(const InformDetailsDM &detailDM) {
 
 void ExhActionHeaderView::setupItemStyle(QZTableArrowItem &item) const {
     item.cfgSeparator.edgeInsets = m_look.separatorInsets;
-    item.cfgSeparator.color = kLineColor;
+    item.cfgSeparator.color = Theme::paleGrey();
     item.cfgSeparator.height = 1;
     item.cfgTitle.color = kTitleColor;
     item.cfgTitle.font = Theme::regular(kTitleFontSize);

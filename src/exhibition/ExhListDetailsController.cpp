@@ -14,7 +14,6 @@
 namespace {
 
 constexpr qreal kContactFontSize = 16;
-const QColor kContactColor = Theme::accent();
 
 } // namespace
 
@@ -29,7 +28,7 @@ void ExhListDetailsController::createUI() {
         LocalizedText(QStringLiteral("联系展馆")), Qt::white, Theme::regular(kContactFontSize),
         this, [this] { actionContact(); }, page());
     m_contactBtn->setObjectName(QStringLiteral("contactBtn"));
-    m_contactBtn->setBackgroundColor(kContactColor);
+    m_contactBtn->setBackgroundColor(Theme::accent());
     page()->setBottomBar(m_contactBtn);
 }
 

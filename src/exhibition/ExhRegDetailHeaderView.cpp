@@ -16,7 +16,6 @@ constexpr int kLineInset = 15;
 constexpr int kLineTop = 15;
 constexpr int kLineTopUnderTime = 20;
 constexpr int kLineHeight = 1;
-const QColor kLineColor = Theme::paleGrey();
 const QString kPlaceholderDate = QStringLiteral("2018-9-13");
 
 } // namespace
@@ -36,7 +35,7 @@ void ExhRegDetailHeaderView::createUI(LinePlace linePlace) {
                                QStringLiteral("headerCollectBtn"));
     m_lookBtn = smallButton(QStringLiteral("exhibition_details_look"), QStringLiteral("lookBtn"));
     m_lineView = new ui::View(this);
-    m_lineView->setBackgroundColor(kLineColor);
+    m_lineView->setBackgroundColor(Theme::paleGrey());
     addSubview(m_lineView);
 
     ui::AnchorLayout::make(m_timeBtn, [this](ui::ConstraintMaker &make) {

@@ -32,12 +32,7 @@ constexpr qreal kItemSpacing = 30;
 constexpr qreal kItemTitleRaise = 15;
 constexpr qreal kItemPlainFontSize = 14;
 constexpr qreal kItemFontSize = 16;
-const QColor kSliderColor = Theme::slider();
-const QColor kItemColor = Theme::tabTitle();
-const QColor kItemSelectedColor = Theme::darkTitle();
 const QString kItemIdentifier = QStringLiteral("itemIdentifier");
-const QString kRegularFont = Theme::kRegularName;
-const QString kMediumFont = Theme::kMediumName;
 
 template <class Page> ui::ViewController *reusedOrNew(ui::PagedMenuController *menu) {
     Page *page = menu->dequeueReusablePage<Page>();
@@ -100,11 +95,11 @@ void ExhibitionViewController::addViews() {
     bar->setSliderHeight(kSliderHeight);
     bar->setSliderWidth(kSliderWidth);
     bar->setSliderOffset(kSliderOffset);
-    bar->setSliderColor(kSliderColor);
+    bar->setSliderColor(Theme::slider());
     bar->setItemSpacing(kItemSpacing);
     // The item widths follow the fonts of the titles.
-    bar->setNormalFont(ui::Font::named(kRegularFont, kItemFontSize));
-    bar->setSelectedFont(ui::Font::named(kMediumFont, kItemFontSize));
+    bar->setNormalFont(ui::Font::named(Theme::kRegularName, kItemFontSize));
+    bar->setSelectedFont(ui::Font::named(Theme::kMediumName, kItemFontSize));
     bar->setLayoutStyle(ui::PagedMenuBar::LayoutStyle::TextWidth);
     addChildViewController(m_menu);
     ui::View *menuView = m_menu->view();
@@ -155,16 +150,17 @@ void ExhibitionViewController::loadData(bool) {
 
 ui::Button *ExhibitionViewController::menuItem(ui::PagedMenuController *menu, int index) {
     ui::Button *item = menu->menuBar()->dequeueReusableItem(kItemIdentifier);
-    item->setTitleColor(kItemColor);
-    item->setTitleColor(kItemSelectedColor, ui::Button::Selected);
-    item->setTitleFont(ui::Font::named(kRegularFont, kItemPlainFontSize));
+    item->setTitleColor(Theme::tabTitle());
+    item->setTitleColor(Theme::darkTitle(), ui::Button::Selected);
+    item->setTitleFont(ui::Font::named(Theme::kRegularName, kItemPlainFontSize));
     item->setTitleEdgeInsets(QMarginsF(0, -kItemTitleRaise, 0, 0));
     const QString *title = ArrayGuard::objectAtIndex(m_titles, index);
     item->setTitle(title ? *title : QString());
     item->setTitle(title ? *title : QString(), ui::Button::Selected);
     if (title && !title->isEmpty()) {
         const bool selected = index == menu->menuBar()->selectedIndex();
-        item->setTitleFont(ui::Font::named(selected ? kMediumFont : kRegularFont, kItemFontSize));
+        item->setTitleFont(
+            ui::Font::named(selected ? Theme::kMediumName : Theme::kRegularName, kItemFontSize));
     }
     return item;
 }
@@ -176,8 +172,8 @@ void ExhibitionViewController::pageDidAppear(ui::PagedMenuController *menu, ui::
     for (int i = 0; i < bar->count(); ++i) {
         ui::Button *item = bar->itemAt(i);
         if (item && !m_titles.value(i).isEmpty())
-            item->setTitleFont(
-                ui::Font::named(i == index ? kMediumFont : kRegularFont, kItemFontSize));
+            item->setTitleFont(ui::Font::named(
+                i == index ? Theme::kMediumName : Theme::kRegularName, kItemFontSize));
     }
 }
 

@@ -28,9 +28,6 @@ constexpr qreal kSliderOffset = -10;
 constexpr qreal kItemFontSize = 14;
 constexpr qreal kTabFontSize = 16;
 constexpr qreal kTitleLift = -15;
-const QColor kSliderColor = Theme::slider();
-const QColor kTabColor = Theme::tabTitle();
-const QColor kTabSelectedColor = Theme::darkTitle();
 const QString kItemIdentifier = QStringLiteral("itemIdentifier");
 const QString kCardPath = QStringLiteral("information/expense-api/index");
 
@@ -64,7 +61,7 @@ void HomeCardCell::createUI() {
     bar->setSeparatorHidden(true);
     bar->setLayoutStyle(ui::PagedMenuBar::LayoutStyle::TextWidth);
     bar->setItemSpacing(kItemSpacing);
-    bar->setSliderColor(kSliderColor);
+    bar->setSliderColor(Theme::slider());
     bar->setSliderWidth(kSliderWidth);
     bar->setSliderHeight(kSliderHeight);
     bar->setSliderOffset(kSliderOffset);
@@ -145,10 +142,10 @@ ui::Button *HomeCardCell::menuItem(ui::PagedMenuController *, int index) {
     if (!item->property("homeCardTab").toBool()) {
         item->setProperty("homeCardTab", true);
         item->setTitle({});
-        item->setTitleColor(kTabColor);
+        item->setTitleColor(Theme::tabTitle());
         item->setTitleFont(Theme::regular(kItemFontSize));
         item->setTitleEdgeInsets(QMarginsF(0, kTitleLift, 0, 0));
-        item->setTitleColor(kTabSelectedColor, ui::Button::Selected);
+        item->setTitleColor(Theme::darkTitle(), ui::Button::Selected);
     }
     const QString title = m_titles.value(index);
     item->setTitle(title);

@@ -27,14 +27,12 @@ constexpr qreal kButtonRight = 15;
 constexpr qreal kButtonWidth = 58;
 constexpr qreal kButtonHeight = 30;
 constexpr qreal kButtonRadius = 4;
-const QColor kTitleColor = Theme::text();
 // (119, 119, 119) on the white card is 4.48:1, just short of readable small text.
 const QColor kContentColor = ui::Color::rgb(112, 112, 112);
 // The claim green is dark enough for its white title (4.5:1); the claimed grey takes a grey
 // title, white on it is unreadable.
 const QColor kClaimColor = ui::Color::rgb(30, 122, 102);
 const QColor kClaimTitleColor = Qt::white;
-const QColor kClaimedColor = Theme::paleGrey();
 const QColor kClaimedTitleColor = ui::Color::rgb(102, 102, 102);
 const QString kClaimPath = QStringLiteral("information/expense-api/add-collect");
 } // namespace
@@ -64,7 +62,8 @@ ui::ImageView *HomeCardOptionCell::iconImg() {
 
 ui::Label *HomeCardOptionCell::titleLabel() {
     if (!m_titleLabel) {
-        m_titleLabel = UIKitFactory::labelWithText({}, kTitleColor, Theme::semibold(16), bgView());
+        m_titleLabel =
+            UIKitFactory::labelWithText({}, Theme::text(), Theme::semibold(16), bgView());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     }
     return m_titleLabel;
@@ -123,7 +122,7 @@ void HomeCardOptionCell::createUI() {
 void HomeCardOptionCell::showClaimed(bool claimed) {
     ui::Button *button = receiveBtn();
     button->setTitle(LocalizedText(claimed ? QStringLiteral("已领取") : QStringLiteral("领券")));
-    button->setBackgroundColor(claimed ? kClaimedColor : kClaimColor);
+    button->setBackgroundColor(claimed ? Theme::paleGrey() : kClaimColor);
     button->setTitleColor(claimed ? kClaimedTitleColor : kClaimTitleColor);
     button->setUserInteractionEnabled(!claimed);
 }

@@ -24,7 +24,6 @@ constexpr qreal kTileRadius = 4;
 constexpr qreal kCaptionInset = 15;
 constexpr qreal kCaptionSize = 16;
 constexpr qreal kCaptionMinScale = 0.75;
-const QColor kMaskColor = Theme::text(0.5);
 
 qreal tileWidth() {
     return (ui::Screen::kWidth - 3 * kEdge) / 2;
@@ -118,7 +117,7 @@ void HomeOfferCell::createUI() {
     const std::pair<ui::Button *, ui::ImageView *> tiles[] = {{hireMaskView(), m_hireImg},
                                                               {cardMaskView(), m_cardImg}};
     for (const auto &[mask, picture] : tiles) {
-        mask->setBackgroundColor(kMaskColor);
+        mask->setBackgroundColor(Theme::text(0.5));
         mask->setCornerRadius(kTileRadius);
         mask->setClipsToBounds(true);
         ui::Button *button = mask;

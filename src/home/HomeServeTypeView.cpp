@@ -18,7 +18,6 @@ constexpr qreal kSideInset = 15;
 const QMarginsF kSectionInset(kSideInset, 20, kSideInset, 15); // left, top, right, bottom
 // The smallest positive spacing: in effect none, so a line holds exactly three items.
 constexpr qreal kSpacing = 1e-6;
-const QColor kMaskColor = Theme::darkTitle();
 constexpr qreal kMaskAlpha = 0.5;
 const QString kCellIdentifier = QStringLiteral("HomeServeTypeCell");
 
@@ -48,7 +47,7 @@ void HomeServeTypeView::createUI() {
 
     m_mask = new ui::Button(this);
     m_mask->setObjectName(QStringLiteral("serveTypeMask"));
-    QColor mask = kMaskColor;
+    QColor mask = Theme::darkTitle();
     mask.setAlphaF(kMaskAlpha);
     m_mask->setBackgroundColor(mask);
     connect(m_mask, &ui::Button::clicked, this, &HomeServeTypeView::actionHide);

@@ -15,7 +15,6 @@
 
 namespace {
 constexpr qreal kSpacing = 1;
-const QColor kGridColor = Theme::paleGrey();
 const QString kOptionIdentifier = QStringLiteral("HomeServiceOptionCell");
 } // namespace
 
@@ -35,7 +34,7 @@ ui::CollectionView *HomeServiceCell::vCollection() {
         m_vCollection->setObjectName(QStringLiteral("vCollection"));
         m_vCollection->setBounces(false);
         m_vCollection->setShowsVerticalScrollIndicator(false);
-        m_vCollection->setBackgroundColor(kGridColor);
+        m_vCollection->setBackgroundColor(Theme::paleGrey());
         m_vCollection->setDataSource(this);
         m_vCollection->setDelegate(this);
         m_vCollection->registerClass<HomeServiceOptionCell>(kOptionIdentifier);

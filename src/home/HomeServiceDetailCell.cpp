@@ -23,10 +23,8 @@ constexpr qreal kPanelRadius = 12;
 constexpr qreal kNameInset = 20;
 constexpr qreal kNameTop = 15;
 constexpr int kNameFontSize = 18;
-const QColor kNameColor = Theme::text();
 constexpr qreal kLineInset = 15;
 constexpr qreal kLineBottom = 20;
-const QColor kLineColor = Theme::paleGrey();
 const QColor kButtonTitleColor = ui::Color::rgb(130, 136, 149);
 constexpr int kButtonFontSize = 10;
 constexpr qreal kButtonImageShift = 10;
@@ -64,8 +62,8 @@ ui::View *HomeServiceDetailCell::bgView() {
 
 ui::Label *HomeServiceDetailCell::nameLabel() {
     if (!m_nameLabel) {
-        m_nameLabel =
-            UIKitFactory::labelWithText(QString(), kNameColor, Theme::medium(kNameFontSize), this);
+        m_nameLabel = UIKitFactory::labelWithText(QString(), Theme::text(),
+                                                  Theme::medium(kNameFontSize), this);
         m_nameLabel->setNumberOfLines(1);
     }
     return m_nameLabel;
@@ -73,7 +71,7 @@ ui::Label *HomeServiceDetailCell::nameLabel() {
 
 ui::View *HomeServiceDetailCell::lineView() {
     if (!m_lineView)
-        m_lineView = UIKitFactory::viewWithColor(kLineColor, this);
+        m_lineView = UIKitFactory::viewWithColor(Theme::paleGrey(), this);
     return m_lineView;
 }
 

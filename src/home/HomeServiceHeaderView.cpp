@@ -18,8 +18,6 @@ constexpr qreal kLineInset = 15;
 constexpr qreal kLineBottom = 20;
 constexpr qreal kLine = 1;
 constexpr qreal kMaskAlpha = 0.3;
-const QColor kNameColor = Theme::text();
-const QColor kLineColor = Theme::paleGrey();
 } // namespace
 
 HomeServiceHeaderView::HomeServiceHeaderView(QWidget *parent)
@@ -62,7 +60,7 @@ ui::Label *HomeServiceHeaderView::nameLabel() {
         m_nameLabel = new ui::Label(this);
         m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
         m_nameLabel->setFont(Theme::medium(kNameSize));
-        m_nameLabel->setTextColor(kNameColor);
+        m_nameLabel->setTextColor(Theme::text());
     }
     return m_nameLabel;
 }
@@ -71,7 +69,7 @@ ui::View *HomeServiceHeaderView::lineView() {
     if (!m_lineView) {
         m_lineView = new ui::View(this);
         m_lineView->setObjectName(QStringLiteral("lineView"));
-        m_lineView->setBackgroundColor(kLineColor);
+        m_lineView->setBackgroundColor(Theme::paleGrey());
     }
     return m_lineView;
 }

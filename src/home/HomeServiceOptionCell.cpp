@@ -13,7 +13,6 @@ constexpr qreal kSideInset = 10;
 constexpr qreal kTitleSize = 14;
 constexpr qreal kSubtitleSize = 10;
 constexpr qreal kLine = 1;
-const QColor kTitleColor = Theme::text();
 const QColor kSubtitleColor = ui::Color::rgb(119, 119, 119);
 const QColor kLineColor = ui::Color::rgb(245, 245, 245);
 
@@ -41,7 +40,7 @@ HomeServiceOptionCell::HomeServiceOptionCell(QWidget *parent)
 
 ui::Label *HomeServiceOptionCell::titleLabel() {
     if (!m_titleLabel)
-        m_titleLabel = makeLabel(contentView(), "titleLabel", kTitleSize, kTitleColor);
+        m_titleLabel = makeLabel(contentView(), "titleLabel", kTitleSize, Theme::text());
     return m_titleLabel;
 }
 

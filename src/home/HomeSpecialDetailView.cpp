@@ -22,7 +22,6 @@ constexpr int kLineTop = 20;
 constexpr int kLineHeight = 1;
 constexpr qreal kOrganizerFontSize = 12;
 const QColor kOrganizerColor(119, 119, 119);
-const QColor kLineColor = Theme::paleGrey();
 
 } // namespace
 
@@ -38,7 +37,7 @@ void HomeSpecialDetailView::createUI() {
                                QStringLiteral("headerCollectBtn"));
     m_lookBtn = smallButton(QStringLiteral("exhibition_details_look"), QStringLiteral("lookBtn"));
     m_lineView = new ui::View(this);
-    m_lineView->setBackgroundColor(kLineColor);
+    m_lineView->setBackgroundColor(Theme::paleGrey());
     m_orangizerLabel = new ui::Label(this);
     m_orangizerLabel->setObjectName(QStringLiteral("orangizerLabel"));
     m_orangizerLabel->setFont(Theme::medium(kOrganizerFontSize));

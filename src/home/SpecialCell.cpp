@@ -18,12 +18,11 @@ constexpr int kOrganizerBottom = 20;
 constexpr qreal kSubjectFontSize = 20;
 constexpr qreal kTimeFontSize = 12;
 constexpr qreal kOrganizerFontSize = 14;
-const QString kTextFont = Theme::kSemiboldName;
 
 ui::Label *whiteLabel(qreal size, const QString &name, QWidget *parent) {
     auto *label = new ui::Label(parent);
     label->setObjectName(name);
-    label->setFont(ui::Font::named(kTextFont, size));
+    label->setFont(ui::Font::named(Theme::kSemiboldName, size));
     label->setTextColor(Qt::white);
     label->setNumberOfLines(1);
     return label;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kInset = 15;
 constexpr int kBandHeight = 10;
-const QColor kBandColor = Theme::paleGrey();
 
 } // namespace
 
@@ -76,7 +75,7 @@ ui::View *MoreAreaHeaderCell::band(ui::View *&slot, const QString &name) {
     if (!slot) {
         slot = new ui::View(this);
         slot->setObjectName(name);
-        slot->setBackgroundColor(kBandColor);
+        slot->setBackgroundColor(Theme::paleGrey());
     }
     return slot;
 }

@@ -21,7 +21,6 @@ namespace {
 
 const QColor kBackground = ui::Color::rgb(244, 244, 244);
 const QColor kPlaceholderColor = ui::Color::rgb(119, 119, 119);
-const QColor kTextColor = Theme::text();
 constexpr qreal kPhonePanelTop = 10;
 constexpr qreal kPhonePanelHeight = 60;
 constexpr qreal kInset = 15;
@@ -70,7 +69,7 @@ void MoreFeedBackVC::createUI() {
     m_tvContent = new ui::TextView(textPanel);
     m_tvContent->setObjectName(QStringLiteral("tvContent"));
     m_tvContent->setFont(font);
-    m_tvContent->setTextColor(kTextColor);
+    m_tvContent->setTextColor(Theme::text());
     m_tvContent->setPlaceholder(LocalizedText(QStringLiteral("请输入您的意见反馈")));
     m_tvContent->setPlaceholderColor(kPlaceholderColor);
     connect(m_tvContent, &ui::TextView::textChanged, this, &MoreFeedBackVC::textViewDidChange);

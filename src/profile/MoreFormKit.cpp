@@ -21,9 +21,7 @@ constexpr qreal kHeaderHeight = 10;
 constexpr qreal kFooterHeight = 100;
 constexpr qreal kSeparatorLeft = 15;
 constexpr qreal kSeparatorHeight = 1;
-const QColor kTextColor = Theme::text();
 constexpr qreal kTextFontSize = 14;
-const QColor kAccent = Theme::accent();
 constexpr qreal kBottomFontSize = 16;
 
 } // namespace
@@ -60,7 +58,7 @@ std::shared_ptr<QZTableTextFieldItem> textFieldRow(const QString &text, const QS
     item->cfgPlaceholder.text = placeholder;
     item->cfgPlaceholder.color = look.placeholderColor;
     item->cfgTextField.text = text;
-    item->cfgTextField.color = kTextColor;
+    item->cfgTextField.color = Theme::text();
     item->cfgTextField.font = Theme::regular(kTextFontSize);
     item->cellHeight = look.rowHeight;
     return item;
@@ -71,7 +69,7 @@ ui::Button *bottomButton(const QString &title, const QString &objectName, QObjec
     ui::Button *button = UIKitFactory::buttonWithTitle(
         title, Qt::white, Theme::regular(kBottomFontSize), context, std::move(action), root);
     button->setObjectName(objectName);
-    button->setBackgroundColor(kAccent);
+    button->setBackgroundColor(Theme::accent());
     ui::AnchorLayout::make(button, [root](ui::ConstraintMaker &make) {
         make.left().right().bottom().equalTo(root);
         make.height().equalTo(kBottomButtonHeight);

@@ -46,7 +46,6 @@ const QMarginsF kAvatarInsets(20, 0, 15, 0); // left, top, right, bottom
 constexpr qreal kSeparatorLeft = 16;
 constexpr qreal kSeparatorHeight = 1;
 const QColor kTitleColor = ui::Color::rgb(138, 138, 138);
-const QColor kDetailColor = Theme::text();
 constexpr qreal kDetailTrailing = 10;
 constexpr qreal kRowHeight = 60;
 constexpr qreal kAvatarShare = 0.75; // of the avatar view's height
@@ -135,7 +134,7 @@ std::shared_ptr<QZTableArrowItem> MorePersonalVC::itemArrow(const QString &title
     item->cfgTitle.color = kTitleColor;
     item->cfgTitle.font = Theme::medium(14);
     item->cfgDetail.text = text;
-    item->cfgDetail.color = kDetailColor;
+    item->cfgDetail.color = Theme::text();
     item->cfgDetail.font = Theme::medium(15);
     item->cfgDetail.trailing = kDetailTrailing;
     item->cellHeight = kRowHeight;

@@ -40,7 +40,6 @@ namespace {
 const QColor kTableBackground = ui::Color::rgb(244, 244, 244);
 constexpr qreal kHeaderHeight = 10;
 constexpr qreal kSeparatorHeight = 1;
-const QColor kTextColor = Theme::text();
 const QColor kSwitchDetailColor = ui::Color::rgb(136, 136, 136);
 constexpr qreal kDetailTrailing = 10;
 constexpr qreal kRowHeight = 60;
@@ -106,14 +105,14 @@ std::shared_ptr<QZTableArrowItem> MoreSettingVC::itemArrow(const QString &title,
     item->cfgDetail.text = text;
     item->imgArrow = ui::Image::named(QStringLiteral("all_enter"));
     setupItemStyle(*item);
-    item->cfgDetail.color = kTextColor;
+    item->cfgDetail.color = Theme::text();
     return item;
 }
 
 void MoreSettingVC::setupItemStyle(QZTableCellItem &item) const {
     item.cfgSeparator.edgeInsets = QMarginsF();
     item.cfgSeparator.height = kSeparatorHeight;
-    item.cfgTitle.color = kTextColor;
+    item.cfgTitle.color = Theme::text();
     item.cfgTitle.font = regular14();
     item.cfgDetail.color = kSwitchDetailColor;
     item.cfgDetail.font = regular14();
@@ -144,9 +143,9 @@ void MoreSettingVC::setupData() {
     help->targetVC = [] { return new MoreUserHelpController; };
 
     auto cache = QZTableLabelItem::tableItemWithTitle(LocalizedText(QStringLiteral("清除缓存")));
-    cache->cfgTitle.color = kTextColor;
+    cache->cfgTitle.color = Theme::text();
     cache->cfgTitle.font = regular14();
-    cache->cfgLabel.color = kTextColor;
+    cache->cfgLabel.color = Theme::text();
     cache->cfgLabel.font = regular14();
     cache->cfgLabel.text = getCacheSize();
     cache->cfgSeparator.hidden = true;

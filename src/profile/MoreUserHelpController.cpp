@@ -22,7 +22,6 @@ constexpr int kContactHeight = 49;
 constexpr int kWebTop = 10;
 constexpr qreal kContactFontSize = 16;
 constexpr qint64 kHelpContactType = 3;
-const QColor kAccent = Theme::accent();
 const QString kIntelPath = QStringLiteral("base/intel-api/info");
 
 enum SheetAction { kClose = 0, kOnline = 1, kHotline = 2 };
@@ -40,7 +39,7 @@ void MoreUserHelpController::viewDidLoad() {
 void MoreUserHelpController::createUI() {
     ui::View *root = view();
     m_contactBtn = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("还没解决您的问题？联系客服")), kAccent,
+        LocalizedText(QStringLiteral("还没解决您的问题？联系客服")), Theme::accent(),
         Theme::regular(kContactFontSize), this, [this] { actionContact(); }, root);
     m_contactBtn->setObjectName(QStringLiteral("contactBtn"));
     m_contactBtn->setBackgroundColor(Qt::white);

@@ -27,7 +27,6 @@
 
 namespace {
 
-const QColor kBackground = Theme::paleGrey();
 const QColor kHeaderColor = ui::Color::rgb(26, 38, 51);
 constexpr qreal kHeaderHeightRatio = 0.4; // of the screen's height
 constexpr qreal kHeaderAbove = 20;        // the header starts this far above the content
@@ -77,7 +76,7 @@ void MoreViewController::createUI() {
     m_bgScrollView->setObjectName(QStringLiteral("bgScrollView"));
     m_bgScrollView->setAlwaysBounceVertical(true);
     m_bgScrollView->setScrollEnabled(true);
-    m_bgScrollView->setBackgroundColor(kBackground);
+    m_bgScrollView->setBackgroundColor(Theme::paleGrey());
     ui::AnchorLayout::make(m_bgScrollView,
                            [root](ui::ConstraintMaker &make) { make.edges().equalTo(root); });
 

@@ -18,8 +18,6 @@ constexpr int kCornerRadius = 8;
 constexpr int kPadding = 20;
 constexpr int kMessageGap = 10;
 constexpr int kButtonHeight = 44;
-const QColor kLine = Theme::paleGrey();
-const QColor kConfirmColor = Theme::text();
 const QColor kCancelColor = ui::Color::rgb(196, 196, 196);
 
 struct Item {
@@ -64,7 +62,7 @@ ui::PopupView *show(const QString &title, const QString &message, const QList<It
     labTitle->setGeometry(kPadding, kPadding, textWidth, titleHeight);
     labDetail->setGeometry(kPadding, kPadding + titleHeight + gap, textWidth, detailHeight);
 
-    ui::View *line = UIKitFactory::viewWithColor(kLine, box);
+    ui::View *line = UIKitFactory::viewWithColor(Theme::paleGrey(), box);
     line->setGeometry(0, textBottom, kAlertWidth, 1);
     const int buttonWidth = kAlertWidth / int(qMax<qsizetype>(1, items.size()));
     QPointer<ui::PopupView> guard(popup);
@@ -82,7 +80,7 @@ ui::PopupView *show(const QString &title, const QString &message, const QList<It
         button->setObjectName(QStringLiteral("alertButton%1").arg(i));
         button->setGeometry(int(i) * buttonWidth, textBottom + 1, buttonWidth, kButtonHeight);
         if (i > 0) {
-            ui::View *divider = UIKitFactory::viewWithColor(kLine, box);
+            ui::View *divider = UIKitFactory::viewWithColor(Theme::paleGrey(), box);
             divider->setGeometry(int(i) * buttonWidth, textBottom + 1, 1, kButtonHeight);
         }
     }
@@ -95,11 +93,11 @@ ui::PopupView *show(const QString &title, const QString &message, const QList<It
 ui::PopupView *ComAlertView::showWithTitle(const QString &title, const QString &message,
                                            const QString &cancel, const QString &confirm,
                                            Handler handler) {
-    return show(title, message, {{cancel, kCancelColor}, {confirm, kConfirmColor}},
+    return show(title, message, {{cancel, kCancelColor}, {confirm, Theme::text()}},
                 {ui::Color::rgb(102, 102, 102), 15}, handler);
 }
 
 ui::PopupView *ComAlertView::showWithTitle(const QString &title, const QString &message,
                                            const QString &confirm, Handler handler) {
-    return show(title, message, {{confirm, kConfirmColor}}, {Theme::text(), 14}, handler);
+    return show(title, message, {{confirm, Theme::text()}}, {Theme::text(), 14}, handler);
 }

@@ -14,7 +14,6 @@ constexpr qreal kIconLeading = 15;
 constexpr qreal kDetailTrailing = 15;
 constexpr qreal kTitleLeading = 10;
 constexpr int kTitleFontSize = 15;
-const QColor kTitleColor = Theme::text();
 
 } // namespace
 
@@ -27,7 +26,7 @@ void ComImageTitleCell::createUI() {
     m_imgvIcon = UIKitFactory::imageViewWithNamed(QString(), this);
     m_imgvDetail = UIKitFactory::imageViewWithNamed(QString(), this);
     m_labTitle =
-        UIKitFactory::labelWithText(QString(), kTitleColor, Theme::regular(kTitleFontSize), this);
+        UIKitFactory::labelWithText(QString(), Theme::text(), Theme::regular(kTitleFontSize), this);
     ui::AnchorLayout::make(m_imgvIcon, [&](ui::ConstraintMaker &m) {
         m.centerY().equalTo(this);
         m.left().equalTo(this).offset(kIconLeading);

@@ -18,7 +18,6 @@ constexpr int kNameTop = 15;
 constexpr qreal kNameFontSize = 18;
 constexpr qreal kSmallFontSize = 10;
 const QMarginsF kSmallImageInsets(-10, 0, 0, 0); // 10 to the left
-const QColor kNameColor = Theme::text();
 const QColor kSmallTitleColor(130, 136, 149);
 
 } // namespace
@@ -41,7 +40,7 @@ DetailHeaderView::DetailHeaderView(int nameTrailing, ui::ImageView::ContentMode 
     m_nameLabel = new ui::Label(this);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_nameLabel->setFont(Theme::medium(kNameFontSize));
-    m_nameLabel->setTextColor(kNameColor);
+    m_nameLabel->setTextColor(Theme::text());
     m_nameLabel->setNumberOfLines(1);
     for (QWidget *view : {static_cast<QWidget *>(m_imgView), static_cast<QWidget *>(m_maskView),
                           static_cast<QWidget *>(m_bgView), static_cast<QWidget *>(m_nameLabel)})

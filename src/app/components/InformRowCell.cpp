@@ -16,8 +16,6 @@ constexpr qreal kPictureHeight = 100;
 constexpr qreal kTextGap = 15; // picture to texts and to the saves button
 constexpr qreal kSummaryTop = 10;
 constexpr qreal kIconShift = -10;
-const QColor kTitleColor = Theme::text();
-const QColor kSummaryColor = Theme::secondaryText();
 const QColor kButtonColor = ui::Color::rgb(130, 136, 149);
 } // namespace
 
@@ -26,8 +24,8 @@ InformRowCell::InformRowCell(QWidget *parent)
 
 ui::Label *InformRowCell::titleLabel() {
     if (!m_titleLabel) {
-        m_titleLabel =
-            UIKitFactory::labelWithText(QString(), kTitleColor, Theme::semibold(14), contentView());
+        m_titleLabel = UIKitFactory::labelWithText(QString(), Theme::text(), Theme::semibold(14),
+                                                   contentView());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
         m_titleLabel->setNumberOfLines(1);
     }
@@ -73,8 +71,8 @@ ui::ImageView *InformRowCell::makePicture(const QString &name, qreal cornerRadiu
 }
 
 ui::Label *InformRowCell::makeSummary() {
-    ui::Label *summary =
-        UIKitFactory::labelWithText(QString(), kSummaryColor, Theme::regular(12), contentView());
+    ui::Label *summary = UIKitFactory::labelWithText(QString(), Theme::secondaryText(),
+                                                     Theme::regular(12), contentView());
     summary->setObjectName(QStringLiteral("contentLabel"));
     summary->setNumberOfLines(0);
     summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -36,9 +36,6 @@ constexpr qreal kSliderOffset = -4;
 constexpr qreal kItemSpacing = 20;
 constexpr qreal kMenuBarHeight = 50;
 const QColor kCancelColor = ui::Color::rgb(146, 146, 146);
-const QColor kSliderColor = Theme::slider();
-const QColor kItemColor = Theme::secondaryText();
-const QColor kItemSelectedColor = Theme::text();
 } // namespace
 
 ui::ViewController *CommonSearchVC::makePresentable() {
@@ -104,10 +101,10 @@ void CommonSearchVC::createUI() {
     bar->setSliderHeight(kSliderHeight);
     bar->setSliderWidth(kSliderWidth);
     bar->setSliderOffset(kSliderOffset);
-    bar->setSliderColor(kSliderColor);
+    bar->setSliderColor(Theme::slider());
     bar->setItemSpacing(kItemSpacing);
-    bar->setNormalColor(kItemColor);
-    bar->setSelectedColor(kItemSelectedColor);
+    bar->setNormalColor(Theme::secondaryText());
+    bar->setSelectedColor(Theme::text());
     bar->setNormalFont(Theme::regular(16));
     bar->setSelectedFont(Theme::medium(16));
     addChildViewController(m_magicController);

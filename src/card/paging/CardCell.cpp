@@ -31,7 +31,6 @@ constexpr qreal kButtonHeight = 60;
 constexpr qreal kButtonBottom = 30;
 constexpr qreal kButtonFontSize = 14;
 const QColor kButtonTitleColor = ui::Color::rgb(75, 73, 73);
-const QColor kClaimedColor = Theme::paleGrey();
 const QString kClaimPath = QStringLiteral("information/expense-api/add-collect");
 } // namespace
 
@@ -176,7 +175,7 @@ void CardCell::actionCard() {
             if (!cell || cell->exp_id() != cardId)
                 return;
             cell->cardBtn()->setTitle(LocalizedText(QStringLiteral("已领取")));
-            cell->cardBtn()->setBackgroundColor(kClaimedColor);
+            cell->cardBtn()->setBackgroundColor(Theme::paleGrey());
         },
         nullptr);
 }

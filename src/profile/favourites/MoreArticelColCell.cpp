@@ -22,8 +22,6 @@ constexpr int kTagWidth = 68;
 constexpr int kTagHeight = 26;
 constexpr qreal kTagCorner = 2;
 constexpr qreal kTagFontSize = 12;
-const QColor kCardColor = Theme::paleGrey();
-const QColor kTagColor = Theme::accent();
 // Shown until the item is set.
 const QString kPlaceholderName = QStringLiteral("国际会展中心");
 
@@ -36,7 +34,7 @@ MoreArticelColCell::MoreArticelColCell(QWidget *parent)
 
 void MoreArticelColCell::createUI() {
     ui::View *content = contentView();
-    m_bgView = makeCard(kCardColor, content);
+    m_bgView = makeCard(Theme::paleGrey(), content);
     m_iconImg = makeIcon(QStringLiteral("占位"), content);
     m_nameLabel = makeName(0, content);
     m_nameLabel->setText(kPlaceholderName);
@@ -44,7 +42,7 @@ void MoreArticelColCell::createUI() {
                                               Theme::semibold(kTagFontSize), content);
     m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
     m_timeLabel->setAlignment(Qt::AlignCenter);
-    m_timeLabel->setBackgroundColor(kTagColor);
+    m_timeLabel->setBackgroundColor(Theme::accent());
     m_timeLabel->setCornerRadius(kTagCorner);
     m_timeLabel->setClipsToBounds(true);
     m_cancelBtn = makeCancelButton(content);

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr qreal kBarHeight = 62;
-const QColor kBackground = Theme::paleGrey();
 
 } // namespace
 
@@ -32,10 +31,10 @@ void MoreCategoryCollectionController::viewDidLoad() {
 void MoreCategoryCollectionController::createUI() {
     ui::View *root = view();
     navigationItem()->setTitle(LocalizedText(QStringLiteral("我的收藏")));
-    root->setBackgroundColor(kBackground);
+    root->setBackgroundColor(Theme::paleGrey());
     m_magicController = new ui::PagedMenuController(this);
     m_magicController->setObjectName(QStringLiteral("magicController"));
-    MoreMenuItem::configure(m_magicController, kBackground, kBarHeight);
+    MoreMenuItem::configure(m_magicController, Theme::paleGrey(), kBarHeight);
     m_magicController->menuBar()->setLayoutStyle(menuLayoutStyle());
     m_magicController->setDataSource(this);
     m_magicController->setDelegate(this);

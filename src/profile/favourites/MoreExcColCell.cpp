@@ -15,7 +15,6 @@ constexpr int kTextGap = 15;
 constexpr int kButtonInset = 10;
 constexpr qreal kTimeFontSize = 12;
 constexpr int kNameLines = 3;
-const QColor kTimeColor = Theme::secondaryText();
 
 } // namespace
 
@@ -30,9 +29,9 @@ void MoreExcColCell::createUI() {
     m_iconImg = makeIcon(QString(), content);
     m_nameLabel = makeName(kNameLines, content);
     const QFont timeFont = Theme::medium(kTimeFontSize);
-    m_timeLabel = UIKitFactory::labelWithText(QString(), kTimeColor, timeFont, content);
+    m_timeLabel = UIKitFactory::labelWithText(QString(), Theme::secondaryText(), timeFont, content);
     m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
-    m_endLabel = UIKitFactory::labelWithText(QString(), kTimeColor, timeFont, content);
+    m_endLabel = UIKitFactory::labelWithText(QString(), Theme::secondaryText(), timeFont, content);
     m_endLabel->setObjectName(QStringLiteral("endLabel"));
     m_cancelBtn = makeCancelButton(content);
     for (QWidget *v : std::initializer_list<QWidget *>{m_bgView, m_iconImg, m_nameLabel,

@@ -17,7 +17,6 @@ constexpr int kNameRight = 30;    // from the row's right edge
 constexpr int kAddressRight = 75; // from the card's right edge
 constexpr int kButtonInset = 10;
 constexpr qreal kAddressFontSize = 12;
-const QColor kAddressColor = Theme::secondaryText();
 
 } // namespace
 
@@ -32,7 +31,7 @@ void MoreHailColCell::createUI() {
     content->addSubview(m_bgView);
     m_iconImg = makeIcon(QString(), m_bgView);
     m_nameLabel = makeName(1, m_bgView);
-    m_addressLabel = UIKitFactory::labelWithText(QString(), kAddressColor,
+    m_addressLabel = UIKitFactory::labelWithText(QString(), Theme::secondaryText(),
                                                  Theme::medium(kAddressFontSize), m_bgView);
     m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
     m_addressLabel->setNumberOfLines(0);

@@ -15,9 +15,6 @@ constexpr qreal kSliderHeight = 4;
 constexpr qreal kSliderWidth = 22;
 constexpr qreal kSliderOffset = -10;
 constexpr qreal kItemSpacing = 30;
-const QColor kTitleColor = Theme::tabTitle();
-const QColor kSelectedTitleColor = Theme::darkTitle();
-const QColor kSliderColor = Theme::slider();
 
 } // namespace
 
@@ -28,8 +25,8 @@ ui::Button *MoreMenuItem::item(ui::PagedMenuController *menu, const QStringList 
     ui::Button *button = menu->menuBar()->dequeueReusableItem(kIdentifier);
     button->setTitle(QString());
     button->setTitle(QString(), ui::Button::Selected);
-    button->setTitleColor(kTitleColor);
-    button->setTitleColor(kSelectedTitleColor, ui::Button::Selected);
+    button->setTitleColor(Theme::tabTitle());
+    button->setTitleColor(Theme::darkTitle(), ui::Button::Selected);
     const QFont plain = Theme::regular(kItemFontSize);
     button->setTitleFont(plain);
     button->setTitleEdgeInsets(QMarginsF(0, kTitleTopInset, 0, 0));
@@ -54,7 +51,7 @@ void MoreMenuItem::configure(ui::PagedMenuController *menu, const QColor &barCol
     bar->setSeparatorHidden(true);
     bar->setSliderHeight(kSliderHeight);
     bar->setSliderWidth(kSliderWidth);
-    bar->setSliderColor(kSliderColor);
+    bar->setSliderColor(Theme::slider());
     bar->setSliderOffset(kSliderOffset);
     bar->setItemSpacing(kItemSpacing);
     // The bar measures text-width items with its own fonts: the titles' fonts.

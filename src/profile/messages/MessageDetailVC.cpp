@@ -17,7 +17,6 @@ constexpr int kRight = 20;
 constexpr int kBottom = 20;
 constexpr qreal kFontSize = 15;
 const QColor kBackground(244, 244, 244);
-const QColor kTextColor = Theme::text();
 
 // Lays the text out at the scroll view's width; the content ends below it.
 class MessageScrollView : public ui::ScrollView {
@@ -69,7 +68,7 @@ void MessageDetailVC::createUI() {
     root->addSubview(m_vScroll);
     ui::AnchorLayout::make(m_vScroll,
                            [root](ui::ConstraintMaker &make) { make.edges().equalTo(root); });
-    m_labContent = UIKitFactory::labelWithText(m_dmMessage.remark, kTextColor,
+    m_labContent = UIKitFactory::labelWithText(m_dmMessage.remark, Theme::text(),
                                                Theme::regular(kFontSize), nullptr);
     m_labContent->setObjectName(QStringLiteral("labContent"));
     m_labContent->setNumberOfLines(0);
