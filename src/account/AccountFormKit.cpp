@@ -25,15 +25,10 @@
 namespace {
 
 constexpr int kFormTop = 10;
-constexpr int kLineHeight = 1;
 constexpr int kHintTop = 15;
 constexpr int kHintGap = 10;
 constexpr qreal kButtonRadius = 4;
 constexpr double kBackItemSpace = -2;
-
-const QColor kPlaceholderColor = ui::Color::rgb(119, 119, 119);
-const QColor kLinkColor = ui::Color::rgb(69, 109, 203);
-const QColor kDisabledColor = ui::Color::rgb(198, 189, 186);
 
 QFont regular(qreal size) {
     return Theme::regular(size);
@@ -58,7 +53,7 @@ ui::TextField *field(const QColor &textColor, const QString &placeholder, const 
     ui::TextField *field =
         UIKitFactory::textFieldWithColor(textColor, regular(14), placeholder, parent);
     field->setObjectName(objectName);
-    field->setPlaceholderColor(kPlaceholderColor);
+    field->setPlaceholderColor(Theme::detailText());
     return field;
 }
 
@@ -66,17 +61,17 @@ ui::View *separator(ui::View *parent) {
     ui::View *line = UIKitFactory::viewWithColor(Theme::paleGrey(), parent);
     ui::AnchorLayout::make(line, [parent](ui::ConstraintMaker &make) {
         make.left().right().equalTo(parent);
-        make.height().equalTo(kLineHeight);
+        make.height().equalTo(Theme::kHairline);
     });
     return line;
 }
 
 ui::Button *getCodeButton(QObject *context, std::function<void()> action, QWidget *parent) {
     ui::Button *button =
-        UIKitFactory::buttonWithTitle(LocalizedText(QStringLiteral("获取验证码")), kLinkColor,
+        UIKitFactory::buttonWithTitle(LocalizedText(QStringLiteral("获取验证码")), Theme::link(),
                                       regular(14), context, std::move(action), parent);
     button->setObjectName(QStringLiteral("btnGetCode"));
-    button->setTitleColor(kDisabledColor, ui::Button::Disabled);
+    button->setTitleColor(Theme::disabledTitle(), ui::Button::Disabled);
     return button;
 }
 

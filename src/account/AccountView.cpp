@@ -37,8 +37,6 @@ constexpr int kConsentLeft = 20;
 constexpr int kConsentTop = 15;
 constexpr int kPrivacyOwnLineTop = 30;
 
-const QColor kLinkColor = ui::Color::rgb(69, 109, 203);
-
 QFont regular(qreal size) {
     return Theme::regular(size);
 }
@@ -176,7 +174,7 @@ void AccountView::createUI() {
         make.top().equalTo(ui::Anchor::bottom(m_btnAffirm)).offset(kConsentTop);
     });
     ui::Button *terms = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("服务协议")), kLinkColor, regular(12), this,
+        LocalizedText(QStringLiteral("服务协议")), Theme::link(), regular(12), this,
         [this] { actionClause(); }, this);
     terms->setObjectName(QStringLiteral("btnClause"));
     ui::AnchorLayout::make(terms, [consent](ui::ConstraintMaker &make) {
@@ -190,7 +188,7 @@ void AccountView::createUI() {
         make.centerY().equalTo(consent);
     });
     m_btnPrivacy = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("隐私政策")), kLinkColor, regular(12), this,
+        LocalizedText(QStringLiteral("隐私政策")), Theme::link(), regular(12), this,
         [this] { actionPrivacye(); }, this);
     m_btnPrivacy->setObjectName(QStringLiteral("btnPrivacy"));
     const bool ownLine = AccountManager::shared().account().is_en == 1;

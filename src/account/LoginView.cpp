@@ -118,7 +118,7 @@ void LoginView::createUI() {
         make.left().equalTo(this).offset(kSideInset);
         make.right().equalTo(this).offset(-kSideInset);
         make.centerY().equalTo(this);
-        make.height().equalTo(1);
+        make.height().equalTo(Theme::kHairline);
     });
 
     m_tfPassword = formField(LocalizedText(QStringLiteral("密码")), this);

@@ -25,7 +25,6 @@ constexpr qreal kTitleTop = 10;
 constexpr qreal kCancelHeight = 44;
 constexpr qreal kButtonAboveLine = 25;
 constexpr qreal kImageTitleSpace = 10;
-const QColor kCancelColor = ui::Color::rgb(146, 146, 146);
 const QColor kLineColor = ui::Color::rgb(236, 236, 236);
 const QColor kDisabledColor = ui::Color::rgb(204, 204, 204);
 
@@ -78,8 +77,8 @@ void SocialShareView::createUI() {
     });
 
     m_cancelBtn = UIKitFactory::buttonWithTitle(
-        QStringLiteral("取消"), kCancelColor, Theme::medium(15), this, [this] { hide(true); },
-        m_panel);
+        QStringLiteral("取消"), Theme::cancelText(), Theme::medium(15), this,
+        [this] { hide(true); }, m_panel);
     m_cancelBtn->setObjectName(QStringLiteral("shareCancelBtn"));
     ui::AnchorLayout::make(m_cancelBtn, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(m_panel);
@@ -92,7 +91,7 @@ void SocialShareView::createUI() {
     ui::AnchorLayout::make(m_line, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(m_panel);
         make.right().equalTo(m_panel);
-        make.height().equalTo(1);
+        make.height().equalTo(Theme::kHairline);
         make.bottom().equalTo(ui::Anchor::top(m_cancelBtn));
     });
 }

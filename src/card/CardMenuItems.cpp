@@ -11,10 +11,10 @@ const QString kItemIdentifier = QStringLiteral("itemIdentifier");
 const char *const kMadeProperty = "cardMenuItem";
 const char *const kTitledProperty = "cardMenuTitled";
 constexpr qreal kItemFontSize = 14;
-constexpr qreal kTitleFontSize = 16;
 
 QFont titleFont(bool selected) {
-    return ui::Font::named(selected ? Theme::kMediumName : Theme::kRegularName, kTitleFontSize);
+    return ui::Font::named(selected ? Theme::kMediumName : Theme::kRegularName,
+                           Theme::kTitleFontSize);
 }
 } // namespace
 

@@ -39,9 +39,6 @@ constexpr qreal kLineInset = 15;
 constexpr qreal kLineTop = 20;
 constexpr qreal kTableHeight = 95;
 const QColor kMaskColor(0, 0, 0, 77);
-const QColor kPriceColor = ui::Color::rgb(241, 89, 72);
-const QColor kAddressColor = ui::Color::rgb(119, 119, 119);
-const QColor kDetailColor = ui::Color::rgb(136, 136, 136);
 } // namespace
 
 HomeOfferDetailsHeaderView::HomeOfferDetailsHeaderView(QWidget *parent)
@@ -63,7 +60,7 @@ void HomeOfferDetailsHeaderView::createUI() {
     ViewExtension::setRoundWithCorner(m_bgView, kCardRadius);
     m_nameLabel = UIKitFactory::labelWithText(QString(), Theme::text(), Theme::medium(18), this);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_areaLabel = UIKitFactory::labelWithText(QString(), kPriceColor, Theme::medium(16), this);
+    m_areaLabel = UIKitFactory::labelWithText(QString(), Theme::price(), Theme::medium(16), this);
     m_areaLabel->setObjectName(QStringLiteral("areaLabel"));
     m_collectBtn = new CollectButton(CollectButton::Look::Header, this);
     m_lineView = UIKitFactory::viewWithColor(Theme::paleGrey(), this);
@@ -105,7 +102,7 @@ void HomeOfferDetailsHeaderView::createUI() {
         m.left().equalTo(this).offset(kLineInset);
         m.right().equalTo(this).offset(-kLineInset);
         m.top().equalTo(ui::Anchor::bottom(m_areaLabel)).offset(kLineTop);
-        m.height().equalTo(1);
+        m.height().equalTo(Theme::kHairline);
     });
     ui::AnchorLayout::make(m_tableView, [this](ui::ConstraintMaker &m) {
         m.left().right().equalTo(this);
@@ -120,10 +117,10 @@ void HomeOfferDetailsHeaderView::setupData() {
     item->imgArrow = ui::Image::named(QStringLiteral("all_enter"));
     item->cfgSeparator.edgeInsets = QMarginsF(15, 0, 15, 0);
     item->cfgSeparator.color = Theme::paleGrey();
-    item->cfgSeparator.height = 1;
-    item->cfgTitle.color = kAddressColor;
+    item->cfgSeparator.height = Theme::kHairline;
+    item->cfgTitle.color = Theme::detailText();
     item->cfgTitle.font = Theme::regular(12);
-    item->cfgDetail.color = kDetailColor;
+    item->cfgDetail.color = Theme::quietText();
     item->cfgDetail.font = Theme::regular(14);
     item->cfgDetail.trailing = 10;
     item->cellHeight = kRowHeight;

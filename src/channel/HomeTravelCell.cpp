@@ -13,7 +13,6 @@ namespace {
 constexpr qreal kLeftInset = 15;
 constexpr qreal kTextToImage = 10;
 constexpr qreal kCentreGap = 2;
-const QColor kDetailColor = ui::Color::rgb(119, 119, 119);
 const QColor kPlaceholderColor = QColor::fromRgbF(0.8, 0.8, 0.8);
 } // namespace
 
@@ -29,7 +28,8 @@ void HomeTravelCell::createUI() {
     m_imgvIcon->setObjectName(QStringLiteral("imgvIcon"));
     m_labTitle = UIKitFactory::labelWithText(QString(), Theme::text(), Theme::medium(14), sup);
     m_labTitle->setObjectName(QStringLiteral("labTitle"));
-    m_labDetial = UIKitFactory::labelWithText(QString(), kDetailColor, Theme::regular(12), sup);
+    m_labDetial =
+        UIKitFactory::labelWithText(QString(), Theme::detailText(), Theme::regular(12), sup);
     m_labDetial->setObjectName(QStringLiteral("labDetial"));
 
     ui::AnchorLayout::make(m_imgvIcon, [&](ui::ConstraintMaker &m) {

@@ -24,7 +24,6 @@ constexpr qreal kDotsDown = 5;
 constexpr qreal kTableTop = 10;
 constexpr qreal kRowHeight = 80;
 constexpr qreal kSectionGap = 1;
-const QColor kCurrentDotColor = ui::Color::rgb(182, 163, 120);
 const QColor kDotColor = QColor(255, 255, 255, 153);
 const QString kCellIdentifier = QStringLiteral("HomeTravelCell");
 const QString kBannerPath = QStringLiteral("banner/banner-api/index");
@@ -52,7 +51,7 @@ void HomeTravelController::createUI() {
     ui::CarouselView *cycle = m_vComBanner->vCycleScroll();
     cycle->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Right);
     cycle->setPageControlBottomOffset(kDotsDown);
-    cycle->setCurrentPageDotColor(kCurrentDotColor);
+    cycle->setCurrentPageDotColor(Theme::currentDot());
     cycle->setPageDotColor(kDotColor);
     ui::AnchorLayout::make(m_vComBanner, [root, this](ui::ConstraintMaker &m) {
         m.top().left().right().equalTo(root);

@@ -22,8 +22,6 @@ constexpr qreal kPriceTop = 10;
 constexpr qreal kLookGap = 12;
 constexpr qreal kPhoneSize = 40;
 constexpr qreal kIconShift = -10;
-const QColor kPriceColor = ui::Color::rgb(241, 89, 72);
-const QColor kButtonColor = ui::Color::rgb(130, 136, 149);
 } // namespace
 
 OfferCell::OfferCell(QWidget *parent)
@@ -59,8 +57,8 @@ ui::Label *OfferCell::nameLabel() {
 
 ui::Label *OfferCell::contentLabel() {
     if (!m_contentLabel) {
-        m_contentLabel =
-            UIKitFactory::labelWithText(QString(), kPriceColor, Theme::regular(16), contentView());
+        m_contentLabel = UIKitFactory::labelWithText(QString(), Theme::price(), Theme::regular(16),
+                                                     contentView());
         m_contentLabel->setObjectName(QStringLiteral("contentLabel"));
     }
     return m_contentLabel;
@@ -71,7 +69,7 @@ ui::Button *OfferCell::iconButton(const QString &image, const QString &name,
     ui::Button *button =
         UIKitFactory::buttonWithImage(image, QString(), this, std::move(action), contentView());
     button->setObjectName(name);
-    button->setTitleColor(kButtonColor);
+    button->setTitleColor(Theme::tagButton());
     button->setTitleFont(Theme::regular(10));
     button->setImageEdgeInsets(QMarginsF(kIconShift, 0, 0, 0));
     return button;
@@ -102,7 +100,7 @@ void OfferCell::createUI() {
     QWidget *sup = contentView();
     ui::AnchorLayout::make(lineView(), [&](ui::ConstraintMaker &m) {
         m.left().right().bottom().equalTo(sup);
-        m.height().equalTo(1);
+        m.height().equalTo(Theme::kHairline);
     });
     ui::ImageView *icon = iconImg();
     ui::AnchorLayout::make(icon, [&](ui::ConstraintMaker &m) {

@@ -18,7 +18,6 @@ constexpr int kCollectRight = 15;
 const QSizeF kCollectSize(80, 27);
 constexpr int kLineInset = 15;
 constexpr int kLineTop = 20;
-constexpr int kLineHeight = 1;
 constexpr qreal kRowHeight = 47;
 constexpr qreal kTitleFontSize = 12;
 constexpr qreal kDetailTrailing = 10;
@@ -54,7 +53,7 @@ void ExhActionHeaderView::addActionViews(QWidget *infoView, int tableHeight) {
         make.left().equalTo(this).offset(kLineInset);
         make.right().equalTo(this).offset(-kLineInset);
         make.top().equalTo(ui::Anchor::bottom(infoView)).offset(kLineTop);
-        make.height().equalTo(kLineHeight);
+        make.height().equalTo(Theme::kHairline);
     });
     ui::AnchorLayout::make(m_tableView, [this, tableHeight](ui::ConstraintMaker &make) {
         make.left().right().equalTo(this);
@@ -72,7 +71,7 @@ void ExhActionHeaderView::fillCollect(const InformDetailsDM &detailDM) {
 void ExhActionHeaderView::setupItemStyle(QZTableArrowItem &item) const {
     item.cfgSeparator.edgeInsets = m_look.separatorInsets;
     item.cfgSeparator.color = Theme::paleGrey();
-    item.cfgSeparator.height = 1;
+    item.cfgSeparator.height = Theme::kHairline;
     item.cfgTitle.color = kTitleColor;
     item.cfgTitle.font = Theme::regular(kTitleFontSize);
     item.cfgDetail.color = m_look.detailColor;

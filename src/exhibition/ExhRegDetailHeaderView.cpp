@@ -15,7 +15,6 @@ constexpr int kButtonGap = 14;
 constexpr int kLineInset = 15;
 constexpr int kLineTop = 15;
 constexpr int kLineTopUnderTime = 20;
-constexpr int kLineHeight = 1;
 const QString kPlaceholderDate = QStringLiteral("2018-9-13");
 
 } // namespace
@@ -57,7 +56,7 @@ void ExhRegDetailHeaderView::createUI(LinePlace linePlace) {
         make.left().equalTo(this).offset(kLineInset);
         make.right().equalTo(this).offset(-kLineInset);
         make.top().equalTo(ui::Anchor::bottom(lineAbove)).offset(lineTop);
-        make.height().equalTo(kLineHeight);
+        make.height().equalTo(Theme::kHairline);
     });
 }
 

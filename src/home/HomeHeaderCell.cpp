@@ -42,7 +42,6 @@ constexpr qreal kAddressGap = 13;
 constexpr qreal kAddressToSearch = 15;
 constexpr qreal kAddressImageSpace = 5;
 constexpr qreal kDotsBottomOffset = -5;
-const QColor kCurrentDotColor = ui::Color::rgb(182, 163, 120);
 const QColor kDotColor = ui::Color::white(1, 0.6);
 const QString kFirstWeatherImage = QStringLiteral("weather_qing");
 const QString kFirstTemperature = QStringLiteral("32°");
@@ -70,7 +69,7 @@ ComCarouselImageView *HomeHeaderCell::vComBanner() {
         ui::CarouselView *cycle = m_vComBanner->vCycleScroll();
         cycle->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Right);
         cycle->setPageControlBottomOffset(kDotsBottomOffset);
-        cycle->setCurrentPageDotColor(kCurrentDotColor);
+        cycle->setCurrentPageDotColor(Theme::currentDot());
         cycle->setPageDotColor(kDotColor);
     }
     return m_vComBanner;

@@ -14,7 +14,6 @@ constexpr int kIconSize = 40;
 constexpr int kIconToTitle = 10;
 constexpr int kTitleBottom = 15;
 constexpr int kTitleInset = 4;
-constexpr int kLineWidth = 1;
 constexpr qreal kTitleFontSize = 12;
 const QColor kTitleColor(127, 127, 127);
 const QColor kLineColor(245, 245, 245);
@@ -64,11 +63,11 @@ void HomeServeTypeCell::createUI() {
     });
     ui::AnchorLayout::make(m_vLineV, [content](ui::ConstraintMaker &make) {
         make.top().bottom().right().equalTo(content);
-        make.width().equalTo(kLineWidth);
+        make.width().equalTo(Theme::kHairline);
     });
     ui::AnchorLayout::make(m_vLineH, [content](ui::ConstraintMaker &make) {
         make.left().right().bottom().equalTo(content);
-        make.height().equalTo(kLineWidth);
+        make.height().equalTo(Theme::kHairline);
     });
 }
 

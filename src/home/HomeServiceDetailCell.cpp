@@ -25,7 +25,6 @@ constexpr qreal kNameTop = 15;
 constexpr int kNameFontSize = 18;
 constexpr qreal kLineInset = 15;
 constexpr qreal kLineBottom = 20;
-const QColor kButtonTitleColor = ui::Color::rgb(130, 136, 149);
 constexpr int kButtonFontSize = 10;
 constexpr qreal kButtonImageShift = 10;
 
@@ -79,7 +78,7 @@ ui::Button *HomeServiceDetailCell::smallButton(const QString &image, const QStri
     ui::Button *button = UIKitFactory::buttonWithImage(
         image, QString(), this, [this] { actionTime(); }, this);
     button->setTitle(title);
-    button->setTitleColor(kButtonTitleColor);
+    button->setTitleColor(Theme::tagButton());
     button->setTitleFont(Theme::regular(kButtonFontSize));
     button->setImageEdgeInsets(QMarginsF(-kButtonImageShift, 0, 0, 0));
     button->hide(); // declared, never placed
@@ -138,7 +137,7 @@ void HomeServiceDetailCell::createUI() {
         m.left().equalTo(this).offset(kLineInset);
         m.right().equalTo(this).offset(-kLineInset);
         m.bottom().equalTo(this).offset(-kLineBottom);
-        m.height().equalTo(1);
+        m.height().equalTo(Theme::kHairline);
     });
 }
 

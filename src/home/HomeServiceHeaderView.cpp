@@ -16,7 +16,6 @@ constexpr qreal kNameInset = 20;
 constexpr qreal kNameSize = 18;
 constexpr qreal kLineInset = 15;
 constexpr qreal kLineBottom = 20;
-constexpr qreal kLine = 1;
 constexpr qreal kMaskAlpha = 0.3;
 } // namespace
 
@@ -96,7 +95,7 @@ void HomeServiceHeaderView::createUI() {
         m.left().equalTo(this).offset(kLineInset);
         m.right().equalTo(this).offset(-kLineInset);
         m.bottom().equalTo(this).offset(-kLineBottom);
-        m.height().equalTo(kLine);
+        m.height().equalTo(Theme::kHairline);
     });
 }
 

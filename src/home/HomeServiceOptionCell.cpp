@@ -12,8 +12,6 @@ constexpr qreal kSubtitleTop = 7;
 constexpr qreal kSideInset = 10;
 constexpr qreal kTitleSize = 14;
 constexpr qreal kSubtitleSize = 10;
-constexpr qreal kLine = 1;
-const QColor kSubtitleColor = ui::Color::rgb(119, 119, 119);
 const QColor kLineColor = ui::Color::rgb(245, 245, 245);
 
 ui::Label *makeLabel(QWidget *parent, const char *name, qreal size, const QColor &color) {
@@ -46,7 +44,8 @@ ui::Label *HomeServiceOptionCell::titleLabel() {
 
 ui::Label *HomeServiceOptionCell::subtitleLabel() {
     if (!m_subtitleLabel)
-        m_subtitleLabel = makeLabel(contentView(), "subtitleLabel", kSubtitleSize, kSubtitleColor);
+        m_subtitleLabel =
+            makeLabel(contentView(), "subtitleLabel", kSubtitleSize, Theme::detailText());
     return m_subtitleLabel;
 }
 
@@ -78,11 +77,11 @@ void HomeServiceOptionCell::createUI() {
     });
     ui::AnchorLayout::make(vLineV(), [&](ui::ConstraintMaker &m) {
         m.right().top().bottom().equalTo(content);
-        m.width().equalTo(kLine);
+        m.width().equalTo(Theme::kHairline);
     });
     ui::AnchorLayout::make(vLineH(), [&](ui::ConstraintMaker &m) {
         m.left().right().bottom().equalTo(content);
-        m.height().equalTo(kLine);
+        m.height().equalTo(Theme::kHairline);
     });
 }
 

@@ -34,6 +34,8 @@ constexpr qint64 kPageSize = 20;
 constexpr int kRowHeight = 240;
 constexpr int kButtonHeight = 49;
 constexpr qreal kButtonFontSize = 16;
+const QColor kButtonColor = Theme::accent();
+const QColor kListBackground = Theme::paleGrey();
 const QString kCellIdentifier = QStringLiteral("SpecialCell");
 const QString kListPath = QStringLiteral("information/information-api/index");
 
@@ -80,7 +82,7 @@ void HomeSpecialController::createUI() {
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    m_tableView->setBackgroundColor(Theme::paleGrey());
+    m_tableView->setBackgroundColor(kListBackground);
     m_tableView->registerClass<SpecialCell>(kCellIdentifier);
     root->addSubview(m_tableView);
     ui::AnchorLayout::make(m_tableView, [root, button](ui::ConstraintMaker &make) {
@@ -102,7 +104,7 @@ ui::Button *HomeSpecialController::specialBtn() {
             LocalizedText(QStringLiteral("Calvera官方App")), Qt::white,
             Theme::regular(kButtonFontSize), this, [this] { actionSpecial(); }, view());
         m_specialBtn->setObjectName(QStringLiteral("specialBtn"));
-        m_specialBtn->setBackgroundColor(Theme::accent());
+        m_specialBtn->setBackgroundColor(kButtonColor);
     }
     return m_specialBtn;
 }

@@ -19,7 +19,6 @@ constexpr int kButtonsTop = 15;
 constexpr int kButtonGap = 14;
 constexpr int kLineInset = 15;
 constexpr int kLineTop = 20;
-constexpr int kLineHeight = 1;
 constexpr qreal kOrganizerFontSize = 12;
 const QColor kOrganizerColor(119, 119, 119);
 
@@ -77,7 +76,7 @@ void HomeSpecialDetailView::createUI() {
         make.left().equalTo(this).offset(kLineInset);
         make.right().equalTo(this).offset(-kLineInset);
         make.top().equalTo(ui::Anchor::bottom(m_timeBtn)).offset(kLineTop);
-        make.height().equalTo(kLineHeight);
+        make.height().equalTo(Theme::kHairline);
     });
 }
 

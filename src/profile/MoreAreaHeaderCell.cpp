@@ -65,7 +65,7 @@ ui::Label *MoreAreaHeaderCell::addressLabel() {
     if (!m_addressLabel) {
         m_addressLabel = new ui::Label(this);
         m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
-        m_addressLabel->setTextColor(ui::Color::rgb(119, 119, 119));
+        m_addressLabel->setTextColor(Theme::detailText());
         m_addressLabel->setFont(Theme::regular(14));
     }
     return m_addressLabel;

@@ -19,8 +19,6 @@
 
 namespace {
 
-const QColor kBackground = ui::Color::rgb(244, 244, 244);
-const QColor kPlaceholderColor = ui::Color::rgb(119, 119, 119);
 constexpr qreal kPhonePanelTop = 10;
 constexpr qreal kPhonePanelHeight = 60;
 constexpr qreal kInset = 15;
@@ -40,7 +38,7 @@ void MoreFeedBackVC::viewDidLoad() {
 
 void MoreFeedBackVC::createUI() {
     ui::View *root = view();
-    root->setBackgroundColor(kBackground);
+    root->setBackgroundColor(Theme::formGround());
     const QFont font = Theme::regular(14);
 
     ui::View *phonePanel = UIKitFactory::viewWithColor(Qt::white, root);
@@ -53,7 +51,7 @@ void MoreFeedBackVC::createUI() {
         Qt::black, font, LocalizedText(QStringLiteral("请留下您的手机号码，方便我们联系")),
         phonePanel);
     m_tfPhone->setObjectName(QStringLiteral("tfPhone"));
-    m_tfPhone->setPlaceholderColor(kPlaceholderColor);
+    m_tfPhone->setPlaceholderColor(Theme::detailText());
     ui::AnchorLayout::make(m_tfPhone, [phonePanel](ui::ConstraintMaker &make) {
         make.centerY().equalTo(phonePanel);
         make.left().equalTo(phonePanel).offset(kInset);
@@ -71,7 +69,7 @@ void MoreFeedBackVC::createUI() {
     m_tvContent->setFont(font);
     m_tvContent->setTextColor(Theme::text());
     m_tvContent->setPlaceholder(LocalizedText(QStringLiteral("请输入您的意见反馈")));
-    m_tvContent->setPlaceholderColor(kPlaceholderColor);
+    m_tvContent->setPlaceholderColor(Theme::detailText());
     connect(m_tvContent, &ui::TextView::textChanged, this, &MoreFeedBackVC::textViewDidChange);
     ui::AnchorLayout::make(m_tvContent, [textPanel](ui::ConstraintMaker &make) {
         make.top().left().equalTo(textPanel).offset(kInset);

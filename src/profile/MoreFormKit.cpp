@@ -15,12 +15,9 @@
 
 namespace {
 
-const QColor kBarItemColor = ui::Color::rgb(69, 109, 203);
-const QColor kTableBackground = ui::Color::rgb(244, 244, 244);
 constexpr qreal kHeaderHeight = 10;
 constexpr qreal kFooterHeight = 100;
 constexpr qreal kSeparatorLeft = 15;
-constexpr qreal kSeparatorHeight = 1;
 constexpr qreal kTextFontSize = 14;
 constexpr qreal kBottomFontSize = 16;
 
@@ -30,13 +27,13 @@ namespace MoreFormKit {
 
 void setSaveItem(ui::ViewController *screen, const QFont &font, std::function<void()> action) {
     screen->navigationItem()->setRightBarButtonItem(UIKitFactory::itemWithTitle(
-        LocalizedText(QStringLiteral("保存")), kBarItemColor, font, screen, std::move(action)));
+        LocalizedText(QStringLiteral("保存")), Theme::link(), font, screen, std::move(action)));
 }
 
 QZTableView *createTable(ui::View *root, const QString &objectName) {
     auto *table = new QZTableView(root);
     table->setObjectName(objectName);
-    table->setBackgroundColor(kTableBackground);
+    table->setBackgroundColor(Theme::formGround());
     ui::AnchorLayout::make(table,
                            [root](ui::ConstraintMaker &make) { make.edges().equalTo(root); });
     return table;
@@ -54,7 +51,7 @@ std::shared_ptr<QZTableTextFieldItem> textFieldRow(const QString &text, const QS
                                                    const RowLook &look) {
     auto item = QZTableTextFieldItem::tableItemWithTitle(QString());
     item->cfgSeparator.edgeInsets = QMarginsF(kSeparatorLeft, 0, 0, 0);
-    item->cfgSeparator.height = kSeparatorHeight;
+    item->cfgSeparator.height = Theme::kHairline;
     item->cfgPlaceholder.text = placeholder;
     item->cfgPlaceholder.color = look.placeholderColor;
     item->cfgTextField.text = text;

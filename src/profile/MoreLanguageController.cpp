@@ -22,8 +22,6 @@ namespace {
 
 constexpr qreal kTableTop = 10;
 const QMarginsF kSeparatorInsets(15, 0, 15, 0);
-constexpr qreal kSeparatorHeight = 1;
-const QColor kDetailColor = ui::Color::rgb(119, 119, 119);
 constexpr qreal kDetailTrailing = 10;
 constexpr qreal kRowHeight = 60;
 const QString kMark = QStringLiteral("more_change_click");
@@ -70,10 +68,10 @@ std::shared_ptr<QZTableArrowItem> MoreLanguageController::itemArrow(const QStrin
 void MoreLanguageController::setupItemStyle(QZTableCellItem &item) const {
     item.cfgSeparator.edgeInsets = kSeparatorInsets;
     item.cfgSeparator.color = Theme::paleGrey();
-    item.cfgSeparator.height = kSeparatorHeight;
+    item.cfgSeparator.height = Theme::kHairline;
     item.cfgTitle.color = Theme::text();
     item.cfgTitle.font = Theme::regular(14);
-    item.cfgDetail.color = kDetailColor;
+    item.cfgDetail.color = Theme::detailText();
     item.cfgDetail.font = Theme::regular(12);
     item.cfgDetail.trailing = kDetailTrailing;
     item.cellHeight = kRowHeight;

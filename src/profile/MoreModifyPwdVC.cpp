@@ -24,7 +24,7 @@
 namespace {
 
 // Taller rows with darker placeholders than the other profile forms.
-const MoreFormKit::RowLook kRowLook{ui::Color::rgb(119, 119, 119), 60};
+const MoreFormKit::RowLook kRowLook{Theme::detailText(), 60};
 constexpr int kMinLength = 8;
 constexpr int kMaxLength = 16;
 

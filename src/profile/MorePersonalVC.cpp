@@ -35,8 +35,6 @@
 
 namespace {
 
-const QColor kBarItemColor = ui::Color::rgb(69, 109, 203);
-const QColor kTableBackground = ui::Color::rgb(244, 244, 244);
 constexpr qreal kHeaderHeight = 10;
 const QString kPlaceholder = QStringLiteral("account_logo_icon");
 const QString kCellArrow = QStringLiteral("com_cell_arrow");
@@ -44,7 +42,6 @@ const QString kEnterArrow = QStringLiteral("all_enter");
 constexpr qreal kAvatarRowHeight = 105;
 const QMarginsF kAvatarInsets(20, 0, 15, 0); // left, top, right, bottom
 constexpr qreal kSeparatorLeft = 16;
-constexpr qreal kSeparatorHeight = 1;
 const QColor kTitleColor = ui::Color::rgb(138, 138, 138);
 constexpr qreal kDetailTrailing = 10;
 constexpr qreal kRowHeight = 60;
@@ -101,13 +98,13 @@ void MorePersonalVC::viewDidLoad() {
 void MorePersonalVC::createUI() {
     navigationItem()->setTitle(LocalizedText(QStringLiteral("个人资料")));
     navigationItem()->setRightBarButtonItem(
-        UIKitFactory::itemWithTitle(LocalizedText(QStringLiteral("保存")), kBarItemColor,
+        UIKitFactory::itemWithTitle(LocalizedText(QStringLiteral("保存")), Theme::link(),
                                     Theme::regular(15), this, [this] { actionSave(); }));
 
     ui::View *root = view();
     m_tableView = new QZTableView(root);
     m_tableView->setObjectName(QStringLiteral("personalTable"));
-    m_tableView->setBackgroundColor(kTableBackground);
+    m_tableView->setBackgroundColor(Theme::formGround());
     ui::AnchorLayout::make(m_tableView,
                            [root](ui::ConstraintMaker &make) { make.edges().equalTo(root); });
 
@@ -129,7 +126,7 @@ std::shared_ptr<QZTableArrowItem> MorePersonalVC::itemArrow(const QString &title
                                                             const QString &text) const {
     auto item = QZTableArrowItem::tableItemWithTitle(title);
     item->cfgSeparator.edgeInsets = QMarginsF(kSeparatorLeft, 0, 0, 0);
-    item->cfgSeparator.height = kSeparatorHeight;
+    item->cfgSeparator.height = Theme::kHairline;
     item->imgArrow = ui::Image::named(kCellArrow);
     item->cfgTitle.color = kTitleColor;
     item->cfgTitle.font = Theme::medium(14);
@@ -148,7 +145,7 @@ void MorePersonalVC::setupData() {
     auto avatar = QZTableCustomItem::tableItemWithTitle(LocalizedText(QStringLiteral("头像")));
     avatar->contentInsert = kAvatarInsets;
     avatar->cfgSeparator.edgeInsets = QMarginsF(kSeparatorLeft, 0, 0, 0);
-    avatar->cfgSeparator.height = kSeparatorHeight;
+    avatar->cfgSeparator.height = Theme::kHairline;
     avatar->cfgTitle.color = kTitleColor;
     avatar->cfgTitle.font = Theme::medium(14);
     avatar->customView = m_vHeader;

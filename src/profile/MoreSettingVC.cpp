@@ -37,10 +37,7 @@
 
 namespace {
 
-const QColor kTableBackground = ui::Color::rgb(244, 244, 244);
 constexpr qreal kHeaderHeight = 10;
-constexpr qreal kSeparatorHeight = 1;
-const QColor kSwitchDetailColor = ui::Color::rgb(136, 136, 136);
 constexpr qreal kDetailTrailing = 10;
 constexpr qreal kRowHeight = 60;
 
@@ -88,7 +85,7 @@ void MoreSettingVC::createUI() {
 
     m_tableView = new QZTableView(root);
     m_tableView->setObjectName(QStringLiteral("settingTable"));
-    m_tableView->setBackgroundColor(kTableBackground);
+    m_tableView->setBackgroundColor(Theme::formGround());
     ui::AnchorLayout::make(m_tableView, [root](ui::ConstraintMaker &make) {
         make.top().left().right().equalTo(root);
         make.bottom().equalTo(root).offset(-MoreFormKit::kBottomButtonHeight);
@@ -111,10 +108,10 @@ std::shared_ptr<QZTableArrowItem> MoreSettingVC::itemArrow(const QString &title,
 
 void MoreSettingVC::setupItemStyle(QZTableCellItem &item) const {
     item.cfgSeparator.edgeInsets = QMarginsF();
-    item.cfgSeparator.height = kSeparatorHeight;
+    item.cfgSeparator.height = Theme::kHairline;
     item.cfgTitle.color = Theme::text();
     item.cfgTitle.font = regular14();
-    item.cfgDetail.color = kSwitchDetailColor;
+    item.cfgDetail.color = Theme::quietText();
     item.cfgDetail.font = regular14();
     item.cfgDetail.trailing = kDetailTrailing;
     item.cellHeight = kRowHeight;

@@ -36,14 +36,13 @@ constexpr qreal kCardCorner = 8;
 constexpr qreal kRowHeight = 60;
 constexpr int kRowCount = 4;
 constexpr qreal kCardBottom = 20;
-const QColor kTitleColor = ui::Color::rgb(119, 119, 119);
 
 const QString kViewPath = QStringLiteral("usermember/user-api/view");
 
 std::shared_ptr<QZTableCellItem> menuRow(const QString &text, const QString &icon) {
     auto item = QZTableCellItem::tableItemWithTitle(LocalizedText(text), icon);
     item->cellHeight = kRowHeight;
-    item->cfgTitle.color = kTitleColor;
+    item->cfgTitle.color = Theme::detailText();
     item->cfgTitle.font = Theme::regular(14);
     return item;
 }

@@ -39,7 +39,7 @@ void ComPickerPhotos::createUI() {
     m_vPhotos->setTileSize(kTileSize);
     m_vPhotos->onAddTapped = [this] { pickerImageMaxNum(kMaxPhotos - int(m_images->size())); };
     m_vPhotos->onDeleted = [this](int) { photosChanged(); };
-    m_labTitle = UIKitFactory::labelWithText(QString(), ui::Color::rgb(146, 146, 146),
+    m_labTitle = UIKitFactory::labelWithText(QString(), Theme::cancelText(),
                                              Theme::regular(kHintFontSize), this);
     m_labTitle->setNumberOfLines(0);
 

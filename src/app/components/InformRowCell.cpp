@@ -16,7 +16,6 @@ constexpr qreal kPictureHeight = 100;
 constexpr qreal kTextGap = 15; // picture to texts and to the saves button
 constexpr qreal kSummaryTop = 10;
 constexpr qreal kIconShift = -10;
-const QColor kButtonColor = ui::Color::rgb(130, 136, 149);
 } // namespace
 
 InformRowCell::InformRowCell(QWidget *parent)
@@ -36,7 +35,7 @@ ui::Button *InformRowCell::countButton(const QString &image, const QString &name
     ui::Button *button = UIKitFactory::buttonWithImage(
         image, QString(), this, [this] { actionTime(); }, contentView());
     button->setObjectName(name);
-    button->setTitleColor(kButtonColor);
+    button->setTitleColor(Theme::tagButton());
     button->setTitleFont(Theme::regular(10));
     button->setImageEdgeInsets(QMarginsF(kIconShift, 0, 0, 0));
     return button;

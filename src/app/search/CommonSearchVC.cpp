@@ -30,12 +30,6 @@ const QString kCancelTitle = QStringLiteral("取消");
 const QString kEmptyKeywordToast = QStringLiteral("请输入搜索关键字");
 const QString kNoResultToast = QStringLiteral("没有搜索结果，换个关键词试试");
 constexpr qreal kSearchViewHeight = 44;
-constexpr qreal kSliderHeight = 4;
-constexpr qreal kSliderWidth = 22;
-constexpr qreal kSliderOffset = -4;
-constexpr qreal kItemSpacing = 20;
-constexpr qreal kMenuBarHeight = 50;
-const QColor kCancelColor = ui::Color::rgb(146, 146, 146);
 } // namespace
 
 ui::ViewController *CommonSearchVC::makePresentable() {
@@ -55,7 +49,7 @@ void CommonSearchVC::viewDidLoad() {
 
 void CommonSearchVC::setupNavigationBar() {
     QPointer<CommonSearchVC> weakSelf(this);
-    ui::BarButtonItem *cancel = UIKitFactory::itemWithTitle(kCancelTitle, kCancelColor,
+    ui::BarButtonItem *cancel = UIKitFactory::itemWithTitle(kCancelTitle, Theme::cancelText(),
                                                             Theme::regular(15), this, [weakSelf] {
                                                                 if (weakSelf)
                                                                     weakSelf->actionCancel();
@@ -95,14 +89,14 @@ void CommonSearchVC::createUI() {
     m_magicController->setDataSource(this);
     m_magicController->setDelegate(this);
     m_magicController->setMenuBarColor(Qt::transparent);
-    m_magicController->setMenuBarHeight(kMenuBarHeight);
+    m_magicController->setMenuBarHeight(Theme::kCompactMenuBarHeight);
     ui::PagedMenuBar *bar = m_magicController->menuBar();
     bar->setSeparatorHidden(true);
-    bar->setSliderHeight(kSliderHeight);
-    bar->setSliderWidth(kSliderWidth);
-    bar->setSliderOffset(kSliderOffset);
+    bar->setSliderHeight(Theme::kSliderHeight);
+    bar->setSliderWidth(Theme::kSliderWidth);
+    bar->setSliderOffset(Theme::kCompactMenuSliderOffset);
     bar->setSliderColor(Theme::slider());
-    bar->setItemSpacing(kItemSpacing);
+    bar->setItemSpacing(Theme::kCompactMenuItemSpacing);
     bar->setNormalColor(Theme::secondaryText());
     bar->setSelectedColor(Theme::text());
     bar->setNormalFont(Theme::regular(16));

@@ -1,6 +1,7 @@
 #include "app/service/ServiceBannerCell.h"
 
 #include "app/shell/BannerRouter.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 
@@ -21,7 +22,7 @@ void ServiceBannerCell::createUI() {
     m_vComBanner->setDelegate(this);
     ui::CarouselView *carousel = m_vComBanner->vCycleScroll();
     carousel->setPageControlBottomOffset(kDotsBottomOffset);
-    carousel->setCurrentPageDotColor(ui::Color::rgb(182, 163, 120));
+    carousel->setCurrentPageDotColor(Theme::currentDot());
     carousel->setPageDotColor(ui::Color::white(1, 0.6));
     carousel->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Right);
     ui::AnchorLayout::make(m_vComBanner,

@@ -15,7 +15,6 @@ constexpr int kInset = 15;
 constexpr int kTitleTop = 30;
 constexpr int kSubtitleTop = 10;
 constexpr int kLineTop = 25;
-constexpr int kLineHeight = 1;
 constexpr int kButtonWidth = 96;
 constexpr int kButtonHeight = 34;
 constexpr double kButtonRadius = 4;
@@ -34,8 +33,8 @@ ServiceCell::ServiceCell(QWidget *parent)
 void ServiceCell::addViews() {
     m_serviceLabel =
         UIKitFactory::labelWithText(QString(), Theme::text(), Theme::semibold(18), this);
-    m_subLabel = UIKitFactory::labelWithText(QString(), ui::Color::rgb(119, 119, 119),
-                                             Theme::regular(14), this);
+    m_subLabel =
+        UIKitFactory::labelWithText(QString(), Theme::detailText(), Theme::regular(14), this);
     m_lineView = UIKitFactory::viewWithColor(Theme::paleGrey(), this);
     m_clickBtn = UIKitFactory::buttonWithTitle(
         QString(), Qt::white, Theme::medium(14), this, [] {}, this);
@@ -57,7 +56,7 @@ void ServiceCell::addViews() {
     ui::AnchorLayout::make(m_lineView, [this](ui::ConstraintMaker &make) {
         make.left().right().equalTo(this);
         make.top().equalTo(ui::Anchor::bottom(m_subLabel)).offset(kLineTop);
-        make.height().equalTo(kLineHeight);
+        make.height().equalTo(Theme::kHairline);
     });
     ui::AnchorLayout::make(m_clickBtn, [this](ui::ConstraintMaker &make) {
         make.right().equalTo(this).offset(-kInset);

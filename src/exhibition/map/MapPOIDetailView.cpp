@@ -26,7 +26,6 @@ constexpr qreal kNaviSpace = 7;
 constexpr qreal kNaviFontSize = 12;
 constexpr qreal kTitleFontSize = 18;
 constexpr qreal kDetailFontSize = 14;
-const QColor kDetailColor = ui::Color::rgb(119, 119, 119);
 
 } // namespace
 
@@ -53,8 +52,8 @@ void MapPOIDetailView::createUI() {
     m_labTitle = UIKitFactory::labelWithText(QString(), Theme::darkTitle(),
                                              Theme::medium(kTitleFontSize), this);
     m_labTitle->setObjectName(QStringLiteral("labTitle"));
-    m_labDetail =
-        UIKitFactory::labelWithText(QString(), kDetailColor, Theme::regular(kDetailFontSize), this);
+    m_labDetail = UIKitFactory::labelWithText(QString(), Theme::detailText(),
+                                              Theme::regular(kDetailFontSize), this);
     m_labDetail->setObjectName(QStringLiteral("labDetail"));
     addSubview(m_labTitle);
     addSubview(m_labDetail);

@@ -53,8 +53,8 @@ QZRegionView::~QZRegionView() {
 ui::Button *QZRegionView::btnCancel() {
     if (!m_btnCancel) {
         m_btnCancel = UIKitFactory::buttonWithTitle(
-            QStringLiteral("取消"), ui::Color::rgb(146, 146, 146), regular16(), this,
-            [this] { hide(true); }, contentView());
+            QStringLiteral("取消"), Theme::cancelText(), regular16(), this, [this] { hide(true); },
+            contentView());
         m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
     }
     return m_btnCancel;
@@ -63,8 +63,8 @@ ui::Button *QZRegionView::btnCancel() {
 ui::Button *QZRegionView::btnConfirm() {
     if (!m_btnConfirm) {
         m_btnConfirm = UIKitFactory::buttonWithTitle(
-            QStringLiteral("确定"), ui::Color::rgb(153, 130, 85), regular16(), this,
-            [this] { actionConfirm(); }, contentView());
+            QStringLiteral("确定"), Theme::gold(), regular16(), this, [this] { actionConfirm(); },
+            contentView());
         m_btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
     }
     return m_btnConfirm;

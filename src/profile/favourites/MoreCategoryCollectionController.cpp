@@ -11,11 +11,7 @@
 #include "platform/ui/PagedMenuController.h"
 #include "profile/favourites/MoreMenuItem.h"
 
-namespace {
-
-constexpr qreal kBarHeight = 62;
-
-} // namespace
+namespace {} // namespace
 
 MoreCategoryCollectionController::MoreCategoryCollectionController(QObject *parent)
     : BaseViewController(parent) {}
@@ -34,7 +30,7 @@ void MoreCategoryCollectionController::createUI() {
     root->setBackgroundColor(Theme::paleGrey());
     m_magicController = new ui::PagedMenuController(this);
     m_magicController->setObjectName(QStringLiteral("magicController"));
-    MoreMenuItem::configure(m_magicController, Theme::paleGrey(), kBarHeight);
+    MoreMenuItem::configure(m_magicController, Theme::paleGrey(), Theme::kMenuBarHeight);
     m_magicController->menuBar()->setLayoutStyle(menuLayoutStyle());
     m_magicController->setDataSource(this);
     m_magicController->setDelegate(this);

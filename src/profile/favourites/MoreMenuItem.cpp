@@ -6,17 +6,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/PagedMenuController.h"
 
-namespace {
-
-constexpr qreal kItemFontSize = 14;
-constexpr qreal kTitleFontSize = 16;
-constexpr qreal kTitleTopInset = -15;
-constexpr qreal kSliderHeight = 4;
-constexpr qreal kSliderWidth = 22;
-constexpr qreal kSliderOffset = -10;
-constexpr qreal kItemSpacing = 30;
-
-} // namespace
+namespace {} // namespace
 
 const QString MoreMenuItem::kIdentifier = QStringLiteral("itemIdentifier");
 
@@ -27,9 +17,9 @@ ui::Button *MoreMenuItem::item(ui::PagedMenuController *menu, const QStringList 
     button->setTitle(QString(), ui::Button::Selected);
     button->setTitleColor(Theme::tabTitle());
     button->setTitleColor(Theme::darkTitle(), ui::Button::Selected);
-    const QFont plain = Theme::regular(kItemFontSize);
+    const QFont plain = Theme::regular(Theme::kBodyFontSize);
     button->setTitleFont(plain);
-    button->setTitleEdgeInsets(QMarginsF(0, kTitleTopInset, 0, 0));
+    button->setTitleEdgeInsets(QMarginsF(0, Theme::kMenuTitleLift, 0, 0));
     const QString *title = ArrayGuard::objectAtIndex(titles, index);
     const bool titled = title && !title->isEmpty();
     if (titled) {
@@ -37,8 +27,10 @@ ui::Button *MoreMenuItem::item(ui::PagedMenuController *menu, const QStringList 
         button->setTitle(*title, ui::Button::Selected);
     }
     // A reused item drops the fonts of the title it had.
-    button->setTitleFont(titled ? Theme::regular(kTitleFontSize) : plain, ui::Button::Normal);
-    button->setTitleFont(titled ? Theme::medium(kTitleFontSize) : plain, ui::Button::Selected);
+    button->setTitleFont(titled ? Theme::regular(Theme::kTitleFontSize) : plain,
+                         ui::Button::Normal);
+    button->setTitleFont(titled ? Theme::medium(Theme::kTitleFontSize) : plain,
+                         ui::Button::Selected);
     return button;
 }
 
@@ -49,12 +41,12 @@ void MoreMenuItem::configure(ui::PagedMenuController *menu, const QColor &barCol
     menu->setMenuBarHeight(barHeight);
     menu->setPreloadingEnabled(true);
     bar->setSeparatorHidden(true);
-    bar->setSliderHeight(kSliderHeight);
-    bar->setSliderWidth(kSliderWidth);
+    bar->setSliderHeight(Theme::kSliderHeight);
+    bar->setSliderWidth(Theme::kSliderWidth);
     bar->setSliderColor(Theme::slider());
-    bar->setSliderOffset(kSliderOffset);
-    bar->setItemSpacing(kItemSpacing);
+    bar->setSliderOffset(Theme::kMenuSliderOffset);
+    bar->setItemSpacing(Theme::kMenuItemSpacing);
     // The bar measures text-width items with its own fonts: the titles' fonts.
-    bar->setNormalFont(Theme::regular(kTitleFontSize));
-    bar->setSelectedFont(Theme::medium(kTitleFontSize));
+    bar->setNormalFont(Theme::regular(Theme::kTitleFontSize));
+    bar->setSelectedFont(Theme::medium(Theme::kTitleFontSize));
 }

@@ -12,7 +12,6 @@ namespace {
 constexpr int kIconLeft = 20;
 constexpr int kArrowRight = 15;
 constexpr int kTitleLeft = 64;
-constexpr int kLineHeight = 1;
 constexpr qreal kTitleFontSize = 15;
 
 } // namespace
@@ -52,6 +51,6 @@ void MoreTableCell::creatUI() {
     ui::AnchorLayout::make(m_vLine, [this, content](ui::ConstraintMaker &make) {
         make.left().equalTo(m_labTitle);
         make.right().bottom().equalTo(content);
-        make.height().equalTo(kLineHeight);
+        make.height().equalTo(Theme::kHairline);
     });
 }
