@@ -30,10 +30,6 @@ constexpr int kHintGap = 10;
 constexpr qreal kButtonRadius = 4;
 constexpr double kBackItemSpace = -2;
 
-QFont regular(qreal size) {
-    return Theme::regular(size);
-}
-
 } // namespace
 
 namespace AccountFormKit {
@@ -50,8 +46,8 @@ void placeForm(ui::ViewController *screen, ui::View *form) {
 
 ui::TextField *field(const QColor &textColor, const QString &placeholder, const QString &objectName,
                      QWidget *parent) {
-    ui::TextField *field =
-        UIKitFactory::textFieldWithColor(textColor, regular(14), placeholder, parent);
+    ui::TextField *field = UIKitFactory::textFieldWithColor(
+        textColor, Theme::regular(Theme::kBodyFontSize), placeholder, parent);
     field->setObjectName(objectName);
     field->setPlaceholderColor(Theme::detailText());
     return field;
@@ -67,9 +63,9 @@ ui::View *separator(ui::View *parent) {
 }
 
 ui::Button *getCodeButton(QObject *context, std::function<void()> action, QWidget *parent) {
-    ui::Button *button =
-        UIKitFactory::buttonWithTitle(LocalizedText(QStringLiteral("获取验证码")), Theme::link(),
-                                      regular(14), context, std::move(action), parent);
+    ui::Button *button = UIKitFactory::buttonWithTitle(
+        LocalizedText(QStringLiteral("获取验证码")), Theme::link(),
+        Theme::regular(Theme::kBodyFontSize), context, std::move(action), parent);
     button->setObjectName(QStringLiteral("btnGetCode"));
     button->setTitleColor(Theme::disabledTitle(), ui::Button::Disabled);
     return button;
@@ -77,8 +73,8 @@ ui::Button *getCodeButton(QObject *context, std::function<void()> action, QWidge
 
 ui::Button *mainButton(const QString &title, const QString &objectName, QObject *context,
                        std::function<void()> action, QWidget *parent) {
-    ui::Button *button = UIKitFactory::buttonWithTitle(title, Qt::white, Theme::medium(16), context,
-                                                       std::move(action), parent);
+    ui::Button *button = UIKitFactory::buttonWithTitle(
+        title, Qt::white, Theme::medium(Theme::kTitleFontSize), context, std::move(action), parent);
     button->setObjectName(objectName);
     button->setBackgroundColor(Theme::accent());
     button->setCornerRadius(kButtonRadius);
@@ -86,16 +82,16 @@ ui::Button *mainButton(const QString &title, const QString &objectName, QObject 
 }
 
 ui::Label *passwordHints(ui::View *parent, QWidget *field, QWidget *below) {
-    ui::Label *hintLength =
-        UIKitFactory::labelWithText(LocalizedText(QStringLiteral("- 密码长度为8-16位")),
-                                    Theme::secondaryText(), regular(10), parent);
+    ui::Label *hintLength = UIKitFactory::labelWithText(
+        LocalizedText(QStringLiteral("- 密码长度为8-16位")), Theme::secondaryText(),
+        Theme::regular(Theme::kTagFontSize), parent);
     ui::AnchorLayout::make(hintLength, [field, below](ui::ConstraintMaker &make) {
         make.left().equalTo(field);
         make.top().equalTo(ui::Anchor::bottom(below)).offset(kHintTop);
     });
     ui::Label *hintKinds = UIKitFactory::labelWithText(
         LocalizedText(QStringLiteral("- 密码必须包含字母、数字、符号中至少两种")),
-        Theme::secondaryText(), regular(10), parent);
+        Theme::secondaryText(), Theme::regular(Theme::kTagFontSize), parent);
     ui::AnchorLayout::make(hintKinds, [hintLength](ui::ConstraintMaker &make) {
         make.left().equalTo(hintLength);
         make.top().equalTo(ui::Anchor::bottom(hintLength)).offset(kHintGap);

@@ -17,7 +17,6 @@ constexpr int kIconLeft = 15;
 constexpr int kIconToField = 10;
 constexpr int kFieldToCancel = 15;
 constexpr int kCancelWidth = 44;
-constexpr qreal kTextFontSize = 14;
 const QColor kTextColor = ui::Color::rgb(42, 42, 42);
 
 } // namespace
@@ -44,7 +43,7 @@ void AccountSearchView::createUI() {
         },
         this);
     m_cancelBtn->setObjectName(QStringLiteral("searchCancelBtn"));
-    m_tfSearch = UIKitFactory::textFieldWithColor(kTextColor, Theme::regular(kTextFontSize),
+    m_tfSearch = UIKitFactory::textFieldWithColor(kTextColor, Theme::regular(Theme::kBodyFontSize),
                                                   QString(), this);
     m_tfSearch->setObjectName(QStringLiteral("tfSearch"));
     m_tfSearch->setReturnKeyType(ui::TextField::ReturnKey::Search);

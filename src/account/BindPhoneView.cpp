@@ -22,7 +22,6 @@
 namespace {
 
 constexpr qreal kBackWidth = 50;
-constexpr qreal kBackHeight = 44;
 constexpr qreal kConfirmWidthShare = 0.78;
 constexpr qreal kConfirmHeightShare = 0.15;
 constexpr qreal kConfirmCorner = 4;
@@ -38,7 +37,8 @@ const QString kSmsPath = QStringLiteral("sms/index/sms-code");
 constexpr qint64 kBindPhoneCode = 5;
 
 ui::TextField *formField(const QString &placeholder, QWidget *parent) {
-    return UIKitFactory::textFieldWithColor(Theme::gold(), Theme::regular(15), placeholder, parent);
+    return UIKitFactory::textFieldWithColor(Theme::gold(), Theme::regular(Theme::kRowTitleFontSize),
+                                            placeholder, parent);
 }
 
 // A line reaching kLineOverhang beyond the bind button on both sides.
@@ -72,11 +72,11 @@ void BindPhoneView::createUI() {
         make.left().equalTo(this);
         make.top().equalTo(this).offset(ui::Screen::kStatusBarHeight);
         make.width().equalTo(kBackWidth);
-        make.height().equalTo(kBackHeight);
+        make.height().equalTo(ui::Screen::kNavigationBarHeight);
     });
 
     m_btnConfirm = UIKitFactory::buttonWithTitle(
-        QStringLiteral("绑定手机号"), Qt::white, Theme::regular(14), this,
+        QStringLiteral("绑定手机号"), Qt::white, Theme::regular(Theme::kBodyFontSize), this,
         [this] { actionConfirm(); }, this);
     m_btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
     m_btnConfirm->setBackgroundColor(Theme::gold());
@@ -97,7 +97,7 @@ void BindPhoneView::createUI() {
     m_tfCode = formField(QStringLiteral("请输入验证码"), this);
     m_tfCode->setObjectName(QStringLiteral("tfCode"));
     m_btnGetCode = UIKitFactory::buttonWithTitle(
-        QStringLiteral("获取验证码"), Theme::gold(), Theme::regular(12), this,
+        QStringLiteral("获取验证码"), Theme::gold(), Theme::regular(Theme::kDetailFontSize), this,
         [this] { actionGetCode(); }, this);
     m_btnGetCode->setObjectName(QStringLiteral("btnGetCode"));
     m_btnGetCode->setTitleColor(Theme::disabledTitle(), ui::Button::Disabled);

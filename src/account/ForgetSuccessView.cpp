@@ -14,11 +14,9 @@
 
 namespace {
 
-constexpr int kInset = 15;
 constexpr int kTop = 20;
 constexpr int kRowGap = 20;
 constexpr int kCompleteTop = 45;
-constexpr int kButtonHeight = 44;
 
 } // namespace
 
@@ -44,17 +42,17 @@ void ForgetSuccessView::createUI() {
     m_tfPassword =
         secureField(LocalizedText(QStringLiteral("新密码")), QStringLiteral("tfPassword"));
     ui::AnchorLayout::make(m_tfPassword, [this](ui::ConstraintMaker &make) {
-        make.left().equalTo(this).offset(kInset);
+        make.left().equalTo(this).offset(Theme::kSideInset);
         make.top().equalTo(this).offset(kTop);
-        make.right().equalTo(this).offset(-kInset);
+        make.right().equalTo(this).offset(-Theme::kSideInset);
     });
     ui::View *first = lineBelow(m_tfPassword);
     m_tfPwdAgain =
         secureField(LocalizedText(QStringLiteral("确认密码")), QStringLiteral("tfPwdAgain"));
     ui::AnchorLayout::make(m_tfPwdAgain, [this, first](ui::ConstraintMaker &make) {
-        make.left().equalTo(this).offset(kInset);
+        make.left().equalTo(this).offset(Theme::kSideInset);
         make.top().equalTo(ui::Anchor::bottom(first)).offset(kRowGap);
-        make.right().equalTo(this).offset(-kInset);
+        make.right().equalTo(this).offset(-Theme::kSideInset);
     });
     ui::View *second = lineBelow(m_tfPwdAgain);
 
@@ -64,10 +62,10 @@ void ForgetSuccessView::createUI() {
         LocalizedText(QStringLiteral("完成")), QStringLiteral("completeBtn"), this,
         [this] { actionComplete(); }, this);
     ui::AnchorLayout::make(m_completeBtn, [this, hintKinds](ui::ConstraintMaker &make) {
-        make.left().equalTo(this).offset(kInset);
-        make.right().equalTo(this).offset(-kInset);
+        make.left().equalTo(this).offset(Theme::kSideInset);
+        make.right().equalTo(this).offset(-Theme::kSideInset);
         make.top().equalTo(ui::Anchor::bottom(hintKinds)).offset(kCompleteTop);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(Theme::kButtonHeight);
     });
 }
 

@@ -22,7 +22,6 @@ constexpr qreal kPanelInset = 10;
 constexpr qreal kPanelHeight = 168;
 constexpr qreal kPanelCorner = 4;
 constexpr qreal kTitleTop = 10;
-constexpr qreal kCancelHeight = 44;
 constexpr qreal kButtonAboveLine = 25;
 constexpr qreal kImageTitleSpace = 10;
 const QColor kLineColor = ui::Color::rgb(236, 236, 236);
@@ -70,21 +69,21 @@ void SocialShareView::createUI() {
     });
 
     m_titleLabel = UIKitFactory::labelWithText(QStringLiteral("分享"), Theme::text(),
-                                               Theme::regular(15), m_panel);
+                                               Theme::regular(Theme::kRowTitleFontSize), m_panel);
     ui::AnchorLayout::make(m_titleLabel, [this](ui::ConstraintMaker &make) {
         make.centerX().equalTo(m_panel);
         make.top().equalTo(m_panel).offset(kTitleTop);
     });
 
     m_cancelBtn = UIKitFactory::buttonWithTitle(
-        QStringLiteral("取消"), Theme::cancelText(), Theme::medium(15), this,
+        QStringLiteral("取消"), Theme::cancelText(), Theme::medium(Theme::kRowTitleFontSize), this,
         [this] { hide(true); }, m_panel);
     m_cancelBtn->setObjectName(QStringLiteral("shareCancelBtn"));
     ui::AnchorLayout::make(m_cancelBtn, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(m_panel);
         make.right().equalTo(m_panel);
         make.bottom().equalTo(m_panel);
-        make.height().equalTo(kCancelHeight);
+        make.height().equalTo(Theme::kButtonHeight);
     });
 
     m_line = UIKitFactory::viewWithColor(kLineColor, m_panel);
@@ -124,7 +123,7 @@ void SocialShareView::setupButtons() {
         if (!target.imgHlt.isEmpty())
             button->setImage(ui::Image::named(target.imgHlt), ui::Button::Highlighted);
         button->setEnabled(!target.disable);
-        button->setTitleFont(Theme::medium(12));
+        button->setTitleFont(Theme::medium(Theme::kDetailFontSize));
         button->setTitleColor(Theme::text());
         button->setTitleColor(kDisabledColor, ui::Button::Disabled);
         const int shareType = target.shareType;

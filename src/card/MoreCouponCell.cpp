@@ -20,7 +20,6 @@
 
 namespace {
 constexpr qreal kBgTop = 20;
-constexpr qreal kBgSide = 15;
 constexpr qreal kIconSize = 64;
 constexpr qreal kIconLeft = 19;
 constexpr qreal kTextLeft = 39;
@@ -29,7 +28,6 @@ constexpr qreal kNameTop = 5;
 constexpr qreal kLineGap = 15;
 constexpr qreal kAddressRight = 10;
 constexpr qreal kTextFontSize = 12;
-constexpr qreal kNameFontSize = 16;
 const QString kRemovePath = QStringLiteral("information/expense-api/del-collect");
 
 ui::Label *infoLabel(QWidget *parent) {
@@ -54,8 +52,8 @@ void MoreCouponCell::createUI() {
     m_iconImg->setBackgroundColor(Qt::black);
     m_iconImg->setCornerRadius(kIconSize / 2);
     m_iconImg->setClipsToBounds(true);
-    m_nameLabel =
-        UIKitFactory::labelWithText({}, Theme::text(), Theme::semibold(kNameFontSize), this);
+    m_nameLabel = UIKitFactory::labelWithText({}, Theme::text(),
+                                              Theme::semibold(Theme::kTitleFontSize), this);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_nameLabel->setAlignment(Qt::AlignCenter);
     m_endLabel = infoLabel(this);
@@ -71,8 +69,8 @@ void MoreCouponCell::createUI() {
     ui::AnchorLayout::make(m_bgImg, [&](ui::ConstraintMaker &m) {
         m.top().equalTo(this).offset(kBgTop);
         m.bottom().equalTo(this);
-        m.left().equalTo(this).offset(kBgSide);
-        m.right().equalTo(this).offset(-kBgSide);
+        m.left().equalTo(this).offset(Theme::kSideInset);
+        m.right().equalTo(this).offset(-Theme::kSideInset);
     });
     ui::AnchorLayout::make(m_iconImg, [&](ui::ConstraintMaker &m) {
         m.left().equalTo(m_bgImg).offset(kIconLeft);

@@ -33,7 +33,7 @@ ui::Button *ChannelMenu::menuItem(ui::PagedMenuController *menu, const QStringLi
                                   int index) {
     ui::Button *item = menu->menuBar()->dequeueReusableItem(kItemIdentifier);
     item->setTitleColor(Theme::tabTitle());
-    item->setTitleFont(Theme::regular(14));
+    item->setTitleFont(Theme::regular(Theme::kBodyFontSize));
     item->setTitleEdgeInsets(QMarginsF(0, Theme::kMenuTitleLift, 0, 0));
     item->setTitleColor(Theme::darkTitle(), ui::Button::Selected);
     const QString *title = ArrayGuard::objectAtIndex(titles, index);

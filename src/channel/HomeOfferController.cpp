@@ -46,16 +46,18 @@ void HomeOfferController::setupTopView() {
         m.top().left().right().equalTo(root);
         m.height().equalTo(kHeaderHeight);
     });
-    m_btnSort = UIKitFactory::buttonWithTitle(LocalizedText(QStringLiteral("排序")), kSortColor,
-                                              Theme::regular(14), nullptr, {}, m_vHeader);
+    m_btnSort =
+        UIKitFactory::buttonWithTitle(LocalizedText(QStringLiteral("排序")), kSortColor,
+                                      Theme::regular(Theme::kBodyFontSize), nullptr, {}, m_vHeader);
     m_btnSort->setObjectName(QStringLiteral("btnSort"));
     ui::AnchorLayout::make(m_btnSort, [this](ui::ConstraintMaker &m) {
         m.left().equalTo(m_vHeader).offset(kSortLeft);
         m.centerY().equalTo(m_vHeader);
     });
     m_recommendSort = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("推荐排序")), kRecommendColor, Theme::regular(12), this,
-        [this] { actionRecommend(m_recommendSort); }, m_vHeader);
+        LocalizedText(QStringLiteral("推荐排序")), kRecommendColor,
+        Theme::regular(Theme::kDetailFontSize), this, [this] { actionRecommend(m_recommendSort); },
+        m_vHeader);
     m_recommendSort->setObjectName(QStringLiteral("recommendSort"));
     m_recommendSort->setImage(ui::Image::named(QStringLiteral("home_tran_sort")));
     // The image stands right of the title, 5 apart.

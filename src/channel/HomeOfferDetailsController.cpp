@@ -83,8 +83,8 @@ void HomeOfferDetailsController::createUI() {
     m_page->useFollowCell<ExhRecUrlCell>(QStringLiteral("ExhRecUrlCell"));
 
     m_contactBtn = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("电话联系")), Qt::white, Theme::regular(16), this,
-        [this] { actionContact(); }, m_page);
+        LocalizedText(QStringLiteral("电话联系")), Qt::white, Theme::regular(Theme::kTitleFontSize),
+        this, [this] { actionContact(); }, m_page);
     m_contactBtn->setObjectName(QStringLiteral("contactBtn"));
     m_contactBtn->setBackgroundColor(Theme::accent());
     m_page->setBottomBar(m_contactBtn);

@@ -35,7 +35,6 @@ constexpr qreal kNameRight = 93;
 constexpr qreal kPriceTop = 10;
 constexpr qreal kButtonRight = 15;
 constexpr QSizeF kButtonSize(68, 27);
-constexpr qreal kLineInset = 15;
 constexpr qreal kLineTop = 20;
 constexpr qreal kTableHeight = 95;
 const QColor kMaskColor(0, 0, 0, 77);
@@ -58,9 +57,11 @@ void HomeOfferDetailsHeaderView::createUI() {
     m_maskView = UIKitFactory::viewWithColor(kMaskColor, this);
     m_bgView = UIKitFactory::viewWithColor(Qt::white, this);
     ViewExtension::setRoundWithCorner(m_bgView, kCardRadius);
-    m_nameLabel = UIKitFactory::labelWithText(QString(), Theme::text(), Theme::medium(18), this);
+    m_nameLabel = UIKitFactory::labelWithText(QString(), Theme::text(),
+                                              Theme::medium(Theme::kHeadlineFontSize), this);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_areaLabel = UIKitFactory::labelWithText(QString(), Theme::price(), Theme::medium(16), this);
+    m_areaLabel = UIKitFactory::labelWithText(QString(), Theme::price(),
+                                              Theme::medium(Theme::kTitleFontSize), this);
     m_areaLabel->setObjectName(QStringLiteral("areaLabel"));
     m_collectBtn = new CollectButton(CollectButton::Look::Header, this);
     m_lineView = UIKitFactory::viewWithColor(Theme::paleGrey(), this);
@@ -99,8 +100,8 @@ void HomeOfferDetailsHeaderView::createUI() {
         m.size().equalTo(kButtonSize);
     });
     ui::AnchorLayout::make(m_lineView, [this](ui::ConstraintMaker &m) {
-        m.left().equalTo(this).offset(kLineInset);
-        m.right().equalTo(this).offset(-kLineInset);
+        m.left().equalTo(this).offset(Theme::kSideInset);
+        m.right().equalTo(this).offset(-Theme::kSideInset);
         m.top().equalTo(ui::Anchor::bottom(m_areaLabel)).offset(kLineTop);
         m.height().equalTo(Theme::kHairline);
     });
@@ -119,9 +120,9 @@ void HomeOfferDetailsHeaderView::setupData() {
     item->cfgSeparator.color = Theme::paleGrey();
     item->cfgSeparator.height = Theme::kHairline;
     item->cfgTitle.color = Theme::detailText();
-    item->cfgTitle.font = Theme::regular(12);
+    item->cfgTitle.font = Theme::regular(Theme::kDetailFontSize);
     item->cfgDetail.color = Theme::quietText();
-    item->cfgDetail.font = Theme::regular(14);
+    item->cfgDetail.font = Theme::regular(Theme::kBodyFontSize);
     item->cfgDetail.trailing = 10;
     item->cellHeight = kRowHeight;
     QPointer<HomeOfferDetailsHeaderView> self(this);

@@ -12,7 +12,6 @@
 
 namespace {
 constexpr qint64 kChannelSeat = 1;
-constexpr qreal kSideInset = 15;
 constexpr qreal kColumnGap = 25;
 constexpr qreal kItemHeight = 170;
 const QString kCellIdentifier = QStringLiteral("ShowCell");
@@ -32,10 +31,10 @@ void HomeShowController::viewDidLoad() {
 void HomeShowController::createUI() {
     auto layout = std::make_unique<ui::CollectionViewFlowLayout>();
     layout->setItemSize(
-        QSizeF((ui::Screen::kWidth - 2 * kSideInset - kColumnGap) / 2, kItemHeight));
+        QSizeF((ui::Screen::kWidth - 2 * Theme::kSideInset - kColumnGap) / 2, kItemHeight));
     layout->setMinimumInteritemSpacing(kColumnGap);
     layout->setMinimumLineSpacing(0);
-    layout->setSectionInset(QMarginsF(kSideInset, 0, kSideInset, 0));
+    layout->setSectionInset(QMarginsF(Theme::kSideInset, 0, Theme::kSideInset, 0));
     ui::View *root = view();
     m_vCollection = new ui::CollectionView(std::move(layout), root);
     m_vCollection->setObjectName(QStringLiteral("vCollection"));

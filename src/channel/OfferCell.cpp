@@ -48,8 +48,8 @@ ui::ImageView *OfferCell::iconImg() {
 
 ui::Label *OfferCell::nameLabel() {
     if (!m_nameLabel) {
-        m_nameLabel = UIKitFactory::labelWithText(QString(), Theme::text(), Theme::semibold(14),
-                                                  contentView());
+        m_nameLabel = UIKitFactory::labelWithText(
+            QString(), Theme::text(), Theme::semibold(Theme::kBodyFontSize), contentView());
         m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     }
     return m_nameLabel;
@@ -57,8 +57,8 @@ ui::Label *OfferCell::nameLabel() {
 
 ui::Label *OfferCell::contentLabel() {
     if (!m_contentLabel) {
-        m_contentLabel = UIKitFactory::labelWithText(QString(), Theme::price(), Theme::regular(16),
-                                                     contentView());
+        m_contentLabel = UIKitFactory::labelWithText(
+            QString(), Theme::price(), Theme::regular(Theme::kTitleFontSize), contentView());
         m_contentLabel->setObjectName(QStringLiteral("contentLabel"));
     }
     return m_contentLabel;
@@ -70,7 +70,7 @@ ui::Button *OfferCell::iconButton(const QString &image, const QString &name,
         UIKitFactory::buttonWithImage(image, QString(), this, std::move(action), contentView());
     button->setObjectName(name);
     button->setTitleColor(Theme::tagButton());
-    button->setTitleFont(Theme::regular(10));
+    button->setTitleFont(Theme::regular(Theme::kTagFontSize));
     button->setImageEdgeInsets(QMarginsF(kIconShift, 0, 0, 0));
     return button;
 }

@@ -30,8 +30,8 @@ ui::ImageView *ShowCell::iconImg() {
 
 ui::Label *ShowCell::titleLabel() {
     if (!m_titleLabel) {
-        m_titleLabel =
-            UIKitFactory::labelWithText(QString(), Theme::text(), Theme::medium(12), contentView());
+        m_titleLabel = UIKitFactory::labelWithText(
+            QString(), Theme::text(), Theme::medium(Theme::kDetailFontSize), contentView());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
         m_titleLabel->setNumberOfLines(1);
     }

@@ -16,7 +16,6 @@ namespace {
 constexpr int kNameTrailing = 93; // room for the save button
 constexpr int kCollectRight = 15;
 const QSizeF kCollectSize(80, 27);
-constexpr int kLineInset = 15;
 constexpr int kLineTop = 20;
 constexpr qreal kRowHeight = 47;
 constexpr qreal kTitleFontSize = 12;
@@ -50,8 +49,8 @@ void ExhActionHeaderView::addActionViews(QWidget *infoView, int tableHeight) {
         make.size().equalTo(kCollectSize);
     });
     ui::AnchorLayout::make(m_lineView, [this, infoView](ui::ConstraintMaker &make) {
-        make.left().equalTo(this).offset(kLineInset);
-        make.right().equalTo(this).offset(-kLineInset);
+        make.left().equalTo(this).offset(Theme::kSideInset);
+        make.right().equalTo(this).offset(-Theme::kSideInset);
         make.top().equalTo(ui::Anchor::bottom(infoView)).offset(kLineTop);
         make.height().equalTo(Theme::kHairline);
     });

@@ -22,8 +22,6 @@ constexpr int kNameTop = 8;
 constexpr int kNameHeight = 25;
 constexpr int kAddressTop = 15;
 constexpr int kAddressHeight = 35;
-constexpr qreal kNameFontSize = 16;
-constexpr qreal kAddressFontSize = 12;
 
 } // namespace
 
@@ -52,13 +50,14 @@ void ExhListCell::createUI() {
 
     // Wrapped without a line limit; what passes the fixed height is cut off.
     m_nameLabel = UIKitFactory::labelWithText(
-        QString(), Theme::text(), ui::Font::named(Theme::kMediumName, kNameFontSize), m_bgView);
+        QString(), Theme::text(), ui::Font::named(Theme::kMediumName, Theme::kTitleFontSize),
+        m_bgView);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_nameLabel->setNumberOfLines(0);
     m_nameLabel->setClipsToBounds(true);
     m_addressLabel = UIKitFactory::labelWithText(
-        QString(), Theme::secondaryText(), ui::Font::named(Theme::kMediumName, kAddressFontSize),
-        m_bgView);
+        QString(), Theme::secondaryText(),
+        ui::Font::named(Theme::kMediumName, Theme::kDetailFontSize), m_bgView);
     m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
     m_addressLabel->setNumberOfLines(0);
     m_addressLabel->setClipsToBounds(true);

@@ -17,12 +17,11 @@ const QColor kAreaColor(130, 136, 149);
 // The venue's rows: separator to the left edge, larger and lighter detail text.
 const QMarginsF kSeparatorInsets(0, 0, 15, 0);
 const QColor kDetailColor(136, 136, 136);
-constexpr qreal kDetailFontSize = 14;
 
 } // namespace
 
 ExhListDetailHeaderView::ExhListDetailHeaderView(QWidget *parent)
-    : ExhActionHeaderView({kSeparatorInsets, kDetailColor, kDetailFontSize}, parent) {
+    : ExhActionHeaderView({kSeparatorInsets, kDetailColor, Theme::kBodyFontSize}, parent) {
     createUI();
 }
 

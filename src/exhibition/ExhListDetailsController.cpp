@@ -11,11 +11,7 @@
 
 #include <QPointer>
 
-namespace {
-
-constexpr qreal kContactFontSize = 16;
-
-} // namespace
+namespace {} // namespace
 
 ExhListDetailsController::ExhListDetailsController(QObject *parent)
     : ExhDetailsController(ExhListDetailHeaderView::kHeight, parent) {}
@@ -25,7 +21,7 @@ void ExhListDetailsController::createUI() {
     m_detailView = addHeader<ExhListDetailHeaderView>();
 
     m_contactBtn = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("联系展馆")), Qt::white, Theme::regular(kContactFontSize),
+        LocalizedText(QStringLiteral("联系展馆")), Qt::white, Theme::regular(Theme::kTitleFontSize),
         this, [this] { actionContact(); }, page());
     m_contactBtn->setObjectName(QStringLiteral("contactBtn"));
     m_contactBtn->setBackgroundColor(Theme::accent());

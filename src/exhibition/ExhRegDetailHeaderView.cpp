@@ -12,7 +12,6 @@ constexpr int kNameTrailing = 20;
 constexpr int kTextInset = 20;
 constexpr int kButtonsTop = 11;
 constexpr int kButtonGap = 14;
-constexpr int kLineInset = 15;
 constexpr int kLineTop = 15;
 constexpr int kLineTopUnderTime = 20;
 const QString kPlaceholderDate = QStringLiteral("2018-9-13");
@@ -53,8 +52,8 @@ void ExhRegDetailHeaderView::createUI(LinePlace linePlace) {
     ui::Button *lineAbove = underTime ? m_timeBtn : m_lookBtn;
     const int lineTop = underTime ? kLineTopUnderTime : kLineTop;
     ui::AnchorLayout::make(m_lineView, [this, lineAbove, lineTop](ui::ConstraintMaker &make) {
-        make.left().equalTo(this).offset(kLineInset);
-        make.right().equalTo(this).offset(-kLineInset);
+        make.left().equalTo(this).offset(Theme::kSideInset);
+        make.right().equalTo(this).offset(-Theme::kSideInset);
         make.top().equalTo(ui::Anchor::bottom(lineAbove)).offset(lineTop);
         make.height().equalTo(Theme::kHairline);
     });

@@ -62,8 +62,8 @@ ui::ImageView *HomeCardOptionCell::iconImg() {
 
 ui::Label *HomeCardOptionCell::titleLabel() {
     if (!m_titleLabel) {
-        m_titleLabel =
-            UIKitFactory::labelWithText({}, Theme::text(), Theme::semibold(16), bgView());
+        m_titleLabel = UIKitFactory::labelWithText(
+            {}, Theme::text(), Theme::semibold(Theme::kTitleFontSize), bgView());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     }
     return m_titleLabel;
@@ -71,8 +71,8 @@ ui::Label *HomeCardOptionCell::titleLabel() {
 
 ui::Label *HomeCardOptionCell::contentLabel() {
     if (!m_contentLabel) {
-        m_contentLabel =
-            UIKitFactory::labelWithText({}, kContentColor, Theme::regular(14), bgView());
+        m_contentLabel = UIKitFactory::labelWithText(
+            {}, kContentColor, Theme::regular(Theme::kBodyFontSize), bgView());
         m_contentLabel->setObjectName(QStringLiteral("contentLabel"));
     }
     return m_contentLabel;
@@ -81,7 +81,8 @@ ui::Label *HomeCardOptionCell::contentLabel() {
 ui::Button *HomeCardOptionCell::receiveBtn() {
     if (!m_receiveBtn) {
         m_receiveBtn = UIKitFactory::buttonWithTitle(
-            {}, Qt::white, Theme::medium(14), this, [this] { actionReceive(); }, bgView());
+            {}, Qt::white, Theme::medium(Theme::kBodyFontSize), this, [this] { actionReceive(); },
+            bgView());
         m_receiveBtn->setObjectName(QStringLiteral("receiveBtn"));
         m_receiveBtn->setCornerRadius(kButtonRadius);
         m_receiveBtn->setClipsToBounds(true);

@@ -104,7 +104,7 @@ ui::Button *HomeHeaderCell::weatherBtn() {
         m_weatherBtn->setObjectName(QStringLiteral("weatherBtn"));
         m_weatherBtn->setBackgroundColor(Qt::transparent);
         m_weatherBtn->setTitleColor(Qt::white);
-        m_weatherBtn->setTitleFont(Theme::regular(10));
+        m_weatherBtn->setTitleFont(Theme::regular(Theme::kTagFontSize));
         m_weatherBtn->setTitle(kFirstTemperature);
         // The image stacked above the temperature.
         m_weatherBtn->setImagePlacement(ui::Button::ImagePlacement::Top, 0);
@@ -119,7 +119,7 @@ ui::Button *HomeHeaderCell::addressBtn() {
             contentView());
         m_addressBtn->setObjectName(QStringLiteral("addressBtn"));
         m_addressBtn->setTitleColor(Qt::white);
-        m_addressBtn->setTitleFont(Theme::semibold(16));
+        m_addressBtn->setTitleFont(Theme::semibold(Theme::kTitleFontSize));
         // Swapping title and picture moves each half the space past the edge; a view draws
         // nothing outside itself, so the button makes room for it.
         m_addressBtn->setContentEdgeInsets(

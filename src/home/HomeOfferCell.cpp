@@ -18,7 +18,6 @@
 #include "platform/ui/Screen.h"
 
 namespace {
-constexpr qreal kEdge = 15;
 constexpr qreal kTileHeight = 81;
 constexpr qreal kTileRadius = 4;
 constexpr qreal kCaptionInset = 15;
@@ -26,7 +25,7 @@ constexpr qreal kCaptionSize = 16;
 constexpr qreal kCaptionMinScale = 0.75;
 
 qreal tileWidth() {
-    return (ui::Screen::kWidth - 3 * kEdge) / 2;
+    return (ui::Screen::kWidth - 3 * Theme::kSideInset) / 2;
 }
 
 ui::ImageView *makePicture(QWidget *parent, const char *name, const QString &image) {
@@ -105,12 +104,12 @@ void HomeOfferCell::createUI() {
     ui::View *content = contentView();
     const QSizeF tile(tileWidth(), kTileHeight);
     ui::AnchorLayout::make(hireImg(), [&](ui::ConstraintMaker &m) {
-        m.left().equalTo(content).offset(kEdge);
+        m.left().equalTo(content).offset(Theme::kSideInset);
         m.top().equalTo(content);
         m.size().equalTo(tile);
     });
     ui::AnchorLayout::make(cardImg(), [&](ui::ConstraintMaker &m) {
-        m.right().equalTo(content).offset(-kEdge);
+        m.right().equalTo(content).offset(-Theme::kSideInset);
         m.top().equalTo(content);
         m.size().equalTo(tile);
     });

@@ -22,10 +22,7 @@ constexpr qreal kPanelOverlap = 9;
 constexpr qreal kPanelRadius = 12;
 constexpr qreal kNameInset = 20;
 constexpr qreal kNameTop = 15;
-constexpr int kNameFontSize = 18;
-constexpr qreal kLineInset = 15;
 constexpr qreal kLineBottom = 20;
-constexpr int kButtonFontSize = 10;
 constexpr qreal kButtonImageShift = 10;
 
 } // namespace
@@ -62,7 +59,7 @@ ui::View *HomeServiceDetailCell::bgView() {
 ui::Label *HomeServiceDetailCell::nameLabel() {
     if (!m_nameLabel) {
         m_nameLabel = UIKitFactory::labelWithText(QString(), Theme::text(),
-                                                  Theme::medium(kNameFontSize), this);
+                                                  Theme::medium(Theme::kHeadlineFontSize), this);
         m_nameLabel->setNumberOfLines(1);
     }
     return m_nameLabel;
@@ -79,7 +76,7 @@ ui::Button *HomeServiceDetailCell::smallButton(const QString &image, const QStri
         image, QString(), this, [this] { actionTime(); }, this);
     button->setTitle(title);
     button->setTitleColor(Theme::tagButton());
-    button->setTitleFont(Theme::regular(kButtonFontSize));
+    button->setTitleFont(Theme::regular(Theme::kTagFontSize));
     button->setImageEdgeInsets(QMarginsF(-kButtonImageShift, 0, 0, 0));
     button->hide(); // declared, never placed
     return button;
@@ -134,8 +131,8 @@ void HomeServiceDetailCell::createUI() {
         m.top().equalTo(ui::Anchor::bottom(maskView())).offset(kNameTop);
     });
     ui::AnchorLayout::make(lineView(), [&](ui::ConstraintMaker &m) {
-        m.left().equalTo(this).offset(kLineInset);
-        m.right().equalTo(this).offset(-kLineInset);
+        m.left().equalTo(this).offset(Theme::kSideInset);
+        m.right().equalTo(this).offset(-Theme::kSideInset);
         m.bottom().equalTo(this).offset(-kLineBottom);
         m.height().equalTo(Theme::kHairline);
     });

@@ -13,8 +13,6 @@ constexpr qreal kSheetOverlap = 9;
 constexpr qreal kSheetRadius = 12;
 constexpr qreal kNameTop = 15;
 constexpr qreal kNameInset = 20;
-constexpr qreal kNameSize = 18;
-constexpr qreal kLineInset = 15;
 constexpr qreal kLineBottom = 20;
 constexpr qreal kMaskAlpha = 0.3;
 } // namespace
@@ -58,7 +56,7 @@ ui::Label *HomeServiceHeaderView::nameLabel() {
     if (!m_nameLabel) {
         m_nameLabel = new ui::Label(this);
         m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-        m_nameLabel->setFont(Theme::medium(kNameSize));
+        m_nameLabel->setFont(Theme::medium(Theme::kHeadlineFontSize));
         m_nameLabel->setTextColor(Theme::text());
     }
     return m_nameLabel;
@@ -92,8 +90,8 @@ void HomeServiceHeaderView::createUI() {
         m.right().equalTo(this).offset(-kNameInset);
     });
     ui::AnchorLayout::make(lineView(), [&](ui::ConstraintMaker &m) {
-        m.left().equalTo(this).offset(kLineInset);
-        m.right().equalTo(this).offset(-kLineInset);
+        m.left().equalTo(this).offset(Theme::kSideInset);
+        m.right().equalTo(this).offset(-Theme::kSideInset);
         m.bottom().equalTo(this).offset(-kLineBottom);
         m.height().equalTo(Theme::kHairline);
     });

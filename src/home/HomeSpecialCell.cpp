@@ -53,7 +53,7 @@ ui::Label *HomeSpecialCell::titleLabel() {
         m_titleLabel = new ui::Label(imgView());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
         m_titleLabel->setTextColor(Qt::white);
-        m_titleLabel->setFont(Theme::medium(14));
+        m_titleLabel->setFont(Theme::medium(Theme::kBodyFontSize));
         m_titleLabel->setText(LocalizedText(QStringLiteral("Calvera城市服务特别专区")));
     }
     return m_titleLabel;

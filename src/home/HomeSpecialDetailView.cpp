@@ -17,7 +17,6 @@ constexpr int kTextInset = 20;
 constexpr int kOrganizerTop = 9;
 constexpr int kButtonsTop = 15;
 constexpr int kButtonGap = 14;
-constexpr int kLineInset = 15;
 constexpr int kLineTop = 20;
 constexpr qreal kOrganizerFontSize = 12;
 const QColor kOrganizerColor(119, 119, 119);
@@ -73,8 +72,8 @@ void HomeSpecialDetailView::createUI() {
         make.top().equalTo(ui::Anchor::bottom(m_orangizerLabel)).offset(kButtonsTop);
     });
     ui::AnchorLayout::make(m_lineView, [this](ui::ConstraintMaker &make) {
-        make.left().equalTo(this).offset(kLineInset);
-        make.right().equalTo(this).offset(-kLineInset);
+        make.left().equalTo(this).offset(Theme::kSideInset);
+        make.right().equalTo(this).offset(-Theme::kSideInset);
         make.top().equalTo(ui::Anchor::bottom(m_timeBtn)).offset(kLineTop);
         make.height().equalTo(Theme::kHairline);
     });

@@ -41,7 +41,7 @@ ui::Label *HomeTitleCell::titleLabel() {
         m_titleLabel = new ui::Label(contentView());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
         m_titleLabel->setTextColor(Theme::text());
-        m_titleLabel->setFont(Theme::medium(16));
+        m_titleLabel->setFont(Theme::medium(Theme::kTitleFontSize));
     }
     return m_titleLabel;
 }

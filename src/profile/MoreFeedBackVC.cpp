@@ -21,7 +21,6 @@ namespace {
 
 constexpr qreal kPhonePanelTop = 10;
 constexpr qreal kPhonePanelHeight = 60;
-constexpr qreal kInset = 15;
 constexpr qreal kTextPanelGap = 1;
 constexpr qreal kTextPanelHeight = 166;
 constexpr qreal kTextHeight = 90;
@@ -39,7 +38,7 @@ void MoreFeedBackVC::viewDidLoad() {
 void MoreFeedBackVC::createUI() {
     ui::View *root = view();
     root->setBackgroundColor(Theme::formGround());
-    const QFont font = Theme::regular(14);
+    const QFont font = Theme::regular(Theme::kBodyFontSize);
 
     ui::View *phonePanel = UIKitFactory::viewWithColor(Qt::white, root);
     ui::AnchorLayout::make(phonePanel, [root](ui::ConstraintMaker &make) {
@@ -54,8 +53,8 @@ void MoreFeedBackVC::createUI() {
     m_tfPhone->setPlaceholderColor(Theme::detailText());
     ui::AnchorLayout::make(m_tfPhone, [phonePanel](ui::ConstraintMaker &make) {
         make.centerY().equalTo(phonePanel);
-        make.left().equalTo(phonePanel).offset(kInset);
-        make.right().equalTo(phonePanel).offset(-kInset);
+        make.left().equalTo(phonePanel).offset(Theme::kSideInset);
+        make.right().equalTo(phonePanel).offset(-Theme::kSideInset);
     });
 
     ui::View *textPanel = UIKitFactory::viewWithColor(Qt::white, root);
@@ -72,8 +71,8 @@ void MoreFeedBackVC::createUI() {
     m_tvContent->setPlaceholderColor(Theme::detailText());
     connect(m_tvContent, &ui::TextView::textChanged, this, &MoreFeedBackVC::textViewDidChange);
     ui::AnchorLayout::make(m_tvContent, [textPanel](ui::ConstraintMaker &make) {
-        make.top().left().equalTo(textPanel).offset(kInset);
-        make.right().equalTo(textPanel).offset(-kInset);
+        make.top().left().equalTo(textPanel).offset(Theme::kSideInset);
+        make.right().equalTo(textPanel).offset(-Theme::kSideInset);
         make.height().equalTo(kTextHeight);
     });
 

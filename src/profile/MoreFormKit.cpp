@@ -18,7 +18,6 @@ namespace {
 constexpr qreal kHeaderHeight = 10;
 constexpr qreal kFooterHeight = 100;
 constexpr qreal kSeparatorLeft = 15;
-constexpr qreal kTextFontSize = 14;
 constexpr qreal kBottomFontSize = 16;
 
 } // namespace
@@ -56,7 +55,7 @@ std::shared_ptr<QZTableTextFieldItem> textFieldRow(const QString &text, const QS
     item->cfgPlaceholder.color = look.placeholderColor;
     item->cfgTextField.text = text;
     item->cfgTextField.color = Theme::text();
-    item->cfgTextField.font = Theme::regular(kTextFontSize);
+    item->cfgTextField.font = Theme::regular(Theme::kBodyFontSize);
     item->cellHeight = look.rowHeight;
     return item;
 }

@@ -70,9 +70,9 @@ void MoreLanguageController::setupItemStyle(QZTableCellItem &item) const {
     item.cfgSeparator.color = Theme::paleGrey();
     item.cfgSeparator.height = Theme::kHairline;
     item.cfgTitle.color = Theme::text();
-    item.cfgTitle.font = Theme::regular(14);
+    item.cfgTitle.font = Theme::regular(Theme::kBodyFontSize);
     item.cfgDetail.color = Theme::detailText();
-    item.cfgDetail.font = Theme::regular(12);
+    item.cfgDetail.font = Theme::regular(Theme::kDetailFontSize);
     item.cfgDetail.trailing = kDetailTrailing;
     item.cellHeight = kRowHeight;
 }

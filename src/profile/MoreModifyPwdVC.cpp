@@ -40,7 +40,7 @@ void MoreModifyPwdVC::viewDidLoad() {
 
 void MoreModifyPwdVC::createUI() {
     navigationItem()->setTitle(LocalizedText(QStringLiteral("修改密码")));
-    MoreFormKit::setSaveItem(this, Theme::medium(14), [this] { actionSave(); });
+    MoreFormKit::setSaveItem(this, Theme::medium(Theme::kBodyFontSize), [this] { actionSave(); });
     m_tableView = MoreFormKit::createTable(view(), QStringLiteral("passwordTable"));
     m_vFooter = new ui::View(m_tableView);
 }

@@ -97,9 +97,9 @@ void MorePersonalVC::viewDidLoad() {
 
 void MorePersonalVC::createUI() {
     navigationItem()->setTitle(LocalizedText(QStringLiteral("个人资料")));
-    navigationItem()->setRightBarButtonItem(
-        UIKitFactory::itemWithTitle(LocalizedText(QStringLiteral("保存")), Theme::link(),
-                                    Theme::regular(15), this, [this] { actionSave(); }));
+    navigationItem()->setRightBarButtonItem(UIKitFactory::itemWithTitle(
+        LocalizedText(QStringLiteral("保存")), Theme::link(),
+        Theme::regular(Theme::kRowTitleFontSize), this, [this] { actionSave(); }));
 
     ui::View *root = view();
     m_tableView = new QZTableView(root);
@@ -129,10 +129,10 @@ std::shared_ptr<QZTableArrowItem> MorePersonalVC::itemArrow(const QString &title
     item->cfgSeparator.height = Theme::kHairline;
     item->imgArrow = ui::Image::named(kCellArrow);
     item->cfgTitle.color = kTitleColor;
-    item->cfgTitle.font = Theme::medium(14);
+    item->cfgTitle.font = Theme::medium(Theme::kBodyFontSize);
     item->cfgDetail.text = text;
     item->cfgDetail.color = Theme::text();
-    item->cfgDetail.font = Theme::medium(15);
+    item->cfgDetail.font = Theme::medium(Theme::kRowTitleFontSize);
     item->cfgDetail.trailing = kDetailTrailing;
     item->cellHeight = kRowHeight;
     return item;
@@ -147,7 +147,7 @@ void MorePersonalVC::setupData() {
     avatar->cfgSeparator.edgeInsets = QMarginsF(kSeparatorLeft, 0, 0, 0);
     avatar->cfgSeparator.height = Theme::kHairline;
     avatar->cfgTitle.color = kTitleColor;
-    avatar->cfgTitle.font = Theme::medium(14);
+    avatar->cfgTitle.font = Theme::medium(Theme::kBodyFontSize);
     avatar->customView = m_vHeader;
     avatar->cellHeight = kAvatarRowHeight;
     // A picked photo waiting for its upload stays in view.

@@ -42,7 +42,7 @@ constexpr qreal kDetailTrailing = 10;
 constexpr qreal kRowHeight = 60;
 
 QFont regular14() {
-    return Theme::regular(14);
+    return Theme::regular(Theme::kBodyFontSize);
 }
 
 } // namespace

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kContactHeight = 49;
 constexpr int kWebTop = 10;
-constexpr qreal kContactFontSize = 16;
 constexpr qint64 kHelpContactType = 3;
 const QString kIntelPath = QStringLiteral("base/intel-api/info");
 
@@ -40,7 +39,7 @@ void MoreUserHelpController::createUI() {
     ui::View *root = view();
     m_contactBtn = UIKitFactory::buttonWithTitle(
         LocalizedText(QStringLiteral("还没解决您的问题？联系客服")), Theme::accent(),
-        Theme::regular(kContactFontSize), this, [this] { actionContact(); }, root);
+        Theme::regular(Theme::kTitleFontSize), this, [this] { actionContact(); }, root);
     m_contactBtn->setObjectName(QStringLiteral("contactBtn"));
     m_contactBtn->setBackgroundColor(Qt::white);
     ui::AnchorLayout::make(m_contactBtn, [root](ui::ConstraintMaker &make) {

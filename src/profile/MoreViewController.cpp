@@ -30,7 +30,6 @@ namespace {
 const QColor kHeaderColor = ui::Color::rgb(26, 38, 51);
 constexpr qreal kHeaderHeightRatio = 0.4; // of the screen's height
 constexpr qreal kHeaderAbove = 20;        // the header starts this far above the content
-constexpr qreal kCardInset = 15;
 constexpr qreal kCardOverlap = 30;
 constexpr qreal kCardCorner = 8;
 constexpr qreal kRowHeight = 60;
@@ -43,7 +42,7 @@ std::shared_ptr<QZTableCellItem> menuRow(const QString &text, const QString &ico
     auto item = QZTableCellItem::tableItemWithTitle(LocalizedText(text), icon);
     item->cellHeight = kRowHeight;
     item->cfgTitle.color = Theme::detailText();
-    item->cfgTitle.font = Theme::regular(14);
+    item->cfgTitle.font = Theme::regular(Theme::kBodyFontSize);
     return item;
 }
 
@@ -108,8 +107,8 @@ void MoreViewController::placeContent() {
     const qreal width = m_bgScrollView->width();
     const qreal headerHeight = ui::Screen::kHeight * kHeaderHeightRatio;
     const QRectF header(0, -kHeaderAbove, width, headerHeight);
-    const QRectF card(kCardInset, header.bottom() - kCardOverlap, width - 2 * kCardInset,
-                      kRowHeight * kRowCount);
+    const QRectF card(Theme::kSideInset, header.bottom() - kCardOverlap,
+                      width - 2 * Theme::kSideInset, kRowHeight * kRowCount);
     m_bgScrollView->setContentFrame(m_vHeader, header);
     m_bgScrollView->setContentFrame(m_tableView, card);
     m_bgScrollView->setContentSize(QSizeF(width, card.bottom() + kCardBottom));

@@ -30,10 +30,6 @@ struct Style {
     qreal messageSize;
 };
 
-QFont regular(qreal size) {
-    return Theme::regular(size);
-}
-
 ui::PopupView *show(const QString &title, const QString &message, const QList<Item> &items,
                     const Style &style, const ComAlertView::Handler &handler) {
     if (!ui::Window::keyWindow())
@@ -45,11 +41,12 @@ ui::PopupView *show(const QString &title, const QString &message, const QList<It
     box->setCornerRadius(kCornerRadius);
     box->setClipsToBounds(true);
 
-    ui::Label *labTitle = UIKitFactory::labelWithText(title, style.titleColor, regular(15), box);
+    ui::Label *labTitle = UIKitFactory::labelWithText(
+        title, style.titleColor, Theme::regular(Theme::kRowTitleFontSize), box);
     labTitle->setAlignment(Qt::AlignCenter);
     labTitle->setNumberOfLines(0);
-    ui::Label *labDetail =
-        UIKitFactory::labelWithText(message, style.titleColor, regular(style.messageSize), box);
+    ui::Label *labDetail = UIKitFactory::labelWithText(message, style.titleColor,
+                                                       Theme::regular(style.messageSize), box);
     labDetail->setAlignment(Qt::AlignCenter);
     labDetail->setNumberOfLines(0);
     const int textWidth = kAlertWidth - 2 * kPadding;
@@ -69,7 +66,7 @@ ui::PopupView *show(const QString &title, const QString &message, const QList<It
     for (qsizetype i = 0; i < items.size(); ++i) {
         const Item item = items.at(i);
         ui::Button *button = UIKitFactory::buttonWithTitle(
-            item.title, item.color, regular(15), popup,
+            item.title, item.color, Theme::regular(Theme::kRowTitleFontSize), popup,
             [guard, handler, i, t = item.title] {
                 if (guard)
                     guard->hide(true);

@@ -19,7 +19,6 @@ constexpr int kInsetTop = 10, kInsetLeft = 15, kInsetBottom = 10, kInsetRight = 
 constexpr int kHintLeading = kTileSize + 15 + 15;
 constexpr int kHintTrailing = 15;
 constexpr int kExtraHeight = 70;
-constexpr int kHintFontSize = 12;
 
 } // namespace
 
@@ -40,7 +39,7 @@ void ComPickerPhotos::createUI() {
     m_vPhotos->onAddTapped = [this] { pickerImageMaxNum(kMaxPhotos - int(m_images->size())); };
     m_vPhotos->onDeleted = [this](int) { photosChanged(); };
     m_labTitle = UIKitFactory::labelWithText(QString(), Theme::cancelText(),
-                                             Theme::regular(kHintFontSize), this);
+                                             Theme::regular(Theme::kDetailFontSize), this);
     m_labTitle->setNumberOfLines(0);
 
     ui::AnchorLayout::make(m_vPhotos, [this](ui::ConstraintMaker &make) {

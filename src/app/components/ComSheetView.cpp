@@ -18,7 +18,7 @@ constexpr qreal kWheelHeight = 180;
 constexpr qreal kWheelCentreOffset = 10;
 
 QFont buttonFont() {
-    return Theme::regular(16);
+    return Theme::regular(Theme::kTitleFontSize);
 }
 } // namespace
 

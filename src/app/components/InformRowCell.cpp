@@ -23,8 +23,8 @@ InformRowCell::InformRowCell(QWidget *parent)
 
 ui::Label *InformRowCell::titleLabel() {
     if (!m_titleLabel) {
-        m_titleLabel = UIKitFactory::labelWithText(QString(), Theme::text(), Theme::semibold(14),
-                                                   contentView());
+        m_titleLabel = UIKitFactory::labelWithText(
+            QString(), Theme::text(), Theme::semibold(Theme::kBodyFontSize), contentView());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
         m_titleLabel->setNumberOfLines(1);
     }
@@ -36,7 +36,7 @@ ui::Button *InformRowCell::countButton(const QString &image, const QString &name
         image, QString(), this, [this] { actionTime(); }, contentView());
     button->setObjectName(name);
     button->setTitleColor(Theme::tagButton());
-    button->setTitleFont(Theme::regular(10));
+    button->setTitleFont(Theme::regular(Theme::kTagFontSize));
     button->setImageEdgeInsets(QMarginsF(kIconShift, 0, 0, 0));
     return button;
 }
@@ -70,8 +70,8 @@ ui::ImageView *InformRowCell::makePicture(const QString &name, qreal cornerRadiu
 }
 
 ui::Label *InformRowCell::makeSummary() {
-    ui::Label *summary = UIKitFactory::labelWithText(QString(), Theme::secondaryText(),
-                                                     Theme::regular(12), contentView());
+    ui::Label *summary = UIKitFactory::labelWithText(
+        QString(), Theme::secondaryText(), Theme::regular(Theme::kDetailFontSize), contentView());
     summary->setObjectName(QStringLiteral("contentLabel"));
     summary->setNumberOfLines(0);
     summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);

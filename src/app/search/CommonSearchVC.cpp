@@ -49,11 +49,12 @@ void CommonSearchVC::viewDidLoad() {
 
 void CommonSearchVC::setupNavigationBar() {
     QPointer<CommonSearchVC> weakSelf(this);
-    ui::BarButtonItem *cancel = UIKitFactory::itemWithTitle(kCancelTitle, Theme::cancelText(),
-                                                            Theme::regular(15), this, [weakSelf] {
-                                                                if (weakSelf)
-                                                                    weakSelf->actionCancel();
-                                                            });
+    ui::BarButtonItem *cancel =
+        UIKitFactory::itemWithTitle(kCancelTitle, Theme::cancelText(),
+                                    Theme::regular(Theme::kRowTitleFontSize), this, [weakSelf] {
+                                        if (weakSelf)
+                                            weakSelf->actionCancel();
+                                    });
     navigationItem()->setRightBarButtonItem(cancel);
     navigationItem()->setLeftBarButtonItems(
         {ui::BarButtonItem::fixedSpace(kLeftSpace), ui::BarButtonItem::fixedSpace(0)});
@@ -99,8 +100,8 @@ void CommonSearchVC::createUI() {
     bar->setItemSpacing(Theme::kCompactMenuItemSpacing);
     bar->setNormalColor(Theme::secondaryText());
     bar->setSelectedColor(Theme::text());
-    bar->setNormalFont(Theme::regular(16));
-    bar->setSelectedFont(Theme::medium(16));
+    bar->setNormalFont(Theme::regular(Theme::kTitleFontSize));
+    bar->setSelectedFont(Theme::medium(Theme::kTitleFontSize));
     addChildViewController(m_magicController);
     m_magicController->view()->setParent(view());
     ui::AnchorLayout::make(m_magicController->view(),

@@ -24,8 +24,6 @@ constexpr int kTextRight = 10;
 constexpr int kDetailTop = 10;
 constexpr qreal kNaviSpace = 7;
 constexpr qreal kNaviFontSize = 12;
-constexpr qreal kTitleFontSize = 18;
-constexpr qreal kDetailFontSize = 14;
 
 } // namespace
 
@@ -50,10 +48,10 @@ void MapPOIDetailView::createUI() {
     addSubview(m_btnNavi);
 
     m_labTitle = UIKitFactory::labelWithText(QString(), Theme::darkTitle(),
-                                             Theme::medium(kTitleFontSize), this);
+                                             Theme::medium(Theme::kHeadlineFontSize), this);
     m_labTitle->setObjectName(QStringLiteral("labTitle"));
     m_labDetail = UIKitFactory::labelWithText(QString(), Theme::detailText(),
-                                              Theme::regular(kDetailFontSize), this);
+                                              Theme::regular(Theme::kBodyFontSize), this);
     m_labDetail->setObjectName(QStringLiteral("labDetail"));
     addSubview(m_labTitle);
     addSubview(m_labDetail);

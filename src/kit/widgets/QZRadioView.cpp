@@ -34,7 +34,7 @@ QList<ui::RadioButton *> QZRadioView::buttons() const {
 
 ui::RadioButton *QZRadioView::createButtonWithTitle(const QString &title) {
     auto *button = new ui::RadioButton(this);
-    button->setTitleFont(Theme::regular(15));
+    button->setTitleFont(Theme::regular(Theme::kRowTitleFontSize));
     button->setTitle(title);
     button->setTitleColor(Theme::text());
     button->setContentHorizontalAlignment(Qt::AlignLeft);

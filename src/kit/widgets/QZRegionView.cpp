@@ -34,7 +34,7 @@ constexpr int kComponents = 3;
 enum Column { kProvince, kCity, kDistrict };
 
 QFont regular16() {
-    return Theme::regular(16);
+    return Theme::regular(Theme::kTitleFontSize);
 }
 } // namespace
 
@@ -112,7 +112,7 @@ void QZRegionView::createUI() {
         m.size().equalTo(kButtonSize);
     });
     ui::Label *title = UIKitFactory::labelWithText(QStringLiteral("选择地区"), Qt::black,
-                                                   Theme::medium(16), sheet);
+                                                   Theme::medium(Theme::kTitleFontSize), sheet);
     ui::AnchorLayout::make(title, [&](ui::ConstraintMaker &m) {
         m.centerX().equalTo(m_container);
         m.centerY().equalTo(btnConfirm());

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kTextGap = 15;
 constexpr int kButtonInset = 10;
-constexpr qreal kTimeFontSize = 12;
 constexpr int kNameLines = 3;
 
 } // namespace
@@ -28,7 +27,7 @@ void MoreExcColCell::createUI() {
     m_bgView = makeCard(Qt::white, content);
     m_iconImg = makeIcon(QString(), content);
     m_nameLabel = makeName(kNameLines, content);
-    const QFont timeFont = Theme::medium(kTimeFontSize);
+    const QFont timeFont = Theme::medium(Theme::kDetailFontSize);
     m_timeLabel = UIKitFactory::labelWithText(QString(), Theme::secondaryText(), timeFont, content);
     m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
     m_endLabel = UIKitFactory::labelWithText(QString(), Theme::secondaryText(), timeFont, content);

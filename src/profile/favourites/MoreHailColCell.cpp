@@ -16,7 +16,6 @@ constexpr int kNameTop = 24;
 constexpr int kNameRight = 30;    // from the row's right edge
 constexpr int kAddressRight = 75; // from the card's right edge
 constexpr int kButtonInset = 10;
-constexpr qreal kAddressFontSize = 12;
 
 } // namespace
 
@@ -32,7 +31,7 @@ void MoreHailColCell::createUI() {
     m_iconImg = makeIcon(QString(), m_bgView);
     m_nameLabel = makeName(1, m_bgView);
     m_addressLabel = UIKitFactory::labelWithText(QString(), Theme::secondaryText(),
-                                                 Theme::medium(kAddressFontSize), m_bgView);
+                                                 Theme::medium(Theme::kDetailFontSize), m_bgView);
     m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
     m_addressLabel->setNumberOfLines(0);
     for (QWidget *v : std::initializer_list<QWidget *>{m_iconImg, m_nameLabel, m_addressLabel})

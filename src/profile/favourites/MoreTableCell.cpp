@@ -12,7 +12,6 @@ namespace {
 constexpr int kIconLeft = 20;
 constexpr int kArrowRight = 15;
 constexpr int kTitleLeft = 64;
-constexpr qreal kTitleFontSize = 15;
 
 } // namespace
 
@@ -28,7 +27,7 @@ void MoreTableCell::creatUI() {
     m_imgvArrow = UIKitFactory::imageViewWithNamed(QStringLiteral("com_arrow_gray"), content);
     m_imgvArrow->setObjectName(QStringLiteral("imgvArrow"));
     m_labTitle = UIKitFactory::labelWithText(QString(), Theme::text(),
-                                             Theme::medium(kTitleFontSize), content);
+                                             Theme::medium(Theme::kRowTitleFontSize), content);
     m_labTitle->setObjectName(QStringLiteral("labTitle"));
     m_vLine = UIKitFactory::viewWithColor(Theme::paleGrey(), content);
     m_vLine->setObjectName(QStringLiteral("vLine"));

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kTop = 20;
-constexpr int kLeft = 15;
 constexpr int kRight = 20;
 constexpr int kBottom = 20;
 constexpr qreal kFontSize = 15;
@@ -25,7 +24,7 @@ public:
 
     void setLabel(ui::Label *label) {
         m_label = label;
-        addContentSubview(label, QRectF(kLeft, kTop, 0, 0));
+        addContentSubview(label, QRectF(Theme::kSideInset, kTop, 0, 0));
         layoutSubviews();
     }
 
@@ -34,9 +33,9 @@ protected:
         ui::ScrollView::layoutSubviews();
         if (!m_label)
             return;
-        const int w = qMax(0, width() - kLeft - kRight);
+        const int w = qMax(0, width() - int(Theme::kSideInset) - kRight);
         const int h = m_label->intrinsicSizeForWidth(w).height();
-        setContentFrame(m_label, QRectF(kLeft, kTop, w, h));
+        setContentFrame(m_label, QRectF(Theme::kSideInset, kTop, w, h));
         const QSizeF size(width(), kTop + h + kBottom);
         if (contentSize() != size)
             setContentSize(size);

@@ -14,15 +14,11 @@
 namespace {
 
 constexpr int kTitleTop = 20;
-constexpr int kLeft = 15;
 constexpr int kTextRight = 50;
 constexpr int kLineGap = 7;
 constexpr int kBottom = 20;
 constexpr int kBadgeSize = 8;
 constexpr int kBadgeRight = 15;
-constexpr qreal kTitleFontSize = 16;
-constexpr qreal kSubTitleFontSize = 14;
-constexpr qreal kTimeFontSize = 12;
 const QColor kSubTitleColor(119, 119, 119);
 const QColor kReadColor(146, 146, 146);
 const QColor kUnreadColor(53, 53, 53);
@@ -52,20 +48,21 @@ MessageListCell::MessageListCell(QWidget *parent)
 }
 
 qreal MessageListCell::rowHeight() {
-    return kTitleTop + lineHeight(kTitleFontSize) + kLineGap + lineHeight(kSubTitleFontSize) +
-           kLineGap + lineHeight(kTimeFontSize) + kBottom;
+    return kTitleTop + lineHeight(Theme::kTitleFontSize) + kLineGap +
+           lineHeight(Theme::kBodyFontSize) + kLineGap + lineHeight(Theme::kDetailFontSize) +
+           kBottom;
 }
 
 void MessageListCell::createUI() {
     ui::View *content = contentView();
-    m_labTitle =
-        UIKitFactory::labelWithText(QString(), kUnreadColor, regular(kTitleFontSize), content);
+    m_labTitle = UIKitFactory::labelWithText(QString(), kUnreadColor,
+                                             regular(Theme::kTitleFontSize), content);
     m_labTitle->setObjectName(QStringLiteral("labTitle"));
-    m_labSubTitle =
-        UIKitFactory::labelWithText(QString(), kSubTitleColor, regular(kSubTitleFontSize), content);
+    m_labSubTitle = UIKitFactory::labelWithText(QString(), kSubTitleColor,
+                                                regular(Theme::kBodyFontSize), content);
     m_labSubTitle->setObjectName(QStringLiteral("labSubTitle"));
-    m_labTime =
-        UIKitFactory::labelWithText(QString(), kUnreadColor, regular(kTimeFontSize), content);
+    m_labTime = UIKitFactory::labelWithText(QString(), kUnreadColor,
+                                            regular(Theme::kDetailFontSize), content);
     m_labTime->setObjectName(QStringLiteral("labTime"));
     m_vBadge = UIKitFactory::viewWithColor(kBadgeColor, content);
     m_vBadge->setObjectName(QStringLiteral("vBadge"));
@@ -78,7 +75,7 @@ void MessageListCell::createUI() {
 
     ui::AnchorLayout::make(m_labTitle, [content](ui::ConstraintMaker &make) {
         make.top().equalTo(content).offset(kTitleTop);
-        make.left().equalTo(content).offset(kLeft);
+        make.left().equalTo(content).offset(Theme::kSideInset);
         make.right().equalTo(content).offset(-kTextRight);
     });
     ui::AnchorLayout::make(m_labSubTitle, [this, content](ui::ConstraintMaker &make) {
