@@ -26,7 +26,6 @@ namespace {
 constexpr qreal kSideInset = 35;
 constexpr qreal kRegisterTop = 55;
 constexpr qreal kReturnLeft = 20;
-constexpr qreal kReturnSize = 50;
 constexpr qreal kLogoTop = 80;
 constexpr qreal kLogoSize = 85;
 constexpr qreal kFieldToLine = 15;
@@ -100,8 +99,8 @@ void LoginView::createUI() {
     ui::AnchorLayout::make(returnBtn, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(this).offset(kReturnLeft);
         make.centerY().equalTo(m_registerBtn);
-        make.width().equalTo(kReturnSize);
-        make.height().equalTo(kReturnSize);
+        make.width().equalTo(Theme::kReturnButtonSize);
+        make.height().equalTo(Theme::kReturnButtonSize);
     });
 
     m_iconImage = UIKitFactory::imageViewWithNamed(QStringLiteral("account_logo_icon"), this);

@@ -116,7 +116,7 @@ void HomeOfferDetailsHeaderView::setupData() {
     auto item = QZTableArrowItem::tableItemWithTitle(m_detailDM ? m_detailDM->address : QString(),
                                                      QStringLiteral("exhibition_details_address"));
     item->imgArrow = ui::Image::named(QStringLiteral("all_enter"));
-    item->cfgSeparator.edgeInsets = QMarginsF(15, 0, 15, 0);
+    item->cfgSeparator.edgeInsets = QMarginsF(Theme::kSideInset, 0, Theme::kSideInset, 0);
     item->cfgSeparator.color = Theme::paleGrey();
     item->cfgSeparator.height = Theme::kHairline;
     item->cfgTitle.color = Theme::detailText();

@@ -24,7 +24,6 @@ constexpr qreal kDotsDown = 5;
 constexpr qreal kTableTop = 10;
 constexpr qreal kRowHeight = 80;
 constexpr qreal kSectionGap = 1;
-const QColor kDotColor = QColor(255, 255, 255, 153);
 const QString kCellIdentifier = QStringLiteral("HomeTravelCell");
 const QString kBannerPath = QStringLiteral("banner/banner-api/index");
 } // namespace
@@ -52,7 +51,7 @@ void HomeTravelController::createUI() {
     cycle->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Right);
     cycle->setPageControlBottomOffset(kDotsDown);
     cycle->setCurrentPageDotColor(Theme::currentDot());
-    cycle->setPageDotColor(kDotColor);
+    cycle->setPageDotColor(Theme::pageDot());
     ui::AnchorLayout::make(m_vComBanner, [root, this](ui::ConstraintMaker &m) {
         m.top().left().right().equalTo(root);
         m.height().equalTo(ui::Anchor::width(m_vComBanner)).multipliedBy(kBannerRatio);

@@ -69,7 +69,7 @@ ui::Button *OfferCell::iconButton(const QString &image, const QString &name,
     ui::Button *button =
         UIKitFactory::buttonWithImage(image, QString(), this, std::move(action), contentView());
     button->setObjectName(name);
-    button->setTitleColor(Theme::tagButton());
+    button->setTitleColor(Theme::slateGrey());
     button->setTitleFont(Theme::regular(Theme::kTagFontSize));
     button->setImageEdgeInsets(QMarginsF(kIconShift, 0, 0, 0));
     return button;

@@ -19,8 +19,6 @@ const QSizeF kCollectSize(80, 27);
 constexpr int kLineTop = 20;
 constexpr qreal kRowHeight = 47;
 constexpr qreal kTitleFontSize = 12;
-constexpr qreal kDetailTrailing = 10;
-const QColor kTitleColor(119, 119, 119);
 
 } // namespace
 
@@ -71,11 +69,11 @@ void ExhActionHeaderView::setupItemStyle(QZTableArrowItem &item) const {
     item.cfgSeparator.edgeInsets = m_look.separatorInsets;
     item.cfgSeparator.color = Theme::paleGrey();
     item.cfgSeparator.height = Theme::kHairline;
-    item.cfgTitle.color = kTitleColor;
+    item.cfgTitle.color = Theme::detailText();
     item.cfgTitle.font = Theme::regular(kTitleFontSize);
     item.cfgDetail.color = m_look.detailColor;
     item.cfgDetail.font = Theme::regular(m_look.detailFontSize);
-    item.cfgDetail.trailing = kDetailTrailing;
+    item.cfgDetail.trailing = Theme::kRowDetailTrailing;
     item.cellHeight = kRowHeight;
     item.imgArrow = ui::Image::named(QStringLiteral("all_enter"));
 }

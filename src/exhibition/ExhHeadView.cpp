@@ -14,11 +14,9 @@
 
 namespace {
 
-constexpr qreal kDotsBottomOffset = -5;
 constexpr int kSearchInset = 15;
 constexpr int kSearchTop = ui::Screen::kStatusBarHeight + 15;
 constexpr int kSearchHeight = 32;
-const QColor kDotColor = ui::Color::white(1, 0.6);
 
 } // namespace
 
@@ -33,9 +31,9 @@ void ExhHeadView::createUI() {
     m_vComBanner->setDelegate(this);
     ui::CarouselView *carousel = m_vComBanner->vCycleScroll();
     carousel->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Right);
-    carousel->setPageControlBottomOffset(kDotsBottomOffset);
+    carousel->setPageControlBottomOffset(Theme::kPageDotsBottomOffset);
     carousel->setCurrentPageDotColor(Theme::currentDot());
-    carousel->setPageDotColor(kDotColor);
+    carousel->setPageDotColor(Theme::pageDot());
     addSubview(m_vComBanner);
     ui::AnchorLayout::make(m_vComBanner,
                            [this](ui::ConstraintMaker &make) { make.edges().equalTo(this); });

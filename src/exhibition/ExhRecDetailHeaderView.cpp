@@ -17,12 +17,11 @@ constexpr int kTableHeight = 160;
 
 // The exhibition's rows: separator inset on both sides, detail text like the titles.
 const QMarginsF kSeparatorInsets(15, 0, 15, 0);
-const QColor kDetailColor(119, 119, 119);
 
 } // namespace
 
 ExhRecDetailHeaderView::ExhRecDetailHeaderView(QWidget *parent)
-    : ExhActionHeaderView({kSeparatorInsets, kDetailColor, Theme::kDetailFontSize}, parent) {
+    : ExhActionHeaderView({kSeparatorInsets, Theme::detailText(), Theme::kDetailFontSize}, parent) {
     createUI();
 }
 

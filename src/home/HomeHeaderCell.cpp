@@ -41,8 +41,6 @@ constexpr qreal kWeatherLeft = 20;
 constexpr qreal kAddressGap = 13;
 constexpr qreal kAddressToSearch = 15;
 constexpr qreal kAddressImageSpace = 5;
-constexpr qreal kDotsBottomOffset = -5;
-const QColor kDotColor = ui::Color::white(1, 0.6);
 const QString kFirstWeatherImage = QStringLiteral("weather_qing");
 const QString kFirstTemperature = QStringLiteral("32°");
 } // namespace
@@ -68,9 +66,9 @@ ComCarouselImageView *HomeHeaderCell::vComBanner() {
         m_vComBanner->setDelegate(this);
         ui::CarouselView *cycle = m_vComBanner->vCycleScroll();
         cycle->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Right);
-        cycle->setPageControlBottomOffset(kDotsBottomOffset);
+        cycle->setPageControlBottomOffset(Theme::kPageDotsBottomOffset);
         cycle->setCurrentPageDotColor(Theme::currentDot());
-        cycle->setPageDotColor(kDotColor);
+        cycle->setPageDotColor(Theme::pageDot());
     }
     return m_vComBanner;
 }

@@ -17,7 +17,6 @@ constexpr int kTitleInset = 4;
 constexpr qreal kTitleFontSize = 12;
 const QColor kTitleColor(127, 127, 127);
 const QColor kLineColor(245, 245, 245);
-const QColor kIconPlaceholder(244, 244, 244);
 
 } // namespace
 
@@ -75,5 +74,5 @@ void HomeServeTypeCell::setDmDetail(const InformCategoryDM &dmDetail) {
     m_dmDetail = dmDetail;
     m_labTitle->setText(dmDetail.name);
     m_imgvIcon->setImageUrl(QUrl(dmDetail.img_url),
-                            ImageExtension::imageWithColor(kIconPlaceholder));
+                            ImageExtension::imageWithColor(Theme::formGround()));
 }

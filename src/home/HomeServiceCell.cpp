@@ -15,6 +15,7 @@
 
 namespace {
 constexpr qreal kSpacing = 1;
+constexpr qreal kColumns = 3;
 const QString kOptionIdentifier = QStringLiteral("HomeServiceOptionCell");
 } // namespace
 
@@ -26,7 +27,7 @@ HomeServiceCell::HomeServiceCell(QWidget *parent)
 ui::CollectionView *HomeServiceCell::vCollection() {
     if (!m_vCollection) {
         auto layout = std::make_unique<ui::CollectionViewFlowLayout>();
-        layout->setItemSize(QSizeF((ui::Screen::kWidth - 2) / 3.0, kRowHeight));
+        layout->setItemSize(QSizeF((ui::Screen::kWidth - 2 * kSpacing) / kColumns, kRowHeight));
         layout->setMinimumInteritemSpacing(kSpacing);
         layout->setMinimumLineSpacing(kSpacing);
         layout->setSectionInset({});

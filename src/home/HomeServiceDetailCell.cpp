@@ -75,7 +75,7 @@ ui::Button *HomeServiceDetailCell::smallButton(const QString &image, const QStri
     ui::Button *button = UIKitFactory::buttonWithImage(
         image, QString(), this, [this] { actionTime(); }, this);
     button->setTitle(title);
-    button->setTitleColor(Theme::tagButton());
+    button->setTitleColor(Theme::slateGrey());
     button->setTitleFont(Theme::regular(Theme::kTagFontSize));
     button->setImageEdgeInsets(QMarginsF(-kButtonImageShift, 0, 0, 0));
     button->hide(); // declared, never placed

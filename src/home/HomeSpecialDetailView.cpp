@@ -12,14 +12,12 @@
 namespace {
 
 constexpr int kReturnTop = 15;
-constexpr int kReturnSize = 50;
 constexpr int kTextInset = 20;
 constexpr int kOrganizerTop = 9;
 constexpr int kButtonsTop = 15;
 constexpr int kButtonGap = 14;
 constexpr int kLineTop = 20;
 constexpr qreal kOrganizerFontSize = 12;
-const QColor kOrganizerColor(119, 119, 119);
 
 } // namespace
 
@@ -39,7 +37,7 @@ void HomeSpecialDetailView::createUI() {
     m_orangizerLabel = new ui::Label(this);
     m_orangizerLabel->setObjectName(QStringLiteral("orangizerLabel"));
     m_orangizerLabel->setFont(Theme::medium(kOrganizerFontSize));
-    m_orangizerLabel->setTextColor(kOrganizerColor);
+    m_orangizerLabel->setTextColor(Theme::detailText());
     m_returnBtn = UIKitFactory::buttonWithImage(
         QStringLiteral("exhibition_details_return"), QString(), this, [this] { actionReturn(); },
         this);
@@ -52,7 +50,7 @@ void HomeSpecialDetailView::createUI() {
     ui::AnchorLayout::make(m_returnBtn, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(this);
         make.top().equalTo(this).offset(kReturnTop);
-        make.size().equalTo(QSizeF(kReturnSize, kReturnSize));
+        make.size().equalTo(QSizeF(Theme::kReturnButtonSize, Theme::kReturnButtonSize));
     });
     ui::AnchorLayout::make(m_orangizerLabel, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(nameLabel());

@@ -43,7 +43,6 @@ constexpr qreal kAvatarRowHeight = 105;
 const QMarginsF kAvatarInsets(20, 0, 15, 0); // left, top, right, bottom
 constexpr qreal kSeparatorLeft = 16;
 const QColor kTitleColor = ui::Color::rgb(138, 138, 138);
-constexpr qreal kDetailTrailing = 10;
 constexpr qreal kRowHeight = 60;
 constexpr qreal kAvatarShare = 0.75; // of the avatar view's height
 constexpr int kCropRadius = 120;
@@ -133,7 +132,7 @@ std::shared_ptr<QZTableArrowItem> MorePersonalVC::itemArrow(const QString &title
     item->cfgDetail.text = text;
     item->cfgDetail.color = Theme::text();
     item->cfgDetail.font = Theme::medium(Theme::kRowTitleFontSize);
-    item->cfgDetail.trailing = kDetailTrailing;
+    item->cfgDetail.trailing = Theme::kRowDetailTrailing;
     item->cellHeight = kRowHeight;
     return item;
 }

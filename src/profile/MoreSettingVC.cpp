@@ -38,7 +38,6 @@
 namespace {
 
 constexpr qreal kHeaderHeight = 10;
-constexpr qreal kDetailTrailing = 10;
 constexpr qreal kRowHeight = 60;
 
 QFont regular14() {
@@ -113,7 +112,7 @@ void MoreSettingVC::setupItemStyle(QZTableCellItem &item) const {
     item.cfgTitle.font = regular14();
     item.cfgDetail.color = Theme::quietText();
     item.cfgDetail.font = regular14();
-    item.cfgDetail.trailing = kDetailTrailing;
+    item.cfgDetail.trailing = Theme::kRowDetailTrailing;
     item.cellHeight = kRowHeight;
 }
 

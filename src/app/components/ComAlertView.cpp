@@ -17,8 +17,8 @@ constexpr int kAlertWidth = 270;
 constexpr int kCornerRadius = 8;
 constexpr int kPadding = 20;
 constexpr int kMessageGap = 10;
-constexpr int kButtonHeight = 44;
 const QColor kCancelColor = ui::Color::rgb(196, 196, 196);
+const QColor kMessageColor = ui::Color::rgb(102, 102, 102);
 
 struct Item {
     QString title;
@@ -75,13 +75,16 @@ ui::PopupView *show(const QString &title, const QString &message, const QList<It
             },
             box);
         button->setObjectName(QStringLiteral("alertButton%1").arg(i));
-        button->setGeometry(int(i) * buttonWidth, textBottom + 1, buttonWidth, kButtonHeight);
+        button->setGeometry(int(i) * buttonWidth, textBottom + Theme::kHairline, buttonWidth,
+                            Theme::kButtonHeight);
         if (i > 0) {
             ui::View *divider = UIKitFactory::viewWithColor(Theme::paleGrey(), box);
-            divider->setGeometry(int(i) * buttonWidth, textBottom + 1, 1, kButtonHeight);
+            divider->setGeometry(int(i) * buttonWidth, textBottom + Theme::kHairline,
+                                 Theme::kHairline, Theme::kButtonHeight);
         }
     }
-    popup->setContentSize(QSizeF(kAlertWidth, textBottom + 1 + kButtonHeight));
+    popup->setContentSize(
+        QSizeF(kAlertWidth, textBottom + Theme::kHairline + Theme::kButtonHeight));
     popup->show();
     return popup;
 }
@@ -91,7 +94,7 @@ ui::PopupView *ComAlertView::showWithTitle(const QString &title, const QString &
                                            const QString &cancel, const QString &confirm,
                                            Handler handler) {
     return show(title, message, {{cancel, kCancelColor}, {confirm, Theme::text()}},
-                {ui::Color::rgb(102, 102, 102), 15}, handler);
+                {kMessageColor, Theme::kRowTitleFontSize}, handler);
 }
 
 ui::PopupView *ComAlertView::showWithTitle(const QString &title, const QString &message,

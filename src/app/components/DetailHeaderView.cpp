@@ -17,7 +17,6 @@ constexpr int kNameLeft = 20;
 constexpr int kNameTop = 15;
 constexpr qreal kSmallFontSize = 10;
 const QMarginsF kSmallImageInsets(-10, 0, 0, 0); // 10 to the left
-const QColor kSmallTitleColor(130, 136, 149);
 
 } // namespace
 
@@ -66,7 +65,7 @@ ui::Button *DetailHeaderView::smallButton(const QString &image, const QString &n
     ui::Button *button = UIKitFactory::buttonWithImage(
         image, QString(), this, [this] { actionTime(); }, this);
     button->setObjectName(name);
-    button->setTitleColor(kSmallTitleColor);
+    button->setTitleColor(Theme::slateGrey());
     button->setTitleFont(Theme::regular(kSmallFontSize));
     button->setImageEdgeInsets(kSmallImageInsets);
     addSubview(button);

@@ -35,7 +35,7 @@ ui::Button *InformRowCell::countButton(const QString &image, const QString &name
     ui::Button *button = UIKitFactory::buttonWithImage(
         image, QString(), this, [this] { actionTime(); }, contentView());
     button->setObjectName(name);
-    button->setTitleColor(Theme::tagButton());
+    button->setTitleColor(Theme::slateGrey());
     button->setTitleFont(Theme::regular(Theme::kTagFontSize));
     button->setImageEdgeInsets(QMarginsF(kIconShift, 0, 0, 0));
     return button;

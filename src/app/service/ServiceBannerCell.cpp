@@ -5,11 +5,7 @@
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 
-namespace {
-
-constexpr qreal kDotsBottomOffset = -5;
-
-} // namespace
+namespace {} // namespace
 
 ServiceBannerCell::ServiceBannerCell(QWidget *parent)
     : ui::TableViewCell(parent) {
@@ -21,9 +17,9 @@ void ServiceBannerCell::createUI() {
     m_vComBanner->setObjectName(QStringLiteral("serviceBanner"));
     m_vComBanner->setDelegate(this);
     ui::CarouselView *carousel = m_vComBanner->vCycleScroll();
-    carousel->setPageControlBottomOffset(kDotsBottomOffset);
+    carousel->setPageControlBottomOffset(Theme::kPageDotsBottomOffset);
     carousel->setCurrentPageDotColor(Theme::currentDot());
-    carousel->setPageDotColor(ui::Color::white(1, 0.6));
+    carousel->setPageDotColor(Theme::pageDot());
     carousel->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Right);
     ui::AnchorLayout::make(m_vComBanner,
                            [this](ui::ConstraintMaker &make) { make.edges().equalTo(this); });

@@ -33,7 +33,7 @@ const QColor kTitleColor = Theme::darkTitle();
 constexpr int kTitleFontSize = 16;
 const QColor kDetailColor = Theme::quietText();
 constexpr int kDetailFontSize = 14;
-constexpr qreal kDetailTrailing = 10;
+constexpr qreal kDetailTrailing = Theme::kRowDetailTrailing;
 constexpr qreal kRowHeight = 50;
 
 const QString kIntelPath = QStringLiteral("base/intel-api/info");

@@ -55,7 +55,7 @@ QColor Theme::link(qreal alpha) {
     return ui::Color::rgb(69, 109, 203, alpha);
 }
 
-QColor Theme::tagButton(qreal alpha) {
+QColor Theme::slateGrey(qreal alpha) {
     return ui::Color::rgb(130, 136, 149, alpha);
 }
 
@@ -69,6 +69,10 @@ QColor Theme::formGround(qreal alpha) {
 
 QColor Theme::currentDot(qreal alpha) {
     return ui::Color::rgb(182, 163, 120, alpha);
+}
+
+QColor Theme::pageDot() {
+    return ui::Color::white(1, 0.6);
 }
 
 QFont Theme::regular(qreal size) {

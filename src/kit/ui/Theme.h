@@ -24,7 +24,7 @@ public:
     static QColor gold(qreal alpha = 1.0);          // (153, 130, 85): area codes, confirm
     static QColor price(qreal alpha = 1.0);         // (241, 89, 72): prices and areas of offers
     static QColor link(qreal alpha = 1.0);          // (69, 109, 203): links and form bar items
-    static QColor tagButton(qreal alpha = 1.0);     // (130, 136, 149): rows' small tag buttons
+    static QColor slateGrey(qreal alpha = 1.0);     // (130, 136, 149): tag buttons, small titles
     static QColor disabledTitle(qreal alpha = 1.0); // (198, 189, 186): forms' disabled buttons
     static QColor paleGrey(qreal alpha = 1.0);      // (242, 242, 242): page grounds and lines
     static QColor formGround(qreal alpha = 1.0);    // (244, 244, 244): the settings' forms
@@ -32,6 +32,7 @@ public:
     static QColor darkTitle(qreal alpha = 1.0);     // (27, 37, 45): a selected tab's title
     static QColor slider(qreal alpha = 1.0);        // (255, 192, 66): the menus' slider
     static QColor currentDot(qreal alpha = 1.0);    // (182, 163, 120): a carousel's current page
+    static QColor pageDot();                        // white at 0.6: a carousel's other pages
 
     static QFont regular(qreal size);
     static QFont medium(qreal size);
@@ -49,6 +50,9 @@ public:
     static constexpr qreal kHairline = 1;   // separators and rules
     static constexpr qreal kSideInset = 15; // content in from a page's or a card's side
     static constexpr qreal kButtonHeight = 44;
+    static constexpr qreal kReturnButtonSize = 50;  // the round back button over a page's picture
+    static constexpr qreal kRowDetailTrailing = 10; // a table row's detail text in from its end
+    static constexpr qreal kPageDotsBottomOffset = -5; // a header carousel's page dots
 
     // The paged menus: a bar of titles with a slider under the selected one. The tab menus lift
     // their titles; the compact ones (search, card categories) sit in a lower bar.

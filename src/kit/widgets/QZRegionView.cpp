@@ -27,6 +27,7 @@ constexpr qreal kContainerRadius = 4;
 const QSizeF kButtonSize(60, 40);
 constexpr qreal kButtonTop = 5;
 constexpr qreal kPickerHeight = 180;
+constexpr qreal kPickerTop = 40; // below the buttons
 constexpr qreal kPickerCentreOffset = 10;
 constexpr qreal kRowHeight = 40;
 constexpr qreal kRowMinimumScale = 0.5;
@@ -73,7 +74,7 @@ ui::Button *QZRegionView::btnConfirm() {
 ui::PickerView *QZRegionView::pickerView() {
     if (!m_pickerView) {
         m_pickerView = new ui::PickerView(contentView());
-        m_pickerView->setGeometry(0, 40, ui::Screen::kWidth, int(kPickerHeight));
+        m_pickerView->setGeometry(0, int(kPickerTop), ui::Screen::kWidth, int(kPickerHeight));
         m_pickerView->setDelegate(this);
     }
     return m_pickerView;

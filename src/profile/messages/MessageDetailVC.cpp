@@ -15,7 +15,6 @@ constexpr int kTop = 20;
 constexpr int kRight = 20;
 constexpr int kBottom = 20;
 constexpr qreal kFontSize = 15;
-const QColor kBackground(244, 244, 244);
 
 // Lays the text out at the scroll view's width; the content ends below it.
 class MessageScrollView : public ui::ScrollView {
@@ -63,7 +62,7 @@ void MessageDetailVC::createUI() {
     m_vScroll = scroll;
     m_vScroll->setObjectName(QStringLiteral("vScroll"));
     m_vScroll->setAlwaysBounceVertical(true);
-    m_vScroll->setBackgroundColor(kBackground);
+    m_vScroll->setBackgroundColor(Theme::formGround());
     root->addSubview(m_vScroll);
     ui::AnchorLayout::make(m_vScroll,
                            [root](ui::ConstraintMaker &make) { make.edges().equalTo(root); });

@@ -19,11 +19,8 @@ constexpr int kLineGap = 7;
 constexpr int kBottom = 20;
 constexpr int kBadgeSize = 8;
 constexpr int kBadgeRight = 15;
-const QColor kSubTitleColor(119, 119, 119);
-const QColor kReadColor(146, 146, 146);
 const QColor kUnreadColor(53, 53, 53);
 const QColor kBadgeColor(197, 53, 57);
-const QColor kLineColor(244, 244, 244);
 
 QFont regular(qreal size) {
     return Theme::regular(size);
@@ -58,7 +55,7 @@ void MessageListCell::createUI() {
     m_labTitle = UIKitFactory::labelWithText(QString(), kUnreadColor,
                                              regular(Theme::kTitleFontSize), content);
     m_labTitle->setObjectName(QStringLiteral("labTitle"));
-    m_labSubTitle = UIKitFactory::labelWithText(QString(), kSubTitleColor,
+    m_labSubTitle = UIKitFactory::labelWithText(QString(), Theme::detailText(),
                                                 regular(Theme::kBodyFontSize), content);
     m_labSubTitle->setObjectName(QStringLiteral("labSubTitle"));
     m_labTime = UIKitFactory::labelWithText(QString(), kUnreadColor,
@@ -67,7 +64,7 @@ void MessageListCell::createUI() {
     m_vBadge = UIKitFactory::viewWithColor(kBadgeColor, content);
     m_vBadge->setObjectName(QStringLiteral("vBadge"));
     m_vBadge->setCornerRadius(kBadgeSize / 2.0);
-    m_vLine = UIKitFactory::viewWithColor(kLineColor, content);
+    m_vLine = UIKitFactory::viewWithColor(Theme::formGround(), content);
     m_vLine->setObjectName(QStringLiteral("vLine"));
     for (QWidget *v :
          std::initializer_list<QWidget *>{m_labTitle, m_labSubTitle, m_labTime, m_vBadge, m_vLine})
@@ -106,7 +103,7 @@ void MessageListCell::setDmMessage(const MessageDM &dmMessage) {
     m_labSubTitle->setText(dmMessage.remark);
     m_labTime->setText(dmMessage.create_time);
     m_vBadge->setHidden(dmMessage.is_read);
-    const QColor color = dmMessage.is_read ? kReadColor : kUnreadColor;
+    const QColor color = dmMessage.is_read ? Theme::cancelText() : kUnreadColor;
     m_labTitle->setTextColor(color);
     m_labTime->setTextColor(color);
 }
