@@ -28,7 +28,6 @@ namespace {
 constexpr int kPhoneLeft = 65;
 constexpr int kHeaderWidth = 55;
 constexpr int kHeaderImageSpace = 4;
-constexpr int kRowGap = 20;
 // The register button's top: two thirds of the screen's height less 45.
 constexpr int kAffirmTop = ui::Screen::kHeight * 2 / 3 - 45;
 constexpr int kConsentLeft = 20;
@@ -81,7 +80,7 @@ void AccountView::createUI() {
 
     auto fieldRow = [this](ui::TextField *field, const ui::Anchor &above) {
         ui::AnchorLayout::make(field, [this, above](ui::ConstraintMaker &make) {
-            make.bottom().equalTo(above).offset(-kRowGap);
+            make.bottom().equalTo(above).offset(-AccountFormKit::kRowGap);
             make.left().equalTo(this).offset(Theme::kSideInset);
             make.right().equalTo(this).offset(-Theme::kSideInset);
         });
@@ -95,18 +94,18 @@ void AccountView::createUI() {
     });
     ui::View *lineBelow = line();
     ui::AnchorLayout::make(lineBelow, [this](ui::ConstraintMaker &make) {
-        make.top().equalTo(ui::Anchor::bottom(m_tfPwdAgain)).offset(kRowGap);
+        make.top().equalTo(ui::Anchor::bottom(m_tfPwdAgain)).offset(AccountFormKit::kRowGap);
     });
     ui::View *lineAbove = line();
     ui::AnchorLayout::make(lineAbove, [this](ui::ConstraintMaker &make) {
-        make.bottom().equalTo(ui::Anchor::top(m_tfPwdAgain)).offset(-kRowGap);
+        make.bottom().equalTo(ui::Anchor::top(m_tfPwdAgain)).offset(-AccountFormKit::kRowGap);
     });
 
     placeholder(LocalizedText(QStringLiteral("登录密码")), Password);
     fieldRow(m_tfPassword, ui::Anchor::top(lineAbove));
     ui::View *linePassword = line();
     ui::AnchorLayout::make(linePassword, [this](ui::ConstraintMaker &make) {
-        make.bottom().equalTo(ui::Anchor::top(m_tfPassword)).offset(-kRowGap);
+        make.bottom().equalTo(ui::Anchor::top(m_tfPassword)).offset(-AccountFormKit::kRowGap);
     });
 
     placeholder(LocalizedText(QStringLiteral("验证码")), VerifyCode);
@@ -120,13 +119,13 @@ void AccountView::createUI() {
     m_countdown = new CodeCountdown(m_btnGetCode, CodeCountdown::localizedTitles(), this);
     ui::View *lineCode = line();
     ui::AnchorLayout::make(lineCode, [this](ui::ConstraintMaker &make) {
-        make.bottom().equalTo(ui::Anchor::top(m_tfVerifyCode)).offset(-kRowGap);
+        make.bottom().equalTo(ui::Anchor::top(m_tfVerifyCode)).offset(-AccountFormKit::kRowGap);
     });
 
     placeholder(LocalizedText(QStringLiteral("手机号")), Phone);
     m_tfPhone->setKeyboardType(ui::TextField::KeyboardType::Number);
     ui::AnchorLayout::make(m_tfPhone, [this, lineCode](ui::ConstraintMaker &make) {
-        make.bottom().equalTo(ui::Anchor::top(lineCode)).offset(-kRowGap);
+        make.bottom().equalTo(ui::Anchor::top(lineCode)).offset(-AccountFormKit::kRowGap);
         make.left().equalTo(this).offset(kPhoneLeft);
         make.right().equalTo(this).offset(-Theme::kSideInset);
     });
@@ -143,7 +142,7 @@ void AccountView::createUI() {
     });
     ui::View *linePhone = line();
     ui::AnchorLayout::make(linePhone, [this](ui::ConstraintMaker &make) {
-        make.bottom().equalTo(ui::Anchor::top(m_tfPhone)).offset(-kRowGap);
+        make.bottom().equalTo(ui::Anchor::top(m_tfPhone)).offset(-AccountFormKit::kRowGap);
     });
 
     placeholder(LocalizedText(QStringLiteral("邮箱")), Message);

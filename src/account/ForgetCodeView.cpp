@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kTop = 20;
-constexpr int kRowGap = 20;
 constexpr int kNextTop = 50;
 constexpr qint64 kResetCode = 2;
 
@@ -33,19 +31,19 @@ void ForgetCodeView::createUI() {
     m_tfPhone->setKeyboardType(ui::TextField::KeyboardType::Number);
     ui::AnchorLayout::make(m_tfPhone, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(this).offset(Theme::kSideInset);
-        make.top().equalTo(this).offset(kTop);
+        make.top().equalTo(this).offset(AccountFormKit::kFieldTop);
         make.right().equalTo(this).offset(-Theme::kSideInset);
     });
     ui::View *line = AccountFormKit::separator(this);
     ui::AnchorLayout::make(line, [this](ui::ConstraintMaker &make) {
-        make.top().equalTo(ui::Anchor::bottom(m_tfPhone)).offset(kRowGap);
+        make.top().equalTo(ui::Anchor::bottom(m_tfPhone)).offset(AccountFormKit::kRowGap);
     });
 
     m_btnGetCode = AccountFormKit::getCodeButton(
         this, [this] { actionVerifyCode(); }, this);
     ui::AnchorLayout::make(m_btnGetCode, [this, line](ui::ConstraintMaker &make) {
         make.right().equalTo(this).offset(-Theme::kSideInset);
-        make.top().equalTo(ui::Anchor::bottom(line)).offset(kRowGap);
+        make.top().equalTo(ui::Anchor::bottom(line)).offset(AccountFormKit::kRowGap);
     });
     m_countdown = new CodeCountdown(m_btnGetCode, CodeCountdown::plainTitles(), this);
 
@@ -53,7 +51,7 @@ void ForgetCodeView::createUI() {
                                            QStringLiteral("tfVerifyCode"), this);
     ui::AnchorLayout::make(m_tfVerifyCode, [this, line](ui::ConstraintMaker &make) {
         make.left().equalTo(this).offset(Theme::kSideInset);
-        make.top().equalTo(ui::Anchor::bottom(line)).offset(kRowGap);
+        make.top().equalTo(ui::Anchor::bottom(line)).offset(AccountFormKit::kRowGap);
         make.right().equalTo(ui::Anchor::left(m_btnGetCode));
     });
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kTop = 20;
-constexpr int kRowGap = 20;
 constexpr int kCompleteTop = 45;
 
 } // namespace
@@ -34,7 +32,7 @@ void ForgetSuccessView::createUI() {
     auto lineBelow = [this](QWidget *above) {
         ui::View *line = AccountFormKit::separator(this);
         ui::AnchorLayout::make(line, [above](ui::ConstraintMaker &make) {
-            make.top().equalTo(ui::Anchor::bottom(above)).offset(kRowGap);
+            make.top().equalTo(ui::Anchor::bottom(above)).offset(AccountFormKit::kRowGap);
         });
         return line;
     };
@@ -43,7 +41,7 @@ void ForgetSuccessView::createUI() {
         secureField(LocalizedText(QStringLiteral("新密码")), QStringLiteral("tfPassword"));
     ui::AnchorLayout::make(m_tfPassword, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(this).offset(Theme::kSideInset);
-        make.top().equalTo(this).offset(kTop);
+        make.top().equalTo(this).offset(AccountFormKit::kFieldTop);
         make.right().equalTo(this).offset(-Theme::kSideInset);
     });
     ui::View *first = lineBelow(m_tfPassword);
@@ -51,7 +49,7 @@ void ForgetSuccessView::createUI() {
         secureField(LocalizedText(QStringLiteral("确认密码")), QStringLiteral("tfPwdAgain"));
     ui::AnchorLayout::make(m_tfPwdAgain, [this, first](ui::ConstraintMaker &make) {
         make.left().equalTo(this).offset(Theme::kSideInset);
-        make.top().equalTo(ui::Anchor::bottom(first)).offset(kRowGap);
+        make.top().equalTo(ui::Anchor::bottom(first)).offset(AccountFormKit::kRowGap);
         make.right().equalTo(this).offset(-Theme::kSideInset);
     });
     ui::View *second = lineBelow(m_tfPwdAgain);

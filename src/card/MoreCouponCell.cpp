@@ -3,6 +3,7 @@
 #include "app/content/InformCardOperateParam.h"
 #include "app/shell/LocalizedText.h"
 #include "card/CardInfoLine.h"
+#include "card/CardWhiteLabel.h"
 #include "card/MoreCouponCellDelegate.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
@@ -20,12 +21,10 @@
 
 namespace {
 constexpr qreal kBgTop = 20;
-constexpr qreal kIconSize = 64;
 constexpr qreal kIconLeft = 19;
 constexpr qreal kTextLeft = 39;
 constexpr qreal kNameRight = 15;
 constexpr qreal kNameTop = 5;
-constexpr qreal kLineGap = 15;
 constexpr qreal kAddressRight = 10;
 constexpr qreal kTextFontSize = 12;
 const QString kRemovePath = QStringLiteral("information/expense-api/del-collect");
@@ -50,7 +49,7 @@ void MoreCouponCell::createUI() {
     m_iconImg = UIKitFactory::imageViewWithNamed({}, this);
     m_iconImg->setObjectName(QStringLiteral("iconImg"));
     m_iconImg->setBackgroundColor(Qt::black);
-    m_iconImg->setCornerRadius(kIconSize / 2);
+    m_iconImg->setCornerRadius(CardWhiteLabel::kIconSize / 2);
     m_iconImg->setClipsToBounds(true);
     m_nameLabel = UIKitFactory::labelWithText({}, Theme::text(),
                                               Theme::semibold(Theme::kTitleFontSize), this);
@@ -75,7 +74,7 @@ void MoreCouponCell::createUI() {
     ui::AnchorLayout::make(m_iconImg, [&](ui::ConstraintMaker &m) {
         m.left().equalTo(m_bgImg).offset(kIconLeft);
         m.centerY().equalTo(this);
-        m.size().equalTo(QSizeF(kIconSize, kIconSize));
+        m.size().equalTo(QSizeF(CardWhiteLabel::kIconSize, CardWhiteLabel::kIconSize));
     });
     ui::AnchorLayout::make(m_nameLabel, [&](ui::ConstraintMaker &m) {
         m.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextLeft);
@@ -84,15 +83,15 @@ void MoreCouponCell::createUI() {
     });
     ui::AnchorLayout::make(m_endLabel, [&](ui::ConstraintMaker &m) {
         m.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextLeft);
-        m.top().equalTo(ui::Anchor::bottom(m_nameLabel)).offset(kLineGap);
+        m.top().equalTo(ui::Anchor::bottom(m_nameLabel)).offset(CardWhiteLabel::kLineGap);
     });
     ui::AnchorLayout::make(m_phoneLabel, [&](ui::ConstraintMaker &m) {
         m.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextLeft);
-        m.top().equalTo(ui::Anchor::bottom(m_endLabel)).offset(kLineGap);
+        m.top().equalTo(ui::Anchor::bottom(m_endLabel)).offset(CardWhiteLabel::kLineGap);
     });
     ui::AnchorLayout::make(m_addressLabel, [&](ui::ConstraintMaker &m) {
         m.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextLeft);
-        m.top().equalTo(ui::Anchor::bottom(m_phoneLabel)).offset(kLineGap);
+        m.top().equalTo(ui::Anchor::bottom(m_phoneLabel)).offset(CardWhiteLabel::kLineGap);
         m.right().equalTo(m_bgImg).offset(-kAddressRight);
     });
     ui::AnchorLayout::make(m_cancelBtn,

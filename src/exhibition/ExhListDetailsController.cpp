@@ -11,8 +11,6 @@
 
 #include <QPointer>
 
-namespace {} // namespace
-
 ExhListDetailsController::ExhListDetailsController(QObject *parent)
     : ExhDetailsController(ExhListDetailHeaderView::kHeight, parent) {}
 

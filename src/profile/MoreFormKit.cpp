@@ -15,10 +15,7 @@
 
 namespace {
 
-constexpr qreal kHeaderHeight = 10;
 constexpr qreal kFooterHeight = 100;
-constexpr qreal kSeparatorLeft = 15;
-constexpr qreal kBottomFontSize = 16;
 
 } // namespace
 
@@ -40,7 +37,7 @@ QZTableView *createTable(ui::View *root, const QString &objectName) {
 
 std::shared_ptr<QZTableSection> section(ui::View *footerView) {
     auto section = std::make_shared<QZTableSection>();
-    section->headerHeight = kHeaderHeight;
+    section->headerHeight = kSectionHeaderHeight;
     section->footerHeight = kFooterHeight;
     section->footerView = footerView;
     return section;
@@ -49,7 +46,7 @@ std::shared_ptr<QZTableSection> section(ui::View *footerView) {
 std::shared_ptr<QZTableTextFieldItem> textFieldRow(const QString &text, const QString &placeholder,
                                                    const RowLook &look) {
     auto item = QZTableTextFieldItem::tableItemWithTitle(QString());
-    item->cfgSeparator.edgeInsets = QMarginsF(kSeparatorLeft, 0, 0, 0);
+    item->cfgSeparator.edgeInsets = QMarginsF(Theme::kSideInset, 0, 0, 0);
     item->cfgSeparator.height = Theme::kHairline;
     item->cfgPlaceholder.text = placeholder;
     item->cfgPlaceholder.color = look.placeholderColor;
@@ -63,7 +60,7 @@ std::shared_ptr<QZTableTextFieldItem> textFieldRow(const QString &text, const QS
 ui::Button *bottomButton(const QString &title, const QString &objectName, QObject *context,
                          std::function<void()> action, ui::View *root) {
     ui::Button *button = UIKitFactory::buttonWithTitle(
-        title, Qt::white, Theme::regular(kBottomFontSize), context, std::move(action), root);
+        title, Qt::white, Theme::regular(Theme::kTitleFontSize), context, std::move(action), root);
     button->setObjectName(objectName);
     button->setBackgroundColor(Theme::accent());
     ui::AnchorLayout::make(button, [root](ui::ConstraintMaker &make) {

@@ -22,7 +22,6 @@ namespace {
 
 constexpr qreal kTableTop = 10;
 const QMarginsF kSeparatorInsets(15, 0, 15, 0);
-constexpr qreal kRowHeight = 60;
 const QString kMark = QStringLiteral("more_change_click");
 
 constexpr qint64 kChinese = 0;
@@ -73,7 +72,7 @@ void MoreLanguageController::setupItemStyle(QZTableCellItem &item) const {
     item.cfgDetail.color = Theme::detailText();
     item.cfgDetail.font = Theme::regular(Theme::kDetailFontSize);
     item.cfgDetail.trailing = Theme::kRowDetailTrailing;
-    item.cellHeight = kRowHeight;
+    item.cellHeight = MoreFormKit::kRowHeight;
 }
 
 void MoreLanguageController::setupData() {

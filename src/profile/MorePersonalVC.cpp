@@ -26,6 +26,7 @@
 #include "platform/ui/RefreshHeader.h"
 #include "profile/MoreChangeAreaController.h"
 #include "profile/MoreChangeNameController.h"
+#include "profile/MoreFormKit.h"
 #include "profile/MorePersonalEditParam.h"
 #include "profile/MorePhoneChangeVC.h"
 
@@ -35,7 +36,6 @@
 
 namespace {
 
-constexpr qreal kHeaderHeight = 10;
 const QString kPlaceholder = QStringLiteral("account_logo_icon");
 const QString kCellArrow = QStringLiteral("com_cell_arrow");
 const QString kEnterArrow = QStringLiteral("all_enter");
@@ -43,7 +43,6 @@ constexpr qreal kAvatarRowHeight = 105;
 const QMarginsF kAvatarInsets(20, 0, 15, 0); // left, top, right, bottom
 constexpr qreal kSeparatorLeft = 16;
 const QColor kTitleColor = ui::Color::rgb(138, 138, 138);
-constexpr qreal kRowHeight = 60;
 constexpr qreal kAvatarShare = 0.75; // of the avatar view's height
 constexpr int kCropRadius = 120;
 
@@ -133,13 +132,13 @@ std::shared_ptr<QZTableArrowItem> MorePersonalVC::itemArrow(const QString &title
     item->cfgDetail.color = Theme::text();
     item->cfgDetail.font = Theme::medium(Theme::kRowTitleFontSize);
     item->cfgDetail.trailing = Theme::kRowDetailTrailing;
-    item->cellHeight = kRowHeight;
+    item->cellHeight = MoreFormKit::kRowHeight;
     return item;
 }
 
 void MorePersonalVC::setupData() {
     auto section = std::make_shared<QZTableSection>();
-    section->headerHeight = kHeaderHeight;
+    section->headerHeight = MoreFormKit::kSectionHeaderHeight;
 
     auto avatar = QZTableCustomItem::tableItemWithTitle(LocalizedText(QStringLiteral("头像")));
     avatar->contentInsert = kAvatarInsets;

@@ -37,9 +37,6 @@
 
 namespace {
 
-constexpr qreal kHeaderHeight = 10;
-constexpr qreal kRowHeight = 60;
-
 QFont regular14() {
     return Theme::regular(Theme::kBodyFontSize);
 }
@@ -113,12 +110,12 @@ void MoreSettingVC::setupItemStyle(QZTableCellItem &item) const {
     item.cfgDetail.color = Theme::quietText();
     item.cfgDetail.font = regular14();
     item.cfgDetail.trailing = Theme::kRowDetailTrailing;
-    item.cellHeight = kRowHeight;
+    item.cellHeight = MoreFormKit::kRowHeight;
 }
 
 void MoreSettingVC::setupData() {
     auto section = std::make_shared<QZTableSection>();
-    section->headerHeight = kHeaderHeight;
+    section->headerHeight = MoreFormKit::kSectionHeaderHeight;
 
     auto password = itemArrow(LocalizedText(QStringLiteral("修改登录密码")), QString());
     password->targetVC = [] { return new MoreModifyPwdVC; };
@@ -145,7 +142,7 @@ void MoreSettingVC::setupData() {
     cache->cfgLabel.font = regular14();
     cache->cfgLabel.text = getCacheSize();
     cache->cfgSeparator.hidden = true;
-    cache->cellHeight = kRowHeight;
+    cache->cellHeight = MoreFormKit::kRowHeight;
     QPointer<MoreSettingVC> self(this);
     std::weak_ptr<QZTableSection> weakSection = section;
     std::weak_ptr<QZTableLabelItem> weakCache = cache;

@@ -17,6 +17,7 @@
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
+#include "profile/MoreFormKit.h"
 #include "profile/MoreHeaderView.h"
 #include "profile/MoreLanguageController.h"
 #include "profile/MoreSettingVC.h"
@@ -32,7 +33,6 @@ constexpr qreal kHeaderHeightRatio = 0.4; // of the screen's height
 constexpr qreal kHeaderAbove = 20;        // the header starts this far above the content
 constexpr qreal kCardOverlap = 30;
 constexpr qreal kCardCorner = 8;
-constexpr qreal kRowHeight = 60;
 constexpr int kRowCount = 4;
 constexpr qreal kCardBottom = 20;
 
@@ -40,7 +40,7 @@ const QString kViewPath = QStringLiteral("usermember/user-api/view");
 
 std::shared_ptr<QZTableCellItem> menuRow(const QString &text, const QString &icon) {
     auto item = QZTableCellItem::tableItemWithTitle(LocalizedText(text), icon);
-    item->cellHeight = kRowHeight;
+    item->cellHeight = MoreFormKit::kRowHeight;
     item->cfgTitle.color = Theme::detailText();
     item->cfgTitle.font = Theme::regular(Theme::kBodyFontSize);
     return item;
@@ -108,7 +108,7 @@ void MoreViewController::placeContent() {
     const qreal headerHeight = ui::Screen::kHeight * kHeaderHeightRatio;
     const QRectF header(0, -kHeaderAbove, width, headerHeight);
     const QRectF card(Theme::kSideInset, header.bottom() - kCardOverlap,
-                      width - 2 * Theme::kSideInset, kRowHeight * kRowCount);
+                      width - 2 * Theme::kSideInset, MoreFormKit::kRowHeight * kRowCount);
     m_bgScrollView->setContentFrame(m_vHeader, header);
     m_bgScrollView->setContentFrame(m_tableView, card);
     m_bgScrollView->setContentSize(QSizeF(width, card.bottom() + kCardBottom));

@@ -5,8 +5,6 @@
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 
-namespace {} // namespace
-
 ServiceBannerCell::ServiceBannerCell(QWidget *parent)
     : ui::TableViewCell(parent) {
     createUI();

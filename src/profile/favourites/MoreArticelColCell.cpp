@@ -16,8 +16,6 @@ namespace {
 constexpr int kIconWidth = 100;
 constexpr int kIconHeight = 80;
 constexpr int kIconTop = 20;
-constexpr int kTextGap = 15;
-constexpr int kButtonInset = 10;
 constexpr int kTagWidth = 68;
 constexpr int kTagHeight = 26;
 constexpr qreal kTagCorner = 2;
@@ -58,9 +56,9 @@ void MoreArticelColCell::createUI() {
         make.height().equalTo(kIconHeight);
     });
     ui::AnchorLayout::make(m_nameLabel, [this](ui::ConstraintMaker &make) {
-        make.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextGap);
+        make.left().equalTo(ui::Anchor::right(m_iconImg)).offset(CardRowLayout::kTextGap);
         make.top().equalTo(m_iconImg);
-        make.right().equalTo(m_bgView).offset(-kTextGap);
+        make.right().equalTo(m_bgView).offset(-CardRowLayout::kTextGap);
     });
     ui::AnchorLayout::make(m_timeLabel, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(m_nameLabel);
@@ -69,7 +67,7 @@ void MoreArticelColCell::createUI() {
         make.height().equalTo(kTagHeight);
     });
     ui::AnchorLayout::make(m_cancelBtn, [this](ui::ConstraintMaker &make) {
-        make.right().bottom().equalTo(m_bgView).offset(-kButtonInset);
+        make.right().bottom().equalTo(m_bgView).offset(-CardRowLayout::kButtonInset);
     });
 }
 

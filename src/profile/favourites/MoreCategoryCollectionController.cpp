@@ -11,8 +11,6 @@
 #include "platform/ui/PagedMenuController.h"
 #include "profile/favourites/MoreMenuItem.h"
 
-namespace {} // namespace
-
 MoreCategoryCollectionController::MoreCategoryCollectionController(QObject *parent)
     : BaseViewController(parent) {}
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kTextGap = 15;
-constexpr int kButtonInset = 10;
 constexpr int kNameLines = 3;
 
 } // namespace
@@ -40,9 +38,9 @@ void MoreExcColCell::createUI() {
     CardRowLayout::placeCard(m_bgView, content);
     CardRowLayout::placeIcon(m_iconImg, m_bgView);
     ui::AnchorLayout::make(m_nameLabel, [this](ui::ConstraintMaker &make) {
-        make.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextGap);
+        make.left().equalTo(ui::Anchor::right(m_iconImg)).offset(CardRowLayout::kTextGap);
         make.top().equalTo(m_iconImg);
-        make.right().equalTo(m_bgView).offset(-kTextGap);
+        make.right().equalTo(m_bgView).offset(-CardRowLayout::kTextGap);
     });
     ui::AnchorLayout::make(m_timeLabel, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(m_nameLabel);
@@ -53,7 +51,7 @@ void MoreExcColCell::createUI() {
         make.bottom().equalTo(m_iconImg);
     });
     ui::AnchorLayout::make(m_cancelBtn, [this](ui::ConstraintMaker &make) {
-        make.right().bottom().equalTo(m_bgView).offset(-kButtonInset);
+        make.right().bottom().equalTo(m_bgView).offset(-CardRowLayout::kButtonInset);
     });
 }
 

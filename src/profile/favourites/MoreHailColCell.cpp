@@ -11,11 +11,9 @@
 
 namespace {
 
-constexpr int kTextGap = 15;
 constexpr int kNameTop = 24;
 constexpr int kNameRight = 30;    // from the row's right edge
 constexpr int kAddressRight = 75; // from the card's right edge
-constexpr int kButtonInset = 10;
 
 } // namespace
 
@@ -42,17 +40,17 @@ void MoreHailColCell::createUI() {
     CardRowLayout::placeCard(m_bgView, content);
     CardRowLayout::placeIcon(m_iconImg, m_bgView);
     ui::AnchorLayout::make(m_nameLabel, [this](ui::ConstraintMaker &make) {
-        make.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextGap);
+        make.left().equalTo(ui::Anchor::right(m_iconImg)).offset(CardRowLayout::kTextGap);
         make.top().equalTo(m_bgView).offset(kNameTop);
         make.right().equalTo(m_bgView).offset(-(kNameRight - CardRowLayout::kCardInset));
     });
     ui::AnchorLayout::make(m_addressLabel, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(m_nameLabel);
-        make.top().equalTo(ui::Anchor::bottom(m_nameLabel)).offset(kTextGap);
+        make.top().equalTo(ui::Anchor::bottom(m_nameLabel)).offset(CardRowLayout::kTextGap);
         make.right().equalTo(m_bgView).offset(-kAddressRight);
     });
     ui::AnchorLayout::make(m_cancelBtn, [this](ui::ConstraintMaker &make) {
-        make.right().bottom().equalTo(m_bgView).offset(-kButtonInset);
+        make.right().bottom().equalTo(m_bgView).offset(-CardRowLayout::kButtonInset);
     });
 }
 

@@ -6,8 +6,6 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/PagedMenuController.h"
 
-namespace {} // namespace
-
 const QString MoreMenuItem::kIdentifier = QStringLiteral("itemIdentifier");
 
 ui::Button *MoreMenuItem::item(ui::PagedMenuController *menu, const QStringList &titles,
