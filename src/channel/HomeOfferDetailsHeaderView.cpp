@@ -123,7 +123,7 @@ void HomeOfferDetailsHeaderView::setupData() {
     item->cfgTitle.font = Theme::regular(Theme::kDetailFontSize);
     item->cfgDetail.color = Theme::quietText();
     item->cfgDetail.font = Theme::regular(Theme::kBodyFontSize);
-    item->cfgDetail.trailing = 10;
+    item->cfgDetail.trailing = Theme::kRowDetailTrailing;
     item->cellHeight = kRowHeight;
     QPointer<HomeOfferDetailsHeaderView> self(this);
     item->cellClick = [self] {
