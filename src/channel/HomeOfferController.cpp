@@ -20,7 +20,6 @@ constexpr qreal kSortLeft = 30;
 constexpr qreal kRecommendRight = 15;
 constexpr qreal kImageTitleSpace = 5;
 constexpr qreal kTableTop = 1;
-constexpr qreal kRowHeight = 120;
 const QColor kSortColor = ui::Color::rgb(72, 72, 72);
 const QColor kRecommendColor = ui::Color::rgb(169, 169, 169);
 const QString kCellIdentifier = QStringLiteral("OfferCell");
@@ -118,7 +117,7 @@ ui::TableViewCell *HomeOfferController::cellForRow(ui::TableView *table, const u
 }
 
 double HomeOfferController::heightForRow(ui::TableView *, const ui::IndexPath &) {
-    return kRowHeight;
+    return OfferCell::kHeight;
 }
 
 void HomeOfferController::didSelectRow(ui::TableView *, const ui::IndexPath &ip) {
