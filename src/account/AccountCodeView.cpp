@@ -38,13 +38,10 @@ constexpr qreal kImageHeight = 90;
 constexpr qreal kCodeTop = 15;
 constexpr qreal kCodeHeight = 40;
 constexpr qreal kSureInset = 55;
-constexpr qreal kSureHeight = 44;
 constexpr qreal kSureTop = 25;
 constexpr qreal kSureCorner = 22;
 constexpr qreal kCancelGap = 18;
 constexpr qreal kCancelSize = 22;
-const QColor kOverlay = Theme::darkTitle(0.5);
-const QColor kAccent = Theme::accent();
 const QColor kPlaceholder = ui::Color::rgb(169, 169, 169);
 const QColor kFieldBackground = ui::Color::rgb(216, 216, 216);
 const QString kDefaultPhoneCode = QStringLiteral("86");
@@ -60,7 +57,7 @@ AccountCodeView::AccountCodeView(QWidget *parent)
     setObjectName(QStringLiteral("accountCodeView"));
     setAnimation(Animation::Fade);
     setHidesOnOutsideTap(false);
-    setDimColor(kOverlay);
+    setDimColor(Theme::darkTitle(0.5));
     createUI();
     if (ui::Window *key = ui::Window::keyWindow()) {
         QWidget *focused = QApplication::focusWidget();
@@ -76,8 +73,8 @@ void AccountCodeView::createUI() {
     card->setBackgroundColor(Qt::white);
     card->setCornerRadius(kCardCorner);
 
-    m_titleLabel =
-        UIKitFactory::labelWithText(QStringLiteral("验证码"), Qt::black, Theme::medium(14), card);
+    m_titleLabel = UIKitFactory::labelWithText(QStringLiteral("验证码"), Qt::black,
+                                               Theme::medium(Theme::kBodyFontSize), card);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     ui::AnchorLayout::make(m_titleLabel, [card](ui::ConstraintMaker &make) {
         make.centerX().equalTo(card);
@@ -100,8 +97,9 @@ void AccountCodeView::createUI() {
     ui::AnchorLayout::make(m_codeBtn,
                            [this](ui::ConstraintMaker &make) { make.edges().equalTo(m_imgView); });
 
-    m_codeView = UIKitFactory::textFieldWithColor(
-        Qt::black, Theme::medium(12), LocalizedText(QStringLiteral("请输入图片中的字符")), card);
+    m_codeView =
+        UIKitFactory::textFieldWithColor(Qt::black, Theme::medium(Theme::kDetailFontSize),
+                                         LocalizedText(QStringLiteral("请输入图片中的字符")), card);
     m_codeView->setObjectName(QStringLiteral("codeView"));
     m_codeView->setAlignment(Qt::AlignCenter);
     m_codeView->setPlaceholderColor(kPlaceholder);
@@ -114,14 +112,15 @@ void AccountCodeView::createUI() {
     });
 
     m_sureBtn = UIKitFactory::buttonWithTitle(
-        QStringLiteral("确定"), Qt::white, Theme::medium(16), this, [this] { actionSure(); }, card);
+        QStringLiteral("确定"), Qt::white, Theme::medium(Theme::kTitleFontSize), this,
+        [this] { actionSure(); }, card);
     m_sureBtn->setObjectName(QStringLiteral("sureBtn"));
-    m_sureBtn->setBackgroundColor(kAccent);
+    m_sureBtn->setBackgroundColor(Theme::accent());
     m_sureBtn->setCornerRadius(kSureCorner);
     ui::AnchorLayout::make(m_sureBtn, [this, card](ui::ConstraintMaker &make) {
         make.left().equalTo(card).offset(kSureInset);
         make.right().equalTo(card).offset(-kSureInset);
-        make.height().equalTo(kSureHeight);
+        make.height().equalTo(Theme::kButtonHeight);
         make.top().equalTo(ui::Anchor::bottom(m_codeView)).offset(kSureTop);
     });
 

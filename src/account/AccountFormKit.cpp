@@ -25,23 +25,10 @@
 namespace {
 
 constexpr int kFormTop = 10;
-constexpr int kLineHeight = 1;
 constexpr int kHintTop = 15;
 constexpr int kHintGap = 10;
 constexpr qreal kButtonRadius = 4;
 constexpr double kBackItemSpace = -2;
-
-const QColor kScreenColor = Theme::paleGrey();
-const QColor kLineColor = Theme::paleGrey();
-const QColor kPlaceholderColor = ui::Color::rgb(119, 119, 119);
-const QColor kLinkColor = ui::Color::rgb(69, 109, 203);
-const QColor kDisabledColor = ui::Color::rgb(198, 189, 186);
-const QColor kAccent = Theme::accent();
-const QColor kGrey = Theme::secondaryText();
-
-QFont regular(qreal size) {
-    return Theme::regular(size);
-}
 
 } // namespace
 
@@ -49,7 +36,7 @@ namespace AccountFormKit {
 
 void placeForm(ui::ViewController *screen, ui::View *form) {
     ui::View *root = screen->view();
-    root->setBackgroundColor(kScreenColor);
+    root->setBackgroundColor(Theme::paleGrey());
     form->setBackgroundColor(Qt::white);
     ui::AnchorLayout::make(form, [root](ui::ConstraintMaker &make) {
         make.top().equalTo(root).offset(kFormTop);
@@ -59,51 +46,52 @@ void placeForm(ui::ViewController *screen, ui::View *form) {
 
 ui::TextField *field(const QColor &textColor, const QString &placeholder, const QString &objectName,
                      QWidget *parent) {
-    ui::TextField *field =
-        UIKitFactory::textFieldWithColor(textColor, regular(14), placeholder, parent);
+    ui::TextField *field = UIKitFactory::textFieldWithColor(
+        textColor, Theme::regular(Theme::kBodyFontSize), placeholder, parent);
     field->setObjectName(objectName);
-    field->setPlaceholderColor(kPlaceholderColor);
+    field->setPlaceholderColor(Theme::detailText());
     return field;
 }
 
 ui::View *separator(ui::View *parent) {
-    ui::View *line = UIKitFactory::viewWithColor(kLineColor, parent);
+    ui::View *line = UIKitFactory::viewWithColor(Theme::paleGrey(), parent);
     ui::AnchorLayout::make(line, [parent](ui::ConstraintMaker &make) {
         make.left().right().equalTo(parent);
-        make.height().equalTo(kLineHeight);
+        make.height().equalTo(Theme::kHairline);
     });
     return line;
 }
 
 ui::Button *getCodeButton(QObject *context, std::function<void()> action, QWidget *parent) {
-    ui::Button *button =
-        UIKitFactory::buttonWithTitle(LocalizedText(QStringLiteral("获取验证码")), kLinkColor,
-                                      regular(14), context, std::move(action), parent);
+    ui::Button *button = UIKitFactory::buttonWithTitle(
+        LocalizedText(QStringLiteral("获取验证码")), Theme::link(),
+        Theme::regular(Theme::kBodyFontSize), context, std::move(action), parent);
     button->setObjectName(QStringLiteral("btnGetCode"));
-    button->setTitleColor(kDisabledColor, ui::Button::Disabled);
+    button->setTitleColor(Theme::disabledTitle(), ui::Button::Disabled);
     return button;
 }
 
 ui::Button *mainButton(const QString &title, const QString &objectName, QObject *context,
                        std::function<void()> action, QWidget *parent) {
-    ui::Button *button = UIKitFactory::buttonWithTitle(title, Qt::white, Theme::medium(16), context,
-                                                       std::move(action), parent);
+    ui::Button *button = UIKitFactory::buttonWithTitle(
+        title, Qt::white, Theme::medium(Theme::kTitleFontSize), context, std::move(action), parent);
     button->setObjectName(objectName);
-    button->setBackgroundColor(kAccent);
+    button->setBackgroundColor(Theme::accent());
     button->setCornerRadius(kButtonRadius);
     return button;
 }
 
 ui::Label *passwordHints(ui::View *parent, QWidget *field, QWidget *below) {
     ui::Label *hintLength = UIKitFactory::labelWithText(
-        LocalizedText(QStringLiteral("- 密码长度为8-16位")), kGrey, regular(10), parent);
+        LocalizedText(QStringLiteral("- 密码长度为8-16位")), Theme::secondaryText(),
+        Theme::regular(Theme::kTagFontSize), parent);
     ui::AnchorLayout::make(hintLength, [field, below](ui::ConstraintMaker &make) {
         make.left().equalTo(field);
         make.top().equalTo(ui::Anchor::bottom(below)).offset(kHintTop);
     });
     ui::Label *hintKinds = UIKitFactory::labelWithText(
-        LocalizedText(QStringLiteral("- 密码必须包含字母、数字、符号中至少两种")), kGrey,
-        regular(10), parent);
+        LocalizedText(QStringLiteral("- 密码必须包含字母、数字、符号中至少两种")),
+        Theme::secondaryText(), Theme::regular(Theme::kTagFontSize), parent);
     ui::AnchorLayout::make(hintKinds, [hintLength](ui::ConstraintMaker &make) {
         make.left().equalTo(hintLength);
         make.top().equalTo(ui::Anchor::bottom(hintLength)).offset(kHintGap);

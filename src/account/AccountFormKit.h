@@ -24,6 +24,9 @@ class ViewController;
 // with a back item and the way they send themselves.
 namespace AccountFormKit {
 
+constexpr int kFieldTop = 20; // the first field under the form's top
+constexpr int kRowGap = 20;   // a field to its separator, a separator to the next field
+
 // The white form 10 under the top of the grey screen, filling the rest.
 void placeForm(ui::ViewController *screen, ui::View *form);
 // A field in "PingFangSC-Regular" 14 with the forms' grey placeholder.

@@ -17,8 +17,6 @@ constexpr int kIconLeft = 15;
 constexpr int kIconToField = 10;
 constexpr int kFieldToCancel = 15;
 constexpr int kCancelWidth = 44;
-constexpr qreal kTextFontSize = 14;
-const QColor kBackground = Theme::paleGrey();
 const QColor kTextColor = ui::Color::rgb(42, 42, 42);
 
 } // namespace
@@ -31,7 +29,7 @@ AccountSearchView::AccountSearchView(const QRect &frame, QWidget *parent)
 }
 
 void AccountSearchView::createUI() {
-    setBackgroundColor(kBackground);
+    setBackgroundColor(Theme::paleGrey());
     setCornerRadius(kCornerRadius);
     setClipsToBounds(true);
 
@@ -45,7 +43,7 @@ void AccountSearchView::createUI() {
         },
         this);
     m_cancelBtn->setObjectName(QStringLiteral("searchCancelBtn"));
-    m_tfSearch = UIKitFactory::textFieldWithColor(kTextColor, Theme::regular(kTextFontSize),
+    m_tfSearch = UIKitFactory::textFieldWithColor(kTextColor, Theme::regular(Theme::kBodyFontSize),
                                                   QString(), this);
     m_tfSearch->setObjectName(QStringLiteral("tfSearch"));
     m_tfSearch->setReturnKeyType(ui::TextField::ReturnKey::Search);

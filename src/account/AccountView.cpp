@@ -25,25 +25,14 @@
 
 namespace {
 
-constexpr int kInset = 15;
 constexpr int kPhoneLeft = 65;
 constexpr int kHeaderWidth = 55;
 constexpr int kHeaderImageSpace = 4;
-constexpr int kRowGap = 20;
-constexpr int kButtonHeight = 44;
 // The register button's top: two thirds of the screen's height less 45.
 constexpr int kAffirmTop = ui::Screen::kHeight * 2 / 3 - 45;
 constexpr int kConsentLeft = 20;
 constexpr int kConsentTop = 15;
 constexpr int kPrivacyOwnLineTop = 30;
-
-const QColor kLinkColor = ui::Color::rgb(69, 109, 203);
-const QColor kAccent = Theme::accent();
-const QColor kGrey = Theme::secondaryText();
-
-QFont regular(qreal size) {
-    return Theme::regular(size);
-}
 
 } // namespace
 
@@ -91,32 +80,32 @@ void AccountView::createUI() {
 
     auto fieldRow = [this](ui::TextField *field, const ui::Anchor &above) {
         ui::AnchorLayout::make(field, [this, above](ui::ConstraintMaker &make) {
-            make.bottom().equalTo(above).offset(-kRowGap);
-            make.left().equalTo(this).offset(kInset);
-            make.right().equalTo(this).offset(-kInset);
+            make.bottom().equalTo(above).offset(-AccountFormKit::kRowGap);
+            make.left().equalTo(this).offset(Theme::kSideInset);
+            make.right().equalTo(this).offset(-Theme::kSideInset);
         });
     };
 
     placeholder(LocalizedText(QStringLiteral("再次输入")), PwdAgain);
     ui::AnchorLayout::make(m_tfPwdAgain, [this](ui::ConstraintMaker &make) {
         make.bottom().equalTo(ui::Anchor::centerY(this));
-        make.left().equalTo(this).offset(kInset);
-        make.right().equalTo(this).offset(-kInset);
+        make.left().equalTo(this).offset(Theme::kSideInset);
+        make.right().equalTo(this).offset(-Theme::kSideInset);
     });
     ui::View *lineBelow = line();
     ui::AnchorLayout::make(lineBelow, [this](ui::ConstraintMaker &make) {
-        make.top().equalTo(ui::Anchor::bottom(m_tfPwdAgain)).offset(kRowGap);
+        make.top().equalTo(ui::Anchor::bottom(m_tfPwdAgain)).offset(AccountFormKit::kRowGap);
     });
     ui::View *lineAbove = line();
     ui::AnchorLayout::make(lineAbove, [this](ui::ConstraintMaker &make) {
-        make.bottom().equalTo(ui::Anchor::top(m_tfPwdAgain)).offset(-kRowGap);
+        make.bottom().equalTo(ui::Anchor::top(m_tfPwdAgain)).offset(-AccountFormKit::kRowGap);
     });
 
     placeholder(LocalizedText(QStringLiteral("登录密码")), Password);
     fieldRow(m_tfPassword, ui::Anchor::top(lineAbove));
     ui::View *linePassword = line();
     ui::AnchorLayout::make(linePassword, [this](ui::ConstraintMaker &make) {
-        make.bottom().equalTo(ui::Anchor::top(m_tfPassword)).offset(-kRowGap);
+        make.bottom().equalTo(ui::Anchor::top(m_tfPassword)).offset(-AccountFormKit::kRowGap);
     });
 
     placeholder(LocalizedText(QStringLiteral("验证码")), VerifyCode);
@@ -124,35 +113,36 @@ void AccountView::createUI() {
     m_btnGetCode = AccountFormKit::getCodeButton(
         this, [this] { actionVerifyCode(); }, this);
     ui::AnchorLayout::make(m_btnGetCode, [this](ui::ConstraintMaker &make) {
-        make.right().equalTo(this).offset(-kInset);
+        make.right().equalTo(this).offset(-Theme::kSideInset);
         make.centerY().equalTo(m_tfVerifyCode);
     });
     m_countdown = new CodeCountdown(m_btnGetCode, CodeCountdown::localizedTitles(), this);
     ui::View *lineCode = line();
     ui::AnchorLayout::make(lineCode, [this](ui::ConstraintMaker &make) {
-        make.bottom().equalTo(ui::Anchor::top(m_tfVerifyCode)).offset(-kRowGap);
+        make.bottom().equalTo(ui::Anchor::top(m_tfVerifyCode)).offset(-AccountFormKit::kRowGap);
     });
 
     placeholder(LocalizedText(QStringLiteral("手机号")), Phone);
     m_tfPhone->setKeyboardType(ui::TextField::KeyboardType::Number);
     ui::AnchorLayout::make(m_tfPhone, [this, lineCode](ui::ConstraintMaker &make) {
-        make.bottom().equalTo(ui::Anchor::top(lineCode)).offset(-kRowGap);
+        make.bottom().equalTo(ui::Anchor::top(lineCode)).offset(-AccountFormKit::kRowGap);
         make.left().equalTo(this).offset(kPhoneLeft);
-        make.right().equalTo(this).offset(-kInset);
+        make.right().equalTo(this).offset(-Theme::kSideInset);
     });
     m_headerBtn = UIKitFactory::buttonWithTitle(
-        QStringLiteral("+86"), kAccent, regular(16), this, [this] { actionDown(); }, this);
+        QStringLiteral("+86"), Theme::accent(), Theme::regular(Theme::kTitleFontSize), this,
+        [this] { actionDown(); }, this);
     m_headerBtn->setObjectName(QStringLiteral("headerBtn"));
     m_headerBtn->setImage(ui::Image::named(QStringLiteral("account_login_down")));
     m_headerBtn->setImagePlacement(ui::Button::ImagePlacement::Right, kHeaderImageSpace);
     ui::AnchorLayout::make(m_headerBtn, [this](ui::ConstraintMaker &make) {
-        make.left().equalTo(this).offset(kInset);
+        make.left().equalTo(this).offset(Theme::kSideInset);
         make.width().equalTo(kHeaderWidth);
         make.bottom().equalTo(m_tfPhone);
     });
     ui::View *linePhone = line();
     ui::AnchorLayout::make(linePhone, [this](ui::ConstraintMaker &make) {
-        make.bottom().equalTo(ui::Anchor::top(m_tfPhone)).offset(-kRowGap);
+        make.bottom().equalTo(ui::Anchor::top(m_tfPhone)).offset(-AccountFormKit::kRowGap);
     });
 
     placeholder(LocalizedText(QStringLiteral("邮箱")), Message);
@@ -164,35 +154,37 @@ void AccountView::createUI() {
         LocalizedText(QStringLiteral("注册")), QStringLiteral("btnAffirm"), this,
         [this] { actionButtonEvent(); }, this);
     ui::AnchorLayout::make(m_btnAffirm, [this](ui::ConstraintMaker &make) {
-        make.left().equalTo(this).offset(kInset);
-        make.right().equalTo(this).offset(-kInset);
-        make.height().equalTo(kButtonHeight);
+        make.left().equalTo(this).offset(Theme::kSideInset);
+        make.right().equalTo(this).offset(-Theme::kSideInset);
+        make.height().equalTo(Theme::kButtonHeight);
         make.top().equalTo(this).offset(kAffirmTop);
     });
 
     ui::Label *consent = UIKitFactory::labelWithText(
-        LocalizedText(QStringLiteral("注册即代表同意我们的")), kGrey, regular(12), this);
+        LocalizedText(QStringLiteral("注册即代表同意我们的")), Theme::secondaryText(),
+        Theme::regular(Theme::kDetailFontSize), this);
     ui::AnchorLayout::make(consent, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(this).offset(kConsentLeft);
         make.top().equalTo(ui::Anchor::bottom(m_btnAffirm)).offset(kConsentTop);
     });
     ui::Button *terms = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("服务协议")), kLinkColor, regular(12), this,
-        [this] { actionClause(); }, this);
+        LocalizedText(QStringLiteral("服务协议")), Theme::link(),
+        Theme::regular(Theme::kDetailFontSize), this, [this] { actionClause(); }, this);
     terms->setObjectName(QStringLiteral("btnClause"));
     ui::AnchorLayout::make(terms, [consent](ui::ConstraintMaker &make) {
         make.left().equalTo(ui::Anchor::right(consent));
         make.centerY().equalTo(consent);
     });
     ui::Label *joining =
-        UIKitFactory::labelWithText(LocalizedText(QStringLiteral("和")), kGrey, regular(12), this);
+        UIKitFactory::labelWithText(LocalizedText(QStringLiteral("和")), Theme::secondaryText(),
+                                    Theme::regular(Theme::kDetailFontSize), this);
     ui::AnchorLayout::make(joining, [consent, terms](ui::ConstraintMaker &make) {
         make.left().equalTo(ui::Anchor::right(terms));
         make.centerY().equalTo(consent);
     });
     m_btnPrivacy = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("隐私政策")), kLinkColor, regular(12), this,
-        [this] { actionPrivacye(); }, this);
+        LocalizedText(QStringLiteral("隐私政策")), Theme::link(),
+        Theme::regular(Theme::kDetailFontSize), this, [this] { actionPrivacye(); }, this);
     m_btnPrivacy->setObjectName(QStringLiteral("btnPrivacy"));
     const bool ownLine = AccountManager::shared().account().is_en == 1;
     ui::AnchorLayout::make(

@@ -22,7 +22,6 @@
 namespace {
 
 constexpr qreal kBackWidth = 50;
-constexpr qreal kBackHeight = 44;
 constexpr qreal kConfirmWidthShare = 0.78;
 constexpr qreal kConfirmHeightShare = 0.15;
 constexpr qreal kConfirmCorner = 4;
@@ -32,15 +31,14 @@ constexpr qreal kFieldAfterIcon = 10;
 constexpr qreal kFieldHeight = 45;
 constexpr qreal kEndInset = 5;
 constexpr qreal kLineAboveField = 10;
-const QColor kGold = ui::Color::rgb(153, 130, 85);
 const QColor kLineColor = ui::Color::rgb(234, 234, 234);
-const QColor kDisabledTitle = ui::Color::rgb(198, 189, 186);
 
 const QString kSmsPath = QStringLiteral("sms/index/sms-code");
 constexpr qint64 kBindPhoneCode = 5;
 
 ui::TextField *formField(const QString &placeholder, QWidget *parent) {
-    return UIKitFactory::textFieldWithColor(kGold, Theme::regular(15), placeholder, parent);
+    return UIKitFactory::textFieldWithColor(Theme::gold(), Theme::regular(Theme::kRowTitleFontSize),
+                                            placeholder, parent);
 }
 
 // A line reaching kLineOverhang beyond the bind button on both sides.
@@ -49,7 +47,7 @@ ui::View *line(ui::Button *confirm, QWidget *parent) {
     ui::AnchorLayout::make(view, [confirm](ui::ConstraintMaker &make) {
         make.left().equalTo(confirm).offset(-kLineOverhang);
         make.right().equalTo(confirm).offset(kLineOverhang);
-        make.height().equalTo(1);
+        make.height().equalTo(Theme::kHairline);
     });
     return view;
 }
@@ -74,14 +72,14 @@ void BindPhoneView::createUI() {
         make.left().equalTo(this);
         make.top().equalTo(this).offset(ui::Screen::kStatusBarHeight);
         make.width().equalTo(kBackWidth);
-        make.height().equalTo(kBackHeight);
+        make.height().equalTo(ui::Screen::kNavigationBarHeight);
     });
 
     m_btnConfirm = UIKitFactory::buttonWithTitle(
-        QStringLiteral("绑定手机号"), Qt::white, Theme::regular(14), this,
+        QStringLiteral("绑定手机号"), Qt::white, Theme::regular(Theme::kBodyFontSize), this,
         [this] { actionConfirm(); }, this);
     m_btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
-    m_btnConfirm->setBackgroundColor(kGold);
+    m_btnConfirm->setBackgroundColor(Theme::gold());
     m_btnConfirm->setCornerRadius(kConfirmCorner);
     ui::AnchorLayout::make(m_btnConfirm, [this](ui::ConstraintMaker &make) {
         make.center().equalTo(this);
@@ -99,10 +97,10 @@ void BindPhoneView::createUI() {
     m_tfCode = formField(QStringLiteral("请输入验证码"), this);
     m_tfCode->setObjectName(QStringLiteral("tfCode"));
     m_btnGetCode = UIKitFactory::buttonWithTitle(
-        QStringLiteral("获取验证码"), kGold, Theme::regular(12), this, [this] { actionGetCode(); },
-        this);
+        QStringLiteral("获取验证码"), Theme::gold(), Theme::regular(Theme::kDetailFontSize), this,
+        [this] { actionGetCode(); }, this);
     m_btnGetCode->setObjectName(QStringLiteral("btnGetCode"));
-    m_btnGetCode->setTitleColor(kDisabledTitle, ui::Button::Disabled);
+    m_btnGetCode->setTitleColor(Theme::disabledTitle(), ui::Button::Disabled);
     ui::AnchorLayout::make(m_tfCode, [this, codeIcon, lowerLine](ui::ConstraintMaker &make) {
         make.left().equalTo(ui::Anchor::right(codeIcon)).offset(kFieldAfterIcon);
         make.right().equalTo(ui::Anchor::left(m_btnGetCode)).offset(-kEndInset);

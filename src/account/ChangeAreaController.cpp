@@ -8,6 +8,10 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 
+namespace {
+const QColor kIndexColor = ui::Color::rgb(255, 129, 87);
+} // namespace
+
 void ChangeAreaController::createUI() {
     ui::View *root = view();
     m_tableView = new ui::TableView(ui::TableView::Style::Grouped, root);
@@ -15,7 +19,7 @@ void ChangeAreaController::createUI() {
     m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
     m_tableView->setRowHeight(kRowHeight);
     m_tableView->setBackgroundColor(Theme::paleGrey());
-    m_tableView->setSectionIndexColor(ui::Color::rgb(255, 129, 87));
+    m_tableView->setSectionIndexColor(kIndexColor);
     m_tableView->setSectionIndexBackgroundColor(Qt::transparent);
     m_tableView->registerClass<ui::TableViewCell>(kCellId);
     root->addSubview(m_tableView);

@@ -15,14 +15,8 @@
 
 namespace {
 
-constexpr int kInset = 15;
-constexpr int kTop = 20;
-constexpr int kRowGap = 20;
 constexpr int kNextTop = 50;
-constexpr int kButtonHeight = 44;
 constexpr qint64 kResetCode = 2;
-
-const QColor kTextColor = Theme::text();
 
 } // namespace
 
@@ -32,32 +26,32 @@ ForgetCodeView::ForgetCodeView(QWidget *parent)
 }
 
 void ForgetCodeView::createUI() {
-    m_tfPhone = AccountFormKit::field(kTextColor, LocalizedText(QStringLiteral("手机号")),
+    m_tfPhone = AccountFormKit::field(Theme::text(), LocalizedText(QStringLiteral("手机号")),
                                       QStringLiteral("tfPhone"), this);
     m_tfPhone->setKeyboardType(ui::TextField::KeyboardType::Number);
     ui::AnchorLayout::make(m_tfPhone, [this](ui::ConstraintMaker &make) {
-        make.left().equalTo(this).offset(kInset);
-        make.top().equalTo(this).offset(kTop);
-        make.right().equalTo(this).offset(-kInset);
+        make.left().equalTo(this).offset(Theme::kSideInset);
+        make.top().equalTo(this).offset(AccountFormKit::kFieldTop);
+        make.right().equalTo(this).offset(-Theme::kSideInset);
     });
     ui::View *line = AccountFormKit::separator(this);
     ui::AnchorLayout::make(line, [this](ui::ConstraintMaker &make) {
-        make.top().equalTo(ui::Anchor::bottom(m_tfPhone)).offset(kRowGap);
+        make.top().equalTo(ui::Anchor::bottom(m_tfPhone)).offset(AccountFormKit::kRowGap);
     });
 
     m_btnGetCode = AccountFormKit::getCodeButton(
         this, [this] { actionVerifyCode(); }, this);
     ui::AnchorLayout::make(m_btnGetCode, [this, line](ui::ConstraintMaker &make) {
-        make.right().equalTo(this).offset(-kInset);
-        make.top().equalTo(ui::Anchor::bottom(line)).offset(kRowGap);
+        make.right().equalTo(this).offset(-Theme::kSideInset);
+        make.top().equalTo(ui::Anchor::bottom(line)).offset(AccountFormKit::kRowGap);
     });
     m_countdown = new CodeCountdown(m_btnGetCode, CodeCountdown::plainTitles(), this);
 
-    m_tfVerifyCode = AccountFormKit::field(kTextColor, LocalizedText(QStringLiteral("验证码")),
+    m_tfVerifyCode = AccountFormKit::field(Theme::text(), LocalizedText(QStringLiteral("验证码")),
                                            QStringLiteral("tfVerifyCode"), this);
     ui::AnchorLayout::make(m_tfVerifyCode, [this, line](ui::ConstraintMaker &make) {
-        make.left().equalTo(this).offset(kInset);
-        make.top().equalTo(ui::Anchor::bottom(line)).offset(kRowGap);
+        make.left().equalTo(this).offset(Theme::kSideInset);
+        make.top().equalTo(ui::Anchor::bottom(line)).offset(AccountFormKit::kRowGap);
         make.right().equalTo(ui::Anchor::left(m_btnGetCode));
     });
 
@@ -65,10 +59,10 @@ void ForgetCodeView::createUI() {
         LocalizedText(QStringLiteral("下一步")), QStringLiteral("nextBtn"), this,
         [this] { actionNext(); }, this);
     ui::AnchorLayout::make(m_nextBtn, [this](ui::ConstraintMaker &make) {
-        make.left().equalTo(this).offset(kInset);
-        make.right().equalTo(this).offset(-kInset);
+        make.left().equalTo(this).offset(Theme::kSideInset);
+        make.right().equalTo(this).offset(-Theme::kSideInset);
         make.top().equalTo(ui::Anchor::bottom(m_btnGetCode)).offset(kNextTop);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(Theme::kButtonHeight);
     });
 }
 

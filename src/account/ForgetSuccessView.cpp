@@ -14,13 +14,7 @@
 
 namespace {
 
-constexpr int kInset = 15;
-constexpr int kTop = 20;
-constexpr int kRowGap = 20;
 constexpr int kCompleteTop = 45;
-constexpr int kButtonHeight = 44;
-
-const QColor kTextColor = Theme::text();
 
 } // namespace
 
@@ -31,14 +25,14 @@ ForgetSuccessView::ForgetSuccessView(QWidget *parent)
 
 void ForgetSuccessView::createUI() {
     auto secureField = [this](const QString &placeholder, const QString &name) {
-        ui::TextField *field = AccountFormKit::field(kTextColor, placeholder, name, this);
+        ui::TextField *field = AccountFormKit::field(Theme::text(), placeholder, name, this);
         field->setSecureTextEntry(true);
         return field;
     };
     auto lineBelow = [this](QWidget *above) {
         ui::View *line = AccountFormKit::separator(this);
         ui::AnchorLayout::make(line, [above](ui::ConstraintMaker &make) {
-            make.top().equalTo(ui::Anchor::bottom(above)).offset(kRowGap);
+            make.top().equalTo(ui::Anchor::bottom(above)).offset(AccountFormKit::kRowGap);
         });
         return line;
     };
@@ -46,17 +40,17 @@ void ForgetSuccessView::createUI() {
     m_tfPassword =
         secureField(LocalizedText(QStringLiteral("新密码")), QStringLiteral("tfPassword"));
     ui::AnchorLayout::make(m_tfPassword, [this](ui::ConstraintMaker &make) {
-        make.left().equalTo(this).offset(kInset);
-        make.top().equalTo(this).offset(kTop);
-        make.right().equalTo(this).offset(-kInset);
+        make.left().equalTo(this).offset(Theme::kSideInset);
+        make.top().equalTo(this).offset(AccountFormKit::kFieldTop);
+        make.right().equalTo(this).offset(-Theme::kSideInset);
     });
     ui::View *first = lineBelow(m_tfPassword);
     m_tfPwdAgain =
         secureField(LocalizedText(QStringLiteral("确认密码")), QStringLiteral("tfPwdAgain"));
     ui::AnchorLayout::make(m_tfPwdAgain, [this, first](ui::ConstraintMaker &make) {
-        make.left().equalTo(this).offset(kInset);
-        make.top().equalTo(ui::Anchor::bottom(first)).offset(kRowGap);
-        make.right().equalTo(this).offset(-kInset);
+        make.left().equalTo(this).offset(Theme::kSideInset);
+        make.top().equalTo(ui::Anchor::bottom(first)).offset(AccountFormKit::kRowGap);
+        make.right().equalTo(this).offset(-Theme::kSideInset);
     });
     ui::View *second = lineBelow(m_tfPwdAgain);
 
@@ -66,10 +60,10 @@ void ForgetSuccessView::createUI() {
         LocalizedText(QStringLiteral("完成")), QStringLiteral("completeBtn"), this,
         [this] { actionComplete(); }, this);
     ui::AnchorLayout::make(m_completeBtn, [this, hintKinds](ui::ConstraintMaker &make) {
-        make.left().equalTo(this).offset(kInset);
-        make.right().equalTo(this).offset(-kInset);
+        make.left().equalTo(this).offset(Theme::kSideInset);
+        make.right().equalTo(this).offset(-Theme::kSideInset);
         make.top().equalTo(ui::Anchor::bottom(hintKinds)).offset(kCompleteTop);
-        make.height().equalTo(kButtonHeight);
+        make.height().equalTo(Theme::kButtonHeight);
     });
 }
 

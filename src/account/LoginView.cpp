@@ -28,27 +28,24 @@ namespace {
 constexpr qreal kSideInset = 35;
 constexpr qreal kRegisterTop = 55;
 constexpr qreal kReturnLeft = 20;
-constexpr qreal kReturnSize = 50;
 constexpr qreal kLogoTop = 80;
 constexpr qreal kLogoSize = 85;
 constexpr qreal kFieldToLine = 15;
 constexpr qreal kLineToField = 25;
 constexpr qreal kCodeWidth = 96;
 constexpr qreal kCodeHeight = 30;
-constexpr qreal kLoginHeight = 44;
 constexpr qreal kLoginCorner = 2;
 constexpr qreal kLoginAboveForget = 15;
 constexpr qreal kForgetAboveBottom = 150;
 constexpr qreal kThirdImageSpacing = 5;
 constexpr double kBackItemSpace = -2;
-const QColor kAccent = Theme::accent();
 const QColor kLineColor = ui::Color::white(1.0, 0.3);
 
 const QString kCaptchaPath = QStringLiteral("base/code-api/get-code");
 
 ui::TextField *formField(const QString &placeholder, QWidget *parent) {
-    ui::TextField *field =
-        UIKitFactory::textFieldWithColor(Qt::white, Theme::regular(16), placeholder, parent);
+    ui::TextField *field = UIKitFactory::textFieldWithColor(
+        Qt::white, Theme::regular(Theme::kTitleFontSize), placeholder, parent);
     field->setPlaceholderColor(Qt::white);
     return field;
 }
@@ -74,8 +71,8 @@ void LoginView::createUI() {
                            [this](ui::ConstraintMaker &make) { make.edges().equalTo(this); });
 
     m_registerBtn = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("注册")), Qt::white, Theme::semibold(14), this,
-        [this] { actionGoRegistered(); }, this);
+        LocalizedText(QStringLiteral("注册")), Qt::white, Theme::semibold(Theme::kBodyFontSize),
+        this, [this] { actionGoRegistered(); }, this);
     m_registerBtn->setObjectName(QStringLiteral("registerBtn"));
     ui::AnchorLayout::make(m_registerBtn, [this](ui::ConstraintMaker &make) {
         make.right().equalTo(this).offset(-kSideInset);
@@ -89,8 +86,8 @@ void LoginView::createUI() {
     ui::AnchorLayout::make(returnBtn, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(this).offset(kReturnLeft);
         make.centerY().equalTo(m_registerBtn);
-        make.width().equalTo(kReturnSize);
-        make.height().equalTo(kReturnSize);
+        make.width().equalTo(Theme::kReturnButtonSize);
+        make.height().equalTo(Theme::kReturnButtonSize);
     });
 
     m_iconImage = UIKitFactory::imageViewWithNamed(QStringLiteral("account_logo_icon"), this);
@@ -106,7 +103,7 @@ void LoginView::createUI() {
         make.left().equalTo(this).offset(kSideInset);
         make.right().equalTo(this).offset(-kSideInset);
         make.centerY().equalTo(this);
-        make.height().equalTo(1);
+        make.height().equalTo(Theme::kHairline);
     });
 
     m_tfPassword = formField(LocalizedText(QStringLiteral("密码")), this);
@@ -169,8 +166,8 @@ void LoginView::createUI() {
     });
 
     m_forgetBtn = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("忘记密码")), Qt::white, Theme::regular(14), this,
-        [this] { actionForget(); }, this);
+        LocalizedText(QStringLiteral("忘记密码")), Qt::white, Theme::regular(Theme::kBodyFontSize),
+        this, [this] { actionForget(); }, this);
     m_forgetBtn->setObjectName(QStringLiteral("forgetBtn"));
     ui::AnchorLayout::make(m_forgetBtn, [this](ui::ConstraintMaker &make) {
         make.right().equalTo(this).offset(-kSideInset);
@@ -178,15 +175,15 @@ void LoginView::createUI() {
     });
 
     m_loginBtn = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("登录")), Qt::white, Theme::medium(16), this,
-        [this] { actionLogin(); }, this);
+        LocalizedText(QStringLiteral("登录")), Qt::white, Theme::medium(Theme::kTitleFontSize),
+        this, [this] { actionLogin(); }, this);
     m_loginBtn->setObjectName(QStringLiteral("loginBtn"));
-    m_loginBtn->setBackgroundColor(kAccent);
+    m_loginBtn->setBackgroundColor(Theme::accent());
     m_loginBtn->setCornerRadius(kLoginCorner);
     ui::AnchorLayout::make(m_loginBtn, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(this).offset(kSideInset);
         make.right().equalTo(this).offset(-kSideInset);
-        make.height().equalTo(kLoginHeight);
+        make.height().equalTo(Theme::kButtonHeight);
         make.bottom().equalTo(ui::Anchor::top(m_forgetBtn)).offset(-kLoginAboveForget);
     });
 }

@@ -11,11 +11,8 @@ namespace {
 
 constexpr int kNameLeft = 15;
 constexpr int kCodeRight = 10;
-constexpr int kLineHeight = 1;
 constexpr qreal kFontSize = 14;
 const QColor kNameColor = ui::Color::rgb(85, 85, 85);
-const QColor kCodeColor = ui::Color::rgb(153, 130, 85);
-const QColor kLineColor = Theme::paleGrey();
 
 } // namespace
 
@@ -29,9 +26,9 @@ void PhoneAreaCell::createUI() {
     const QFont font = Theme::semibold(kFontSize);
     m_labName = UIKitFactory::labelWithText(QStringLiteral("America"), kNameColor, font, content);
     m_labName->setObjectName(QStringLiteral("labName"));
-    m_labCode = UIKitFactory::labelWithText(QStringLiteral("+86"), kCodeColor, font, content);
+    m_labCode = UIKitFactory::labelWithText(QStringLiteral("+86"), Theme::gold(), font, content);
     m_labCode->setObjectName(QStringLiteral("labCode"));
-    m_line = UIKitFactory::viewWithColor(kLineColor, this);
+    m_line = UIKitFactory::viewWithColor(Theme::paleGrey(), this);
 
     ui::AnchorLayout::make(m_labName, [content](ui::ConstraintMaker &make) {
         make.left().equalTo(content).offset(kNameLeft);
@@ -43,7 +40,7 @@ void PhoneAreaCell::createUI() {
     });
     ui::AnchorLayout::make(m_line, [this](ui::ConstraintMaker &make) {
         make.left().right().bottom().equalTo(this);
-        make.height().equalTo(kLineHeight);
+        make.height().equalTo(Theme::kHairline);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "account/PinyinSorter.h"
 #include "app/session/AccountManager.h"
 #include "kit/ui/HUDProgress.h"
+#include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/foundation/MainQueue.h"
 #include "platform/model/RecordMapper.h"
@@ -30,7 +31,6 @@ constexpr int kSearchHeight = 44;
 constexpr qreal kRowHeight = 50;
 constexpr qreal kHeaderHeight = 30;
 constexpr qreal kNoFooter = 0.01;
-const QColor kIndexColor = ui::Color::rgb(119, 119, 119);
 const QString kCellId = QStringLiteral("PhoneAreaCell");
 
 } // namespace
@@ -66,7 +66,7 @@ void PhoneAreaListController::createUI() {
     m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
     m_tableView->setRowHeight(kRowHeight);
     m_tableView->setSectionIndexBackgroundColor(Qt::transparent);
-    m_tableView->setSectionIndexColor(kIndexColor);
+    m_tableView->setSectionIndexColor(Theme::detailText());
     m_tableView->registerClass<PhoneAreaCell>(kCellId);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);

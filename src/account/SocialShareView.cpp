@@ -22,11 +22,8 @@ constexpr qreal kPanelInset = 10;
 constexpr qreal kPanelHeight = 168;
 constexpr qreal kPanelCorner = 4;
 constexpr qreal kTitleTop = 10;
-constexpr qreal kCancelHeight = 44;
 constexpr qreal kButtonAboveLine = 25;
 constexpr qreal kImageTitleSpace = 10;
-const QColor kTitleColor = Theme::text();
-const QColor kCancelColor = ui::Color::rgb(146, 146, 146);
 const QColor kLineColor = ui::Color::rgb(236, 236, 236);
 const QColor kDisabledColor = ui::Color::rgb(204, 204, 204);
 
@@ -71,29 +68,29 @@ void SocialShareView::createUI() {
         make.bottom().equalTo(sheet).offset(-kPanelInset - safeBottom);
     });
 
-    m_titleLabel = UIKitFactory::labelWithText(QStringLiteral("分享"), kTitleColor,
-                                               Theme::regular(15), m_panel);
+    m_titleLabel = UIKitFactory::labelWithText(QStringLiteral("分享"), Theme::text(),
+                                               Theme::regular(Theme::kRowTitleFontSize), m_panel);
     ui::AnchorLayout::make(m_titleLabel, [this](ui::ConstraintMaker &make) {
         make.centerX().equalTo(m_panel);
         make.top().equalTo(m_panel).offset(kTitleTop);
     });
 
     m_cancelBtn = UIKitFactory::buttonWithTitle(
-        QStringLiteral("取消"), kCancelColor, Theme::medium(15), this, [this] { hide(true); },
-        m_panel);
+        QStringLiteral("取消"), Theme::cancelText(), Theme::medium(Theme::kRowTitleFontSize), this,
+        [this] { hide(true); }, m_panel);
     m_cancelBtn->setObjectName(QStringLiteral("shareCancelBtn"));
     ui::AnchorLayout::make(m_cancelBtn, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(m_panel);
         make.right().equalTo(m_panel);
         make.bottom().equalTo(m_panel);
-        make.height().equalTo(kCancelHeight);
+        make.height().equalTo(Theme::kButtonHeight);
     });
 
     m_line = UIKitFactory::viewWithColor(kLineColor, m_panel);
     ui::AnchorLayout::make(m_line, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(m_panel);
         make.right().equalTo(m_panel);
-        make.height().equalTo(1);
+        make.height().equalTo(Theme::kHairline);
         make.bottom().equalTo(ui::Anchor::top(m_cancelBtn));
     });
 }
@@ -126,8 +123,8 @@ void SocialShareView::setupButtons() {
         if (!target.imgHlt.isEmpty())
             button->setImage(ui::Image::named(target.imgHlt), ui::Button::Highlighted);
         button->setEnabled(!target.disable);
-        button->setTitleFont(Theme::medium(12));
-        button->setTitleColor(kTitleColor);
+        button->setTitleFont(Theme::medium(Theme::kDetailFontSize));
+        button->setTitleColor(Theme::text());
         button->setTitleColor(kDisabledColor, ui::Button::Disabled);
         const int shareType = target.shareType;
         connect(button, &ui::Button::clicked, this, [this, shareType] { actionShare(shareType); });

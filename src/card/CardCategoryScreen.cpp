@@ -10,12 +10,6 @@
 
 namespace {
 constexpr qint64 kCardSeat = 5;
-constexpr qreal kBarHeight = 50;
-constexpr qreal kItemSpacing = 20;
-constexpr qreal kSliderWidth = 22;
-constexpr qreal kSliderHeight = 4;
-constexpr qreal kSliderOffset = -4;
-const QColor kSliderColor = Theme::slider();
 } // namespace
 
 CardCategoryScreen::CardCategoryScreen(QObject *parent)
@@ -29,16 +23,16 @@ ui::PagedMenuController *CardCategoryScreen::makeMenu(const CardMenuItems::Style
     m_menu->setObjectName(QStringLiteral("cardMenu"));
     m_menu->setDataSource(this);
     m_menu->setDelegate(this);
-    m_menu->setMenuBarHeight(kBarHeight);
+    m_menu->setMenuBarHeight(Theme::kCompactMenuBarHeight);
     m_menu->setMenuBarColor(Qt::transparent);
     ui::PagedMenuBar *bar = m_menu->menuBar();
     bar->setBackgroundColor(Qt::transparent);
     bar->setSeparatorHidden(true);
-    bar->setSliderHeight(kSliderHeight);
-    bar->setSliderWidth(kSliderWidth);
-    bar->setSliderOffset(kSliderOffset);
-    bar->setItemSpacing(kItemSpacing);
-    bar->setSliderColor(kSliderColor);
+    bar->setSliderHeight(Theme::kSliderHeight);
+    bar->setSliderWidth(Theme::kSliderWidth);
+    bar->setSliderOffset(Theme::kCompactMenuSliderOffset);
+    bar->setItemSpacing(Theme::kCompactMenuItemSpacing);
+    bar->setSliderColor(Theme::slider());
     bar->setLayoutStyle(ui::PagedMenuBar::LayoutStyle::TextWidth);
     return m_menu;
 }

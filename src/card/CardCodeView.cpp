@@ -22,7 +22,6 @@ constexpr qreal kCancelSize = 22;
 constexpr qreal kCancelTop = 18;
 constexpr qreal kTitleFontSize = 14;
 constexpr qreal kRemarkFontSize = 12;
-const QColor kDim = Theme::darkTitle(0.5);
 } // namespace
 
 CardCodeView::CardCodeView(QWidget *parent)
@@ -35,7 +34,7 @@ void CardCodeView::creatUI() {
     setHidesOnOutsideTap(false);
     if (QWidget *focused = QApplication::focusWidget())
         focused->clearFocus();
-    setDimColor(kDim);
+    setDimColor(Theme::darkTitle(0.5));
     setContentSize(kBoxSize);
     ui::View *box = contentView();
     box->setObjectName(QStringLiteral("codeBox"));

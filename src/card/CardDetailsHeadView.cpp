@@ -13,12 +13,7 @@
 #include "platform/ui/Label.h"
 
 namespace {
-constexpr qreal kIconSize = 64;
 constexpr qreal kIconTop = 40;
-constexpr qreal kSideInset = 22;
-constexpr qreal kNameGap = 15;
-constexpr qreal kValidityGap = 35;
-constexpr qreal kLineGap = 15;
 constexpr qreal kReturnLeft = 15;
 constexpr qreal kReturnTop = 39;
 const QColor kBackground = ui::Color::rgb(255, 88, 88);
@@ -33,7 +28,7 @@ CardDetailsHeadView::CardDetailsHeadView(QWidget *parent)
 void CardDetailsHeadView::createUI() {
     m_iconImg = UIKitFactory::imageViewWithNamed({}, this);
     m_iconImg->setObjectName(QStringLiteral("iconImg"));
-    m_iconImg->setCornerRadius(kIconSize / 2);
+    m_iconImg->setCornerRadius(CardWhiteLabel::kIconSize / 2);
     m_iconImg->setClipsToBounds(true);
     m_nameLabel = CardWhiteLabel::make(Theme::kSemiboldName, CardWhiteLabel::kNameSize, 1, this);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
@@ -50,23 +45,23 @@ void CardDetailsHeadView::createUI() {
     ui::AnchorLayout::make(m_iconImg, [&](ui::ConstraintMaker &m) {
         m.top().equalTo(this).offset(kIconTop);
         m.centerX().equalTo(this);
-        m.size().equalTo(QSizeF(kIconSize, kIconSize));
+        m.size().equalTo(QSizeF(CardWhiteLabel::kIconSize, CardWhiteLabel::kIconSize));
     });
     ui::AnchorLayout::make(m_nameLabel, [&](ui::ConstraintMaker &m) {
-        m.top().equalTo(ui::Anchor::bottom(m_iconImg)).offset(kNameGap);
-        m.left().equalTo(this).offset(kSideInset);
-        m.right().equalTo(this).offset(-kSideInset);
+        m.top().equalTo(ui::Anchor::bottom(m_iconImg)).offset(CardWhiteLabel::kNameGap);
+        m.left().equalTo(this).offset(CardWhiteLabel::kSideInset);
+        m.right().equalTo(this).offset(-CardWhiteLabel::kSideInset);
     });
     ui::AnchorLayout::make(m_endLabel, [&](ui::ConstraintMaker &m) {
-        m.top().equalTo(ui::Anchor::bottom(m_nameLabel)).offset(kValidityGap);
+        m.top().equalTo(ui::Anchor::bottom(m_nameLabel)).offset(CardWhiteLabel::kValidityGap);
         m.left().right().equalTo(m_nameLabel);
     });
     ui::AnchorLayout::make(m_phoneLabel, [&](ui::ConstraintMaker &m) {
-        m.top().equalTo(ui::Anchor::bottom(m_endLabel)).offset(kLineGap);
+        m.top().equalTo(ui::Anchor::bottom(m_endLabel)).offset(CardWhiteLabel::kLineGap);
         m.left().right().equalTo(m_nameLabel);
     });
     ui::AnchorLayout::make(m_addressLabel, [&](ui::ConstraintMaker &m) {
-        m.top().equalTo(ui::Anchor::bottom(m_phoneLabel)).offset(kLineGap);
+        m.top().equalTo(ui::Anchor::bottom(m_phoneLabel)).offset(CardWhiteLabel::kLineGap);
         m.left().right().equalTo(m_nameLabel);
     });
     ui::AnchorLayout::make(m_returnBtn, [&](ui::ConstraintMaker &m) {

@@ -1,16 +1,15 @@
 #include "card/CardListCell.h"
 
 #include "card/CardClaimButton.h"
+#include "card/CardWhiteLabel.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
 namespace {
-constexpr qreal kIconSize = 64;
 constexpr qreal kIconTop = 30;
 constexpr qreal kTitleGap = 15;
 constexpr qreal kTextNarrower = 40;
-constexpr qreal kLineGap = 15;
 constexpr qreal kButtonWidth = 150;
 constexpr qreal kButtonHeight = 50;
 constexpr qreal kButtonBottom = 30;
@@ -28,7 +27,7 @@ void CardListCell::createUI() {
     style.textColor = Qt::white;
     style.textFontSize = 12;
     style.centred = true;
-    style.iconRadius = kIconSize / 2;
+    style.iconRadius = CardWhiteLabel::kIconSize / 2;
     style.buttonFontSize = 14;
     style.buttonRadius = kButtonHeight / 2;
     createCouponViews(this, style);
@@ -37,7 +36,7 @@ void CardListCell::createUI() {
     ui::AnchorLayout::make(imgvIcon(), [&](ui::ConstraintMaker &m) {
         m.centerX().equalTo(this);
         m.top().equalTo(this).offset(kIconTop);
-        m.size().equalTo(QSizeF(kIconSize, kIconSize));
+        m.size().equalTo(QSizeF(CardWhiteLabel::kIconSize, CardWhiteLabel::kIconSize));
     });
     ui::AnchorLayout::make(labTitle(), [&](ui::ConstraintMaker &m) {
         m.top().equalTo(ui::Anchor::bottom(imgvIcon())).offset(kTitleGap);
@@ -49,12 +48,12 @@ void CardListCell::createUI() {
         m.width().equalTo(this).offset(-kTextNarrower);
     });
     ui::AnchorLayout::make(labTime(), [&](ui::ConstraintMaker &m) {
-        m.bottom().equalTo(ui::Anchor::top(labTel())).offset(-kLineGap);
+        m.bottom().equalTo(ui::Anchor::top(labTel())).offset(-CardWhiteLabel::kLineGap);
         m.width().equalTo(this).offset(-kTextNarrower);
         m.centerX().equalTo(this);
     });
     ui::AnchorLayout::make(labAddress(), [&](ui::ConstraintMaker &m) {
-        m.top().equalTo(ui::Anchor::bottom(labTel())).offset(kLineGap);
+        m.top().equalTo(ui::Anchor::bottom(labTel())).offset(CardWhiteLabel::kLineGap);
         m.width().equalTo(this).offset(-kTextNarrower);
         m.centerX().equalTo(this);
     });

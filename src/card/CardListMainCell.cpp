@@ -1,13 +1,13 @@
 #include "card/CardListMainCell.h"
 
 #include "card/CardClaimButton.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
 namespace {
-constexpr qreal kBgSide = 15;
 constexpr qreal kBgTop = 20;
 constexpr qreal kButtonWidth = 93;
 constexpr qreal kButtonHeight = 30;
@@ -46,8 +46,8 @@ void CardListMainCell::createUI() {
     createCouponViews(this, style);
 
     ui::AnchorLayout::make(imgvBG(), [&](ui::ConstraintMaker &m) {
-        m.left().equalTo(this).offset(kBgSide);
-        m.right().equalTo(this).offset(-kBgSide);
+        m.left().equalTo(this).offset(Theme::kSideInset);
+        m.right().equalTo(this).offset(-Theme::kSideInset);
         m.top().equalTo(this).offset(kBgTop);
         m.bottom().equalTo(this);
     });

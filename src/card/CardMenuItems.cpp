@@ -10,11 +10,10 @@ namespace {
 const QString kItemIdentifier = QStringLiteral("itemIdentifier");
 const char *const kMadeProperty = "cardMenuItem";
 const char *const kTitledProperty = "cardMenuTitled";
-constexpr qreal kItemFontSize = 14;
-constexpr qreal kTitleFontSize = 16;
 
 QFont titleFont(bool selected) {
-    return ui::Font::named(selected ? Theme::kMediumName : Theme::kRegularName, kTitleFontSize);
+    return ui::Font::named(selected ? Theme::kMediumName : Theme::kRegularName,
+                           Theme::kTitleFontSize);
 }
 } // namespace
 
@@ -25,7 +24,7 @@ ui::Button *CardMenuItems::item(ui::PagedMenuBar *bar, const QStringList &titles
         item->setProperty(kMadeProperty, true);
         item->setTitleColor(style.itemColor);
         item->setTitleColor(style.itemSelectedColor, ui::Button::Selected);
-        item->setTitleFont(Theme::regular(kItemFontSize));
+        item->setTitleFont(Theme::regular(Theme::kBodyFontSize));
         if (style.titleLift != 0)
             item->setTitleEdgeInsets(QMarginsF(0, style.titleLift, 0, 0));
     }

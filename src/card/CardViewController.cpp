@@ -17,11 +17,8 @@
 #include "platform/ui/Screen.h"
 
 namespace {
-constexpr qreal kSideInset = 15;
-constexpr qreal kBackHeight = 44;
 constexpr qreal kSearchSize = 32;
 constexpr qreal kMenuTop = 20;
-constexpr qreal kTitleFontSize = 16;
 const CardMenuItems::Style kItemStyle{ui::Color::white(1, 0.5), Qt::white, ui::Color::white(1, 0.5),
                                       Qt::white};
 } // namespace
@@ -50,7 +47,7 @@ ui::Label *CardViewController::titleLabel() {
     if (!m_titleLabel) {
         m_titleLabel =
             UIKitFactory::labelWithText(LocalizedText(QStringLiteral("zu消费卡福利专区")),
-                                        Qt::white, Theme::semibold(kTitleFontSize), view());
+                                        Qt::white, Theme::semibold(Theme::kTitleFontSize), view());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     }
     return m_titleLabel;
@@ -75,8 +72,8 @@ void CardViewController::createUI() {
     const qreal backWidth = m_backBtn->imageSize().width();
     ui::AnchorLayout::make(m_backBtn, [&](ui::ConstraintMaker &m) {
         m.top().equalTo(root).offset(ui::Screen::kStatusBarHeight);
-        m.left().equalTo(root).offset(kSideInset);
-        m.height().equalTo(kBackHeight);
+        m.left().equalTo(root).offset(Theme::kSideInset);
+        m.height().equalTo(ui::Screen::kNavigationBarHeight);
         m.width().equalTo(backWidth);
     });
     ui::AnchorLayout::make(titleLabel(), [&](ui::ConstraintMaker &m) {
@@ -86,7 +83,7 @@ void CardViewController::createUI() {
     ui::AnchorLayout::make(searchBtn(), [&](ui::ConstraintMaker &m) {
         m.size().equalTo(QSizeF(kSearchSize, kSearchSize));
         m.centerY().equalTo(m_backBtn);
-        m.right().equalTo(root).offset(-kSideInset);
+        m.right().equalTo(root).offset(-Theme::kSideInset);
     });
 
     ui::PagedMenuController *menu = makeMenu(kItemStyle);

@@ -3,6 +3,7 @@
 #include "app/content/InformCardOperateParam.h"
 #include "app/shell/LocalizedText.h"
 #include "card/CardInfoLine.h"
+#include "card/CardWhiteLabel.h"
 #include "card/MoreCouponCellDelegate.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
@@ -20,23 +21,17 @@
 
 namespace {
 constexpr qreal kBgTop = 20;
-constexpr qreal kBgSide = 15;
-constexpr qreal kIconSize = 64;
 constexpr qreal kIconLeft = 19;
 constexpr qreal kTextLeft = 39;
 constexpr qreal kNameRight = 15;
 constexpr qreal kNameTop = 5;
-constexpr qreal kLineGap = 15;
 constexpr qreal kAddressRight = 10;
 constexpr qreal kTextFontSize = 12;
-constexpr qreal kNameFontSize = 16;
-const QColor kBackground = Theme::paleGrey();
-const QColor kNameColor = Theme::text();
-const QColor kTextColor = Theme::secondaryText();
 const QString kRemovePath = QStringLiteral("information/expense-api/del-collect");
 
 ui::Label *infoLabel(QWidget *parent) {
-    return UIKitFactory::labelWithText({}, kTextColor, Theme::regular(kTextFontSize), parent);
+    return UIKitFactory::labelWithText({}, Theme::secondaryText(), Theme::regular(kTextFontSize),
+                                       parent);
 }
 } // namespace
 
@@ -46,17 +41,18 @@ MoreCouponCell::MoreCouponCell(QWidget *parent)
 }
 
 void MoreCouponCell::createUI() {
-    setBackgroundColor(kBackground);
-    contentView()->setBackgroundColor(kBackground);
+    setBackgroundColor(Theme::paleGrey());
+    contentView()->setBackgroundColor(Theme::paleGrey());
     setSelectionStyle(SelectionStyle::None);
     m_bgImg = UIKitFactory::imageViewWithNamed(QStringLiteral("more_coupon_background"), this);
     m_bgImg->setObjectName(QStringLiteral("bgImg"));
     m_iconImg = UIKitFactory::imageViewWithNamed({}, this);
     m_iconImg->setObjectName(QStringLiteral("iconImg"));
     m_iconImg->setBackgroundColor(Qt::black);
-    m_iconImg->setCornerRadius(kIconSize / 2);
+    m_iconImg->setCornerRadius(CardWhiteLabel::kIconSize / 2);
     m_iconImg->setClipsToBounds(true);
-    m_nameLabel = UIKitFactory::labelWithText({}, kNameColor, Theme::semibold(kNameFontSize), this);
+    m_nameLabel = UIKitFactory::labelWithText({}, Theme::text(),
+                                              Theme::semibold(Theme::kTitleFontSize), this);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_nameLabel->setAlignment(Qt::AlignCenter);
     m_endLabel = infoLabel(this);
@@ -72,13 +68,13 @@ void MoreCouponCell::createUI() {
     ui::AnchorLayout::make(m_bgImg, [&](ui::ConstraintMaker &m) {
         m.top().equalTo(this).offset(kBgTop);
         m.bottom().equalTo(this);
-        m.left().equalTo(this).offset(kBgSide);
-        m.right().equalTo(this).offset(-kBgSide);
+        m.left().equalTo(this).offset(Theme::kSideInset);
+        m.right().equalTo(this).offset(-Theme::kSideInset);
     });
     ui::AnchorLayout::make(m_iconImg, [&](ui::ConstraintMaker &m) {
         m.left().equalTo(m_bgImg).offset(kIconLeft);
         m.centerY().equalTo(this);
-        m.size().equalTo(QSizeF(kIconSize, kIconSize));
+        m.size().equalTo(QSizeF(CardWhiteLabel::kIconSize, CardWhiteLabel::kIconSize));
     });
     ui::AnchorLayout::make(m_nameLabel, [&](ui::ConstraintMaker &m) {
         m.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextLeft);
@@ -87,15 +83,15 @@ void MoreCouponCell::createUI() {
     });
     ui::AnchorLayout::make(m_endLabel, [&](ui::ConstraintMaker &m) {
         m.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextLeft);
-        m.top().equalTo(ui::Anchor::bottom(m_nameLabel)).offset(kLineGap);
+        m.top().equalTo(ui::Anchor::bottom(m_nameLabel)).offset(CardWhiteLabel::kLineGap);
     });
     ui::AnchorLayout::make(m_phoneLabel, [&](ui::ConstraintMaker &m) {
         m.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextLeft);
-        m.top().equalTo(ui::Anchor::bottom(m_endLabel)).offset(kLineGap);
+        m.top().equalTo(ui::Anchor::bottom(m_endLabel)).offset(CardWhiteLabel::kLineGap);
     });
     ui::AnchorLayout::make(m_addressLabel, [&](ui::ConstraintMaker &m) {
         m.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextLeft);
-        m.top().equalTo(ui::Anchor::bottom(m_phoneLabel)).offset(kLineGap);
+        m.top().equalTo(ui::Anchor::bottom(m_phoneLabel)).offset(CardWhiteLabel::kLineGap);
         m.right().equalTo(m_bgImg).offset(-kAddressRight);
     });
     ui::AnchorLayout::make(m_cancelBtn,

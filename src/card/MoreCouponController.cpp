@@ -11,16 +11,8 @@
 #include "platform/ui/View.h"
 
 namespace {
-constexpr qreal kBarHeight = 62;
-constexpr qreal kItemSpacing = 30;
-constexpr qreal kSliderWidth = 22;
-constexpr qreal kSliderHeight = 4;
-constexpr qreal kSliderOffset = -10;
-const QColor kSliderColor = Theme::slider();
-const QColor kTitleColor = Theme::tabTitle();
-const QColor kSelectedColor = Theme::darkTitle();
-const CardMenuItems::Style kItemStyle{kTitleColor, kSelectedColor, kTitleColor, kSelectedColor,
-                                      -15};
+const CardMenuItems::Style kItemStyle{Theme::tabTitle(), Theme::darkTitle(), Theme::tabTitle(),
+                                      Theme::darkTitle(), Theme::kMenuTitleLift};
 } // namespace
 
 MoreCouponController::MoreCouponController(QObject *parent)
@@ -46,16 +38,16 @@ void MoreCouponController::createUI() {
     m_menu->setObjectName(QStringLiteral("couponMenu"));
     m_menu->setDataSource(this);
     m_menu->setDelegate(this);
-    m_menu->setMenuBarHeight(kBarHeight);
+    m_menu->setMenuBarHeight(Theme::kMenuBarHeight);
     m_menu->setMenuBarColor(Qt::white);
     ui::PagedMenuBar *bar = m_menu->menuBar();
     bar->setSeparatorHidden(true);
     bar->setLayoutStyle(ui::PagedMenuBar::LayoutStyle::EqualWidth);
-    bar->setItemSpacing(kItemSpacing);
-    bar->setSliderWidth(kSliderWidth);
-    bar->setSliderHeight(kSliderHeight);
-    bar->setSliderColor(kSliderColor);
-    bar->setSliderOffset(kSliderOffset);
+    bar->setItemSpacing(Theme::kMenuItemSpacing);
+    bar->setSliderWidth(Theme::kSliderWidth);
+    bar->setSliderHeight(Theme::kSliderHeight);
+    bar->setSliderColor(Theme::slider());
+    bar->setSliderOffset(Theme::kMenuSliderOffset);
     ui::View *menuView = m_menu->view();
     menuView->setParent(view());
     menuView->show();

@@ -16,7 +16,6 @@
 #include <QPointer>
 
 namespace {
-const QColor kBackground = Theme::paleGrey();
 const QString kCardsPath = QStringLiteral("information/expense-api/index");
 } // namespace
 
@@ -29,7 +28,7 @@ void MoreCouponListController::createUI() {
     m_tableView = new ui::TableView(ui::TableView::Style::Plain, view());
     m_tableView->setObjectName(QStringLiteral("couponTable"));
     m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    m_tableView->setBackgroundColor(kBackground);
+    m_tableView->setBackgroundColor(Theme::paleGrey());
     m_tableView->setShowsVerticalScrollIndicator(false);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);

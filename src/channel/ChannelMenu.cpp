@@ -10,15 +10,6 @@
 namespace {
 
 const QString kItemIdentifier = QStringLiteral("itemIdentifier");
-constexpr qreal kSliderHeight = 4;
-constexpr qreal kSliderWidth = 22;
-constexpr qreal kSliderOffset = -10;
-constexpr qreal kItemSpacing = 30;
-constexpr qreal kTitleTopInset = -15;
-constexpr qreal kTitleFontSize = 16;
-const QColor kSliderColor = Theme::slider();
-const QColor kItemColor = Theme::tabTitle();
-const QColor kItemSelectedColor = Theme::darkTitle();
 
 } // namespace
 
@@ -27,30 +18,30 @@ void ChannelMenu::styleBar(ui::PagedMenuController *menu, qreal barHeight) {
     menu->setMenuBarHeight(barHeight);
     ui::PagedMenuBar *bar = menu->menuBar();
     bar->setSeparatorHidden(true);
-    bar->setSliderHeight(kSliderHeight);
-    bar->setSliderWidth(kSliderWidth);
-    bar->setSliderOffset(kSliderOffset);
-    bar->setSliderColor(kSliderColor);
-    bar->setItemSpacing(kItemSpacing);
-    bar->setNormalColor(kItemColor);
-    bar->setSelectedColor(kItemSelectedColor);
-    bar->setNormalFont(Theme::regular(kTitleFontSize));
-    bar->setSelectedFont(Theme::medium(kTitleFontSize));
+    bar->setSliderHeight(Theme::kSliderHeight);
+    bar->setSliderWidth(Theme::kSliderWidth);
+    bar->setSliderOffset(Theme::kMenuSliderOffset);
+    bar->setSliderColor(Theme::slider());
+    bar->setItemSpacing(Theme::kMenuItemSpacing);
+    bar->setNormalColor(Theme::tabTitle());
+    bar->setSelectedColor(Theme::darkTitle());
+    bar->setNormalFont(Theme::regular(Theme::kTitleFontSize));
+    bar->setSelectedFont(Theme::medium(Theme::kTitleFontSize));
 }
 
 ui::Button *ChannelMenu::menuItem(ui::PagedMenuController *menu, const QStringList &titles,
                                   int index) {
     ui::Button *item = menu->menuBar()->dequeueReusableItem(kItemIdentifier);
-    item->setTitleColor(kItemColor);
-    item->setTitleFont(Theme::regular(14));
-    item->setTitleEdgeInsets(QMarginsF(0, kTitleTopInset, 0, 0));
-    item->setTitleColor(kItemSelectedColor, ui::Button::Selected);
+    item->setTitleColor(Theme::tabTitle());
+    item->setTitleFont(Theme::regular(Theme::kBodyFontSize));
+    item->setTitleEdgeInsets(QMarginsF(0, Theme::kMenuTitleLift, 0, 0));
+    item->setTitleColor(Theme::darkTitle(), ui::Button::Selected);
     const QString *title = ArrayGuard::objectAtIndex(titles, index);
     const QString text = title ? *title : QString();
     item->setTitle(text);
     item->setTitle(text, ui::Button::Selected);
     if (!text.isEmpty())
-        item->setTitleFont(Theme::regular(kTitleFontSize));
+        item->setTitleFont(Theme::regular(Theme::kTitleFontSize));
     return item;
 }
 
@@ -60,7 +51,7 @@ void ChannelMenu::markSelected(ui::PagedMenuController *menu, int index) {
         ui::Button *item = bar->itemAt(i);
         if (!item || item->title().isEmpty())
             continue;
-        item->setTitleFont(
-            ui::Font::named(i == index ? Theme::kMediumName : Theme::kRegularName, kTitleFontSize));
+        item->setTitleFont(ui::Font::named(i == index ? Theme::kMediumName : Theme::kRegularName,
+                                           Theme::kTitleFontSize));
     }
 }

@@ -18,7 +18,6 @@
 #include <QPointer>
 
 namespace {
-const QColor kBackground = Theme::paleGrey();
 const QString kListPath = QStringLiteral("information/information-api/index");
 } // namespace
 
@@ -40,7 +39,7 @@ void HomeChannelListPage::setCategoryDM(const InformCategoryDM &categoryDM) {
 void HomeChannelListPage::createUI() {
     ui::View *root = view();
     m_tableView = ChannelFirstList::makeTable(root, this, this);
-    m_tableView->setBackgroundColor(kBackground);
+    m_tableView->setBackgroundColor(Theme::paleGrey());
     registerCell(m_tableView);
     ui::AnchorLayout::make(m_tableView,
                            [root](ui::ConstraintMaker &m) { m.edges().equalTo(root); });
@@ -94,7 +93,7 @@ int HomeChannelListPage::numberOfRows(ui::TableView *, int) {
 ui::TableViewCell *HomeChannelListPage::cellForRow(ui::TableView *table, const ui::IndexPath &ip) {
     auto *cell = static_cast<ChannelItemCell *>(table->dequeueReusableCell(m_style.cellIdentifier));
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->setBackgroundColor(kBackground);
+    cell->setBackgroundColor(Theme::paleGrey());
     if (const InformListDM *item = ChannelFirstList::itemAt(m_listDM, ip.row))
         cell->setListDM(*item);
     return cell;

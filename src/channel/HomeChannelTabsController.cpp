@@ -5,6 +5,7 @@
 #include "app/search/CommonSearchVC.h"
 #include "app/shell/LocalizedText.h"
 #include "channel/HomeChannelListPage.h"
+#include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Screen.h"
@@ -13,7 +14,6 @@
 
 namespace {
 constexpr qint64 kChannelSeat = 1;
-constexpr qreal kBarHeight = 62;
 const QRect kSearchFrame(30, 0, ui::Screen::kWidth - 100, 44);
 } // namespace
 
@@ -35,7 +35,7 @@ void HomeChannelTabsController::createUI() {
     });
     navigationItem()->setTitleView(m_vSearch);
 
-    createMenu(kBarHeight,
+    createMenu(Theme::kMenuBarHeight,
                [this](ui::PagedMenuController *menu) { menu->setSwitchStyle(menuSwitchStyle()); });
     // The menu goes to curPage at once, before any category is in.
     magicController()->reloadData();

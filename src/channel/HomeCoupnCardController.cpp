@@ -8,7 +8,6 @@
 
 namespace {
 constexpr qint64 kPhoneCardSeat = 7;
-constexpr qreal kRowHeight = 120;
 const QString kCellIdentifier = QStringLiteral("OfferCell");
 } // namespace
 
@@ -57,7 +56,7 @@ ui::TableViewCell *HomeCoupnCardController::cellForRow(ui::TableView *table,
 }
 
 double HomeCoupnCardController::heightForRow(ui::TableView *, const ui::IndexPath &) {
-    return kRowHeight;
+    return OfferCell::kHeight;
 }
 
 void HomeCoupnCardController::didSelectRow(ui::TableView *, const ui::IndexPath &ip) {

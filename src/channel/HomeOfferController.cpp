@@ -20,8 +20,6 @@ constexpr qreal kSortLeft = 30;
 constexpr qreal kRecommendRight = 15;
 constexpr qreal kImageTitleSpace = 5;
 constexpr qreal kTableTop = 1;
-constexpr qreal kRowHeight = 120;
-const QColor kBackground = Theme::paleGrey();
 const QColor kSortColor = ui::Color::rgb(72, 72, 72);
 const QColor kRecommendColor = ui::Color::rgb(169, 169, 169);
 const QString kCellIdentifier = QStringLiteral("OfferCell");
@@ -47,16 +45,18 @@ void HomeOfferController::setupTopView() {
         m.top().left().right().equalTo(root);
         m.height().equalTo(kHeaderHeight);
     });
-    m_btnSort = UIKitFactory::buttonWithTitle(LocalizedText(QStringLiteral("排序")), kSortColor,
-                                              Theme::regular(14), nullptr, {}, m_vHeader);
+    m_btnSort =
+        UIKitFactory::buttonWithTitle(LocalizedText(QStringLiteral("排序")), kSortColor,
+                                      Theme::regular(Theme::kBodyFontSize), nullptr, {}, m_vHeader);
     m_btnSort->setObjectName(QStringLiteral("btnSort"));
     ui::AnchorLayout::make(m_btnSort, [this](ui::ConstraintMaker &m) {
         m.left().equalTo(m_vHeader).offset(kSortLeft);
         m.centerY().equalTo(m_vHeader);
     });
     m_recommendSort = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("推荐排序")), kRecommendColor, Theme::regular(12), this,
-        [this] { actionRecommend(m_recommendSort); }, m_vHeader);
+        LocalizedText(QStringLiteral("推荐排序")), kRecommendColor,
+        Theme::regular(Theme::kDetailFontSize), this, [this] { actionRecommend(m_recommendSort); },
+        m_vHeader);
     m_recommendSort->setObjectName(QStringLiteral("recommendSort"));
     m_recommendSort->setImage(ui::Image::named(QStringLiteral("home_tran_sort")));
     // The image stands right of the title, 5 apart.
@@ -70,7 +70,7 @@ void HomeOfferController::setupTopView() {
 void HomeOfferController::setupView() {
     setTitle(LocalizedText(QStringLiteral("翻译聘请")));
     ui::View *root = view();
-    root->setBackgroundColor(kBackground);
+    root->setBackgroundColor(Theme::paleGrey());
     m_tableView = ChannelFirstList::makeTable(root, this, this);
     m_tableView->registerClass<OfferCell>(kCellIdentifier);
     ui::AnchorLayout::make(m_tableView, [root, this](ui::ConstraintMaker &m) {
@@ -117,7 +117,7 @@ ui::TableViewCell *HomeOfferController::cellForRow(ui::TableView *table, const u
 }
 
 double HomeOfferController::heightForRow(ui::TableView *, const ui::IndexPath &) {
-    return kRowHeight;
+    return OfferCell::kHeight;
 }
 
 void HomeOfferController::didSelectRow(ui::TableView *, const ui::IndexPath &ip) {

@@ -23,7 +23,6 @@
 namespace {
 
 const QColor kHeaderColor = ui::Color::rgb(255, 88, 88);
-const QColor kContactColor = Theme::accent();
 const QString kInfoPath = QStringLiteral("information/information-api/info");
 const QString kFollowPath = QStringLiteral("information/information-follow-api/index");
 
@@ -84,10 +83,10 @@ void HomeOfferDetailsController::createUI() {
     m_page->useFollowCell<ExhRecUrlCell>(QStringLiteral("ExhRecUrlCell"));
 
     m_contactBtn = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("电话联系")), Qt::white, Theme::regular(16), this,
-        [this] { actionContact(); }, m_page);
+        LocalizedText(QStringLiteral("电话联系")), Qt::white, Theme::regular(Theme::kTitleFontSize),
+        this, [this] { actionContact(); }, m_page);
     m_contactBtn->setObjectName(QStringLiteral("contactBtn"));
-    m_contactBtn->setBackgroundColor(kContactColor);
+    m_contactBtn->setBackgroundColor(Theme::accent());
     m_page->setBottomBar(m_contactBtn);
 }
 

@@ -35,20 +35,13 @@ constexpr qreal kNameRight = 93;
 constexpr qreal kPriceTop = 10;
 constexpr qreal kButtonRight = 15;
 constexpr QSizeF kButtonSize(68, 27);
-constexpr qreal kLineInset = 15;
 constexpr qreal kLineTop = 20;
 constexpr qreal kTableHeight = 95;
 const QColor kMaskColor(0, 0, 0, 77);
-const QColor kNameColor = Theme::text();
-const QColor kPriceColor = ui::Color::rgb(241, 89, 72);
-const QColor kLineColor = Theme::paleGrey();
-const QColor kAddressColor = ui::Color::rgb(119, 119, 119);
-const QColor kDetailColor = ui::Color::rgb(136, 136, 136);
-const QColor kSavedColor = Theme::paleGrey();
 } // namespace
 
 HomeOfferDetailsHeaderView::HomeOfferDetailsHeaderView(QWidget *parent)
-    : HomeOfferDetailsHeaderView(kSavedColor, parent) {}
+    : HomeOfferDetailsHeaderView(Theme::paleGrey(), parent) {}
 
 HomeOfferDetailsHeaderView::HomeOfferDetailsHeaderView(const QColor &savedColor, QWidget *parent)
     : ui::View(parent)
@@ -64,12 +57,14 @@ void HomeOfferDetailsHeaderView::createUI() {
     m_maskView = UIKitFactory::viewWithColor(kMaskColor, this);
     m_bgView = UIKitFactory::viewWithColor(Qt::white, this);
     ViewExtension::setRoundWithCorner(m_bgView, kCardRadius);
-    m_nameLabel = UIKitFactory::labelWithText(QString(), kNameColor, Theme::medium(18), this);
+    m_nameLabel = UIKitFactory::labelWithText(QString(), Theme::text(),
+                                              Theme::medium(Theme::kHeadlineFontSize), this);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_areaLabel = UIKitFactory::labelWithText(QString(), kPriceColor, Theme::medium(16), this);
+    m_areaLabel = UIKitFactory::labelWithText(QString(), Theme::price(),
+                                              Theme::medium(Theme::kTitleFontSize), this);
     m_areaLabel->setObjectName(QStringLiteral("areaLabel"));
     m_collectBtn = new CollectButton(CollectButton::Look::Header, this);
-    m_lineView = UIKitFactory::viewWithColor(kLineColor, this);
+    m_lineView = UIKitFactory::viewWithColor(Theme::paleGrey(), this);
     m_tableView = new QZTableView(this);
     m_tableView->setObjectName(QStringLiteral("addressTable"));
     m_tableView->setBackgroundColor(Qt::white);
@@ -105,10 +100,10 @@ void HomeOfferDetailsHeaderView::createUI() {
         m.size().equalTo(kButtonSize);
     });
     ui::AnchorLayout::make(m_lineView, [this](ui::ConstraintMaker &m) {
-        m.left().equalTo(this).offset(kLineInset);
-        m.right().equalTo(this).offset(-kLineInset);
+        m.left().equalTo(this).offset(Theme::kSideInset);
+        m.right().equalTo(this).offset(-Theme::kSideInset);
         m.top().equalTo(ui::Anchor::bottom(m_areaLabel)).offset(kLineTop);
-        m.height().equalTo(1);
+        m.height().equalTo(Theme::kHairline);
     });
     ui::AnchorLayout::make(m_tableView, [this](ui::ConstraintMaker &m) {
         m.left().right().equalTo(this);
@@ -121,14 +116,14 @@ void HomeOfferDetailsHeaderView::setupData() {
     auto item = QZTableArrowItem::tableItemWithTitle(m_detailDM ? m_detailDM->address : QString(),
                                                      QStringLiteral("exhibition_details_address"));
     item->imgArrow = ui::Image::named(QStringLiteral("all_enter"));
-    item->cfgSeparator.edgeInsets = QMarginsF(15, 0, 15, 0);
-    item->cfgSeparator.color = kLineColor;
-    item->cfgSeparator.height = 1;
-    item->cfgTitle.color = kAddressColor;
-    item->cfgTitle.font = Theme::regular(12);
-    item->cfgDetail.color = kDetailColor;
-    item->cfgDetail.font = Theme::regular(14);
-    item->cfgDetail.trailing = 10;
+    item->cfgSeparator.edgeInsets = QMarginsF(Theme::kSideInset, 0, Theme::kSideInset, 0);
+    item->cfgSeparator.color = Theme::paleGrey();
+    item->cfgSeparator.height = Theme::kHairline;
+    item->cfgTitle.color = Theme::detailText();
+    item->cfgTitle.font = Theme::regular(Theme::kDetailFontSize);
+    item->cfgDetail.color = Theme::quietText();
+    item->cfgDetail.font = Theme::regular(Theme::kBodyFontSize);
+    item->cfgDetail.trailing = Theme::kRowDetailTrailing;
     item->cellHeight = kRowHeight;
     QPointer<HomeOfferDetailsHeaderView> self(this);
     item->cellClick = [self] {

@@ -12,10 +12,8 @@
 
 namespace {
 constexpr qint64 kChannelSeat = 1;
-constexpr qreal kSideInset = 15;
 constexpr qreal kColumnGap = 25;
 constexpr qreal kItemHeight = 170;
-const QColor kBackground = Theme::paleGrey();
 const QString kCellIdentifier = QStringLiteral("ShowCell");
 } // namespace
 
@@ -33,15 +31,15 @@ void HomeShowController::viewDidLoad() {
 void HomeShowController::createUI() {
     auto layout = std::make_unique<ui::CollectionViewFlowLayout>();
     layout->setItemSize(
-        QSizeF((ui::Screen::kWidth - 2 * kSideInset - kColumnGap) / 2, kItemHeight));
+        QSizeF((ui::Screen::kWidth - 2 * Theme::kSideInset - kColumnGap) / 2, kItemHeight));
     layout->setMinimumInteritemSpacing(kColumnGap);
     layout->setMinimumLineSpacing(0);
-    layout->setSectionInset(QMarginsF(kSideInset, 0, kSideInset, 0));
+    layout->setSectionInset(QMarginsF(Theme::kSideInset, 0, Theme::kSideInset, 0));
     ui::View *root = view();
     m_vCollection = new ui::CollectionView(std::move(layout), root);
     m_vCollection->setObjectName(QStringLiteral("vCollection"));
     m_vCollection->registerClass<ShowCell>(kCellIdentifier);
-    m_vCollection->setBackgroundColor(kBackground);
+    m_vCollection->setBackgroundColor(Theme::paleGrey());
     m_vCollection->setShowsVerticalScrollIndicator(false);
     m_vCollection->setDataSource(this);
     m_vCollection->setDelegate(this);
@@ -69,7 +67,7 @@ int HomeShowController::numberOfItems(ui::CollectionView *, int) {
 ui::CollectionViewCell *HomeShowController::cellForItem(ui::CollectionView *view,
                                                         const ui::IndexPath &ip) {
     auto *cell = static_cast<ShowCell *>(view->dequeueReusableCell(kCellIdentifier, ip));
-    cell->setBackgroundColor(kBackground);
+    cell->setBackgroundColor(Theme::paleGrey());
     if (const InformListDM *item = ChannelFirstList::itemAt(m_listDM, ip.row))
         cell->setListDM(*item);
     return cell;

@@ -10,11 +10,8 @@
 #include "platform/ui/Label.h"
 
 namespace {
-constexpr qreal kLeftInset = 15;
 constexpr qreal kTextToImage = 10;
 constexpr qreal kCentreGap = 2;
-const QColor kTitleColor = Theme::text();
-const QColor kDetailColor = ui::Color::rgb(119, 119, 119);
 const QColor kPlaceholderColor = QColor::fromRgbF(0.8, 0.8, 0.8);
 } // namespace
 
@@ -28,9 +25,11 @@ void HomeTravelCell::createUI() {
     contentView()->setBackgroundColor(Qt::white);
     m_imgvIcon = UIKitFactory::imageViewWithNamed(QString(), sup);
     m_imgvIcon->setObjectName(QStringLiteral("imgvIcon"));
-    m_labTitle = UIKitFactory::labelWithText(QString(), kTitleColor, Theme::medium(14), sup);
+    m_labTitle = UIKitFactory::labelWithText(QString(), Theme::text(),
+                                             Theme::medium(Theme::kBodyFontSize), sup);
     m_labTitle->setObjectName(QStringLiteral("labTitle"));
-    m_labDetial = UIKitFactory::labelWithText(QString(), kDetailColor, Theme::regular(12), sup);
+    m_labDetial = UIKitFactory::labelWithText(QString(), Theme::detailText(),
+                                              Theme::regular(Theme::kDetailFontSize), sup);
     m_labDetial->setObjectName(QStringLiteral("labDetial"));
 
     ui::AnchorLayout::make(m_imgvIcon, [&](ui::ConstraintMaker &m) {
@@ -38,7 +37,7 @@ void HomeTravelCell::createUI() {
         m.right().top().bottom().equalTo(sup);
     });
     ui::AnchorLayout::make(m_labTitle, [&](ui::ConstraintMaker &m) {
-        m.left().equalTo(sup).offset(kLeftInset);
+        m.left().equalTo(sup).offset(Theme::kSideInset);
         m.right().equalTo(ui::Anchor::left(m_imgvIcon)).offset(-kTextToImage);
         m.bottom().equalTo(ui::Anchor::centerY(sup)).offset(-kCentreGap);
     });

@@ -24,9 +24,6 @@ constexpr qreal kDotsDown = 5;
 constexpr qreal kTableTop = 10;
 constexpr qreal kRowHeight = 80;
 constexpr qreal kSectionGap = 1;
-const QColor kBackground = Theme::paleGrey();
-const QColor kCurrentDotColor = ui::Color::rgb(182, 163, 120);
-const QColor kDotColor = QColor(255, 255, 255, 153);
 const QString kCellIdentifier = QStringLiteral("HomeTravelCell");
 const QString kBannerPath = QStringLiteral("banner/banner-api/index");
 } // namespace
@@ -45,7 +42,7 @@ void HomeTravelController::viewDidLoad() {
 void HomeTravelController::createUI() {
     setTitle(categoryDM().name);
     ui::View *root = view();
-    root->setBackgroundColor(kBackground);
+    root->setBackgroundColor(Theme::paleGrey());
 
     m_vComBanner = new ComCarouselImageView(root);
     m_vComBanner->setObjectName(QStringLiteral("vComBanner"));
@@ -53,8 +50,8 @@ void HomeTravelController::createUI() {
     ui::CarouselView *cycle = m_vComBanner->vCycleScroll();
     cycle->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Right);
     cycle->setPageControlBottomOffset(kDotsDown);
-    cycle->setCurrentPageDotColor(kCurrentDotColor);
-    cycle->setPageDotColor(kDotColor);
+    cycle->setCurrentPageDotColor(Theme::currentDot());
+    cycle->setPageDotColor(Theme::pageDot());
     ui::AnchorLayout::make(m_vComBanner, [root, this](ui::ConstraintMaker &m) {
         m.top().left().right().equalTo(root);
         m.height().equalTo(ui::Anchor::width(m_vComBanner)).multipliedBy(kBannerRatio);
@@ -62,7 +59,7 @@ void HomeTravelController::createUI() {
 
     ui::TableView *table =
         ChannelFirstList::makeTable(root, this, this, ui::TableView::Style::Grouped);
-    table->setBackgroundColor(kBackground);
+    table->setBackgroundColor(Theme::paleGrey());
     table->registerClass<HomeTravelCell>(kCellIdentifier);
     ui::AnchorLayout::make(table, [root, this](ui::ConstraintMaker &m) {
         m.top().equalTo(ui::Anchor::bottom(m_vComBanner)).offset(kTableTop);

@@ -22,10 +22,6 @@ constexpr qreal kPriceTop = 10;
 constexpr qreal kLookGap = 12;
 constexpr qreal kPhoneSize = 40;
 constexpr qreal kIconShift = -10;
-const QColor kLineColor = Theme::paleGrey();
-const QColor kNameColor = Theme::text();
-const QColor kPriceColor = ui::Color::rgb(241, 89, 72);
-const QColor kButtonColor = ui::Color::rgb(130, 136, 149);
 } // namespace
 
 OfferCell::OfferCell(QWidget *parent)
@@ -35,7 +31,7 @@ OfferCell::OfferCell(QWidget *parent)
 
 ui::View *OfferCell::lineView() {
     if (!m_lineView) {
-        m_lineView = UIKitFactory::viewWithColor(kLineColor, contentView());
+        m_lineView = UIKitFactory::viewWithColor(Theme::paleGrey(), contentView());
         m_lineView->setObjectName(QStringLiteral("lineView"));
     }
     return m_lineView;
@@ -52,8 +48,8 @@ ui::ImageView *OfferCell::iconImg() {
 
 ui::Label *OfferCell::nameLabel() {
     if (!m_nameLabel) {
-        m_nameLabel =
-            UIKitFactory::labelWithText(QString(), kNameColor, Theme::semibold(14), contentView());
+        m_nameLabel = UIKitFactory::labelWithText(
+            QString(), Theme::text(), Theme::semibold(Theme::kBodyFontSize), contentView());
         m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     }
     return m_nameLabel;
@@ -61,8 +57,8 @@ ui::Label *OfferCell::nameLabel() {
 
 ui::Label *OfferCell::contentLabel() {
     if (!m_contentLabel) {
-        m_contentLabel =
-            UIKitFactory::labelWithText(QString(), kPriceColor, Theme::regular(16), contentView());
+        m_contentLabel = UIKitFactory::labelWithText(
+            QString(), Theme::price(), Theme::regular(Theme::kTitleFontSize), contentView());
         m_contentLabel->setObjectName(QStringLiteral("contentLabel"));
     }
     return m_contentLabel;
@@ -73,8 +69,8 @@ ui::Button *OfferCell::iconButton(const QString &image, const QString &name,
     ui::Button *button =
         UIKitFactory::buttonWithImage(image, QString(), this, std::move(action), contentView());
     button->setObjectName(name);
-    button->setTitleColor(kButtonColor);
-    button->setTitleFont(Theme::regular(10));
+    button->setTitleColor(Theme::slateGrey());
+    button->setTitleFont(Theme::regular(Theme::kTagFontSize));
     button->setImageEdgeInsets(QMarginsF(kIconShift, 0, 0, 0));
     return button;
 }
@@ -104,7 +100,7 @@ void OfferCell::createUI() {
     QWidget *sup = contentView();
     ui::AnchorLayout::make(lineView(), [&](ui::ConstraintMaker &m) {
         m.left().right().bottom().equalTo(sup);
-        m.height().equalTo(1);
+        m.height().equalTo(Theme::kHairline);
     });
     ui::ImageView *icon = iconImg();
     ui::AnchorLayout::make(icon, [&](ui::ConstraintMaker &m) {

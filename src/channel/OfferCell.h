@@ -15,6 +15,8 @@ class View;
 class OfferCell : public ui::TableViewCell {
     Q_OBJECT
 public:
+    static constexpr qreal kHeight = 120; // a row of the offer and card lists
+
     explicit OfferCell(QWidget *parent = nullptr);
 
     const InformListDM &listDM() const { return m_listDM; }

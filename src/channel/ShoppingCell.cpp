@@ -1,5 +1,6 @@
 #include "channel/ShoppingCell.h"
 
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
 #include "platform/ui/AnchorLayout.h"
@@ -9,7 +10,6 @@
 
 namespace {
 constexpr qreal kImageTop = 20;
-constexpr qreal kSideInset = 15;
 constexpr qreal kImageHeight = 175;
 constexpr qreal kRadius = 8;
 constexpr qreal kPanelHeight = 79; // reaches 5 past the row's bottom, hiding its lower corners
@@ -47,8 +47,8 @@ void ShoppingCell::createUI() {
     ui::ImageView *image = bgImg();
     ui::AnchorLayout::make(image, [&](ui::ConstraintMaker &m) {
         m.top().equalTo(sup).offset(kImageTop);
-        m.left().equalTo(sup).offset(kSideInset);
-        m.right().equalTo(sup).offset(-kSideInset);
+        m.left().equalTo(sup).offset(Theme::kSideInset);
+        m.right().equalTo(sup).offset(-Theme::kSideInset);
         m.height().equalTo(kImageHeight);
     });
     ui::View *panel = bgView();
@@ -60,8 +60,8 @@ void ShoppingCell::createUI() {
     });
     ui::AnchorLayout::make(titleLabel(), [&](ui::ConstraintMaker &m) {
         m.top().equalTo(ui::Anchor::top(panel)).offset(kTitleTop);
-        m.left().equalTo(ui::Anchor::left(panel)).offset(kSideInset);
-        m.right().equalTo(ui::Anchor::right(image)).offset(-kSideInset);
+        m.left().equalTo(ui::Anchor::left(panel)).offset(Theme::kSideInset);
+        m.right().equalTo(ui::Anchor::right(image)).offset(-Theme::kSideInset);
     });
     ui::AnchorLayout::make(timeBtn(), [&](ui::ConstraintMaker &m) {
         m.left().equalTo(ui::Anchor::left(titleLabel()));

@@ -13,7 +13,6 @@ namespace {
 constexpr qreal kImageTop = 20;
 constexpr qreal kImageHeight = 120;
 constexpr qreal kTitleTop = 10;
-const QColor kTitleColor = Theme::text();
 } // namespace
 
 ShowCell::ShowCell(QWidget *parent)
@@ -31,8 +30,8 @@ ui::ImageView *ShowCell::iconImg() {
 
 ui::Label *ShowCell::titleLabel() {
     if (!m_titleLabel) {
-        m_titleLabel =
-            UIKitFactory::labelWithText(QString(), kTitleColor, Theme::medium(12), contentView());
+        m_titleLabel = UIKitFactory::labelWithText(
+            QString(), Theme::text(), Theme::medium(Theme::kDetailFontSize), contentView());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
         m_titleLabel->setNumberOfLines(1);
     }

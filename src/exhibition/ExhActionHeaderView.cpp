@@ -16,14 +16,9 @@ namespace {
 constexpr int kNameTrailing = 93; // room for the save button
 constexpr int kCollectRight = 15;
 const QSizeF kCollectSize(80, 27);
-constexpr int kLineInset = 15;
 constexpr int kLineTop = 20;
-constexpr int kLineHeight = 1;
 constexpr qreal kRowHeight = 47;
 constexpr qreal kTitleFontSize = 12;
-constexpr qreal kDetailTrailing = 10;
-const QColor kTitleColor(119, 119, 119);
-const QColor kLineColor = Theme::paleGrey();
 
 } // namespace
 
@@ -39,7 +34,7 @@ void ExhActionHeaderView::addActionViews(QWidget *infoView, int tableHeight) {
     m_collectBtn->setToastView(this);
     addSubview(m_collectBtn);
     m_lineView = new ui::View(this);
-    m_lineView->setBackgroundColor(kLineColor);
+    m_lineView->setBackgroundColor(Theme::paleGrey());
     addSubview(m_lineView);
     m_tableView->setObjectName(QStringLiteral("actionTable"));
     m_tableView->setBackgroundColor(Qt::white);
@@ -52,10 +47,10 @@ void ExhActionHeaderView::addActionViews(QWidget *infoView, int tableHeight) {
         make.size().equalTo(kCollectSize);
     });
     ui::AnchorLayout::make(m_lineView, [this, infoView](ui::ConstraintMaker &make) {
-        make.left().equalTo(this).offset(kLineInset);
-        make.right().equalTo(this).offset(-kLineInset);
+        make.left().equalTo(this).offset(Theme::kSideInset);
+        make.right().equalTo(this).offset(-Theme::kSideInset);
         make.top().equalTo(ui::Anchor::bottom(infoView)).offset(kLineTop);
-        make.height().equalTo(kLineHeight);
+        make.height().equalTo(Theme::kHairline);
     });
     ui::AnchorLayout::make(m_tableView, [this, tableHeight](ui::ConstraintMaker &make) {
         make.left().right().equalTo(this);
@@ -72,13 +67,13 @@ void ExhActionHeaderView::fillCollect(const InformDetailsDM &detailDM) {
 
 void ExhActionHeaderView::setupItemStyle(QZTableArrowItem &item) const {
     item.cfgSeparator.edgeInsets = m_look.separatorInsets;
-    item.cfgSeparator.color = kLineColor;
-    item.cfgSeparator.height = 1;
-    item.cfgTitle.color = kTitleColor;
+    item.cfgSeparator.color = Theme::paleGrey();
+    item.cfgSeparator.height = Theme::kHairline;
+    item.cfgTitle.color = Theme::detailText();
     item.cfgTitle.font = Theme::regular(kTitleFontSize);
     item.cfgDetail.color = m_look.detailColor;
     item.cfgDetail.font = Theme::regular(m_look.detailFontSize);
-    item.cfgDetail.trailing = kDetailTrailing;
+    item.cfgDetail.trailing = Theme::kRowDetailTrailing;
     item.cellHeight = kRowHeight;
     item.imgArrow = ui::Image::named(QStringLiteral("all_enter"));
 }

@@ -16,16 +16,11 @@ constexpr int kNameTop = 9;
 constexpr int kNameRight = 15;
 constexpr int kDetailTop = 10;
 constexpr int kDetailWidth = 180;
-constexpr qreal kNameFontSize = 16;
-constexpr qreal kDetailFontSize = 12;
-const QString kFont = Theme::kMediumName;
-const QColor kNameColor = Theme::text();
-const QColor kDetailColor = Theme::secondaryText();
 
 ui::Label *rowLabel(const QString &name, qreal size, const QColor &color, QWidget *parent) {
     auto *label = new ui::Label(parent);
     label->setObjectName(name);
-    label->setFont(ui::Font::named(kFont, size));
+    label->setFont(ui::Font::named(Theme::kMediumName, size));
     label->setTextColor(color);
     label->setNumberOfLines(1);
     return label;
@@ -50,10 +45,12 @@ void ExhCardRowCell::createUI() {
     m_iconImg->setContentMode(ui::ImageView::ContentMode::ScaleToFill);
     m_iconImg->setCornerRadius(kIconRadius);
     m_iconImg->setClipsToBounds(true);
-    m_nameLabel = rowLabel(QStringLiteral("nameLabel"), kNameFontSize, kNameColor, m_bgView);
-    m_regulationLabel =
-        rowLabel(QStringLiteral("regulationLabel"), kDetailFontSize, kDetailColor, m_bgView);
-    m_timeLabel = rowLabel(QStringLiteral("timeLabel"), kDetailFontSize, kDetailColor, m_bgView);
+    m_nameLabel =
+        rowLabel(QStringLiteral("nameLabel"), Theme::kTitleFontSize, Theme::text(), m_bgView);
+    m_regulationLabel = rowLabel(QStringLiteral("regulationLabel"), Theme::kDetailFontSize,
+                                 Theme::secondaryText(), m_bgView);
+    m_timeLabel = rowLabel(QStringLiteral("timeLabel"), Theme::kDetailFontSize,
+                           Theme::secondaryText(), m_bgView);
     for (QWidget *view :
          {static_cast<QWidget *>(m_iconImg), static_cast<QWidget *>(m_nameLabel),
           static_cast<QWidget *>(m_regulationLabel), static_cast<QWidget *>(m_timeLabel)})

@@ -5,6 +5,7 @@
 #include "app/search/CommonSearchVC.h"
 #include "app/shell/BannerRouter.h"
 #include "app/shell/LocalizedText.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/ViewExtension.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
@@ -13,12 +14,9 @@
 
 namespace {
 
-constexpr qreal kDotsBottomOffset = -5;
 constexpr int kSearchInset = 15;
 constexpr int kSearchTop = ui::Screen::kStatusBarHeight + 15;
 constexpr int kSearchHeight = 32;
-const QColor kCurrentDotColor = ui::Color::rgb(182, 163, 120);
-const QColor kDotColor = ui::Color::white(1, 0.6);
 
 } // namespace
 
@@ -33,9 +31,9 @@ void ExhHeadView::createUI() {
     m_vComBanner->setDelegate(this);
     ui::CarouselView *carousel = m_vComBanner->vCycleScroll();
     carousel->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Right);
-    carousel->setPageControlBottomOffset(kDotsBottomOffset);
-    carousel->setCurrentPageDotColor(kCurrentDotColor);
-    carousel->setPageDotColor(kDotColor);
+    carousel->setPageControlBottomOffset(Theme::kPageDotsBottomOffset);
+    carousel->setCurrentPageDotColor(Theme::currentDot());
+    carousel->setPageDotColor(Theme::pageDot());
     addSubview(m_vComBanner);
     ui::AnchorLayout::make(m_vComBanner,
                            [this](ui::ConstraintMaker &make) { make.edges().equalTo(this); });

@@ -22,11 +22,6 @@ constexpr int kNameTop = 8;
 constexpr int kNameHeight = 25;
 constexpr int kAddressTop = 15;
 constexpr int kAddressHeight = 35;
-constexpr qreal kNameFontSize = 16;
-constexpr qreal kAddressFontSize = 12;
-const QString kFont = Theme::kMediumName;
-const QColor kNameColor = Theme::text();
-const QColor kAddressColor = Theme::secondaryText();
 
 } // namespace
 
@@ -54,13 +49,15 @@ void ExhListCell::createUI() {
     m_bgView->addSubview(m_phoneBtn);
 
     // Wrapped without a line limit; what passes the fixed height is cut off.
-    m_nameLabel = UIKitFactory::labelWithText(QString(), kNameColor,
-                                              ui::Font::named(kFont, kNameFontSize), m_bgView);
+    m_nameLabel = UIKitFactory::labelWithText(
+        QString(), Theme::text(), ui::Font::named(Theme::kMediumName, Theme::kTitleFontSize),
+        m_bgView);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_nameLabel->setNumberOfLines(0);
     m_nameLabel->setClipsToBounds(true);
     m_addressLabel = UIKitFactory::labelWithText(
-        QString(), kAddressColor, ui::Font::named(kFont, kAddressFontSize), m_bgView);
+        QString(), Theme::secondaryText(),
+        ui::Font::named(Theme::kMediumName, Theme::kDetailFontSize), m_bgView);
     m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
     m_addressLabel->setNumberOfLines(0);
     m_addressLabel->setClipsToBounds(true);

@@ -12,17 +12,14 @@ namespace {
 constexpr int kAreaTop = 10;
 constexpr qreal kAreaFontSize = 10;
 constexpr int kTableHeight = 95;
-const QColor kAreaColor(130, 136, 149);
 
 // The venue's rows: separator to the left edge, larger and lighter detail text.
 const QMarginsF kSeparatorInsets(0, 0, 15, 0);
-const QColor kDetailColor(136, 136, 136);
-constexpr qreal kDetailFontSize = 14;
 
 } // namespace
 
 ExhListDetailHeaderView::ExhListDetailHeaderView(QWidget *parent)
-    : ExhActionHeaderView({kSeparatorInsets, kDetailColor, kDetailFontSize}, parent) {
+    : ExhActionHeaderView({kSeparatorInsets, Theme::quietText(), Theme::kBodyFontSize}, parent) {
     createUI();
 }
 
@@ -30,7 +27,7 @@ void ExhListDetailHeaderView::createUI() {
     setupData();
     m_areaLabel = new ui::Label(this);
     m_areaLabel->setObjectName(QStringLiteral("areaLabel"));
-    m_areaLabel->setTextColor(kAreaColor);
+    m_areaLabel->setTextColor(Theme::slateGrey());
     m_areaLabel->setFont(Theme::regular(kAreaFontSize));
     addSubview(m_areaLabel);
     addActionViews(m_areaLabel, kTableHeight);

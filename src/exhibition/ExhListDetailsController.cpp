@@ -11,13 +11,6 @@
 
 #include <QPointer>
 
-namespace {
-
-constexpr qreal kContactFontSize = 16;
-const QColor kContactColor = Theme::accent();
-
-} // namespace
-
 ExhListDetailsController::ExhListDetailsController(QObject *parent)
     : ExhDetailsController(ExhListDetailHeaderView::kHeight, parent) {}
 
@@ -26,10 +19,10 @@ void ExhListDetailsController::createUI() {
     m_detailView = addHeader<ExhListDetailHeaderView>();
 
     m_contactBtn = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("联系展馆")), Qt::white, Theme::regular(kContactFontSize),
+        LocalizedText(QStringLiteral("联系展馆")), Qt::white, Theme::regular(Theme::kTitleFontSize),
         this, [this] { actionContact(); }, page());
     m_contactBtn->setObjectName(QStringLiteral("contactBtn"));
-    m_contactBtn->setBackgroundColor(kContactColor);
+    m_contactBtn->setBackgroundColor(Theme::accent());
     page()->setBottomBar(m_contactBtn);
 }
 

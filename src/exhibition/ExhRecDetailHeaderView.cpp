@@ -4,6 +4,7 @@
 #include "app/components/WebDetailPage.h"
 #include "app/shell/LocalizedText.h"
 #include "kit/ui/AlertExtension.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -16,13 +17,11 @@ constexpr int kTableHeight = 160;
 
 // The exhibition's rows: separator inset on both sides, detail text like the titles.
 const QMarginsF kSeparatorInsets(15, 0, 15, 0);
-const QColor kDetailColor(119, 119, 119);
-constexpr qreal kDetailFontSize = 12;
 
 } // namespace
 
 ExhRecDetailHeaderView::ExhRecDetailHeaderView(QWidget *parent)
-    : ExhActionHeaderView({kSeparatorInsets, kDetailColor, kDetailFontSize}, parent) {
+    : ExhActionHeaderView({kSeparatorInsets, Theme::detailText(), Theme::kDetailFontSize}, parent) {
     createUI();
 }
 

@@ -16,7 +16,6 @@ constexpr int kTitleLeft = 30;
 constexpr int kTitleRight = 50;
 constexpr int kArrowRight = 30;
 constexpr qreal kTitleFontSize = 14;
-const QColor kTitleColor = Theme::text();
 
 } // namespace
 
@@ -37,7 +36,7 @@ void ExhRecUrlCell::createUI() {
     m_titleLabel = new ui::Label(content);
     m_titleLabel->setObjectName(QStringLiteral("followTitle"));
     m_titleLabel->setFont(Theme::medium(kTitleFontSize));
-    m_titleLabel->setTextColor(kTitleColor);
+    m_titleLabel->setTextColor(Theme::text());
     m_titleLabel->setNumberOfLines(1);
     m_titleLabel->setBackgroundColor(Qt::transparent);
     content->addSubview(m_titleLabel);

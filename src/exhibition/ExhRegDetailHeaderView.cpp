@@ -12,11 +12,8 @@ constexpr int kNameTrailing = 20;
 constexpr int kTextInset = 20;
 constexpr int kButtonsTop = 11;
 constexpr int kButtonGap = 14;
-constexpr int kLineInset = 15;
 constexpr int kLineTop = 15;
 constexpr int kLineTopUnderTime = 20;
-constexpr int kLineHeight = 1;
-const QColor kLineColor = Theme::paleGrey();
 const QString kPlaceholderDate = QStringLiteral("2018-9-13");
 
 } // namespace
@@ -36,7 +33,7 @@ void ExhRegDetailHeaderView::createUI(LinePlace linePlace) {
                                QStringLiteral("headerCollectBtn"));
     m_lookBtn = smallButton(QStringLiteral("exhibition_details_look"), QStringLiteral("lookBtn"));
     m_lineView = new ui::View(this);
-    m_lineView->setBackgroundColor(kLineColor);
+    m_lineView->setBackgroundColor(Theme::paleGrey());
     addSubview(m_lineView);
 
     ui::AnchorLayout::make(m_timeBtn, [this](ui::ConstraintMaker &make) {
@@ -55,10 +52,10 @@ void ExhRegDetailHeaderView::createUI(LinePlace linePlace) {
     ui::Button *lineAbove = underTime ? m_timeBtn : m_lookBtn;
     const int lineTop = underTime ? kLineTopUnderTime : kLineTop;
     ui::AnchorLayout::make(m_lineView, [this, lineAbove, lineTop](ui::ConstraintMaker &make) {
-        make.left().equalTo(this).offset(kLineInset);
-        make.right().equalTo(this).offset(-kLineInset);
+        make.left().equalTo(this).offset(Theme::kSideInset);
+        make.right().equalTo(this).offset(-Theme::kSideInset);
         make.top().equalTo(ui::Anchor::bottom(lineAbove)).offset(lineTop);
-        make.height().equalTo(kLineHeight);
+        make.height().equalTo(Theme::kHairline);
     });
 }
 

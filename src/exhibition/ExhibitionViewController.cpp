@@ -24,20 +24,7 @@ constexpr qint64 kExhibitionSeat = 4;
 constexpr qint64 kShowRecent = 1;
 constexpr qint64 kShowVenues = 2;
 constexpr qreal kHeaderRatio = 0.5625;
-constexpr qreal kMenuBarHeight = 62;
-constexpr qreal kSliderHeight = 4;
-constexpr qreal kSliderWidth = 22;
-constexpr qreal kSliderOffset = -10;
-constexpr qreal kItemSpacing = 30;
-constexpr qreal kItemTitleRaise = 15;
-constexpr qreal kItemPlainFontSize = 14;
-constexpr qreal kItemFontSize = 16;
-const QColor kSliderColor = Theme::slider();
-const QColor kItemColor = Theme::tabTitle();
-const QColor kItemSelectedColor = Theme::darkTitle();
 const QString kItemIdentifier = QStringLiteral("itemIdentifier");
-const QString kRegularFont = Theme::kRegularName;
-const QString kMediumFont = Theme::kMediumName;
 
 template <class Page> ui::ViewController *reusedOrNew(ui::PagedMenuController *menu) {
     Page *page = menu->dequeueReusablePage<Page>();
@@ -94,17 +81,17 @@ void ExhibitionViewController::addViews() {
     m_menu->setDataSource(this);
     m_menu->setDelegate(this);
     m_menu->setMenuBarColor(Qt::white);
-    m_menu->setMenuBarHeight(kMenuBarHeight);
+    m_menu->setMenuBarHeight(Theme::kMenuBarHeight);
     ui::PagedMenuBar *bar = m_menu->menuBar();
     bar->setSeparatorHidden(true);
-    bar->setSliderHeight(kSliderHeight);
-    bar->setSliderWidth(kSliderWidth);
-    bar->setSliderOffset(kSliderOffset);
-    bar->setSliderColor(kSliderColor);
-    bar->setItemSpacing(kItemSpacing);
+    bar->setSliderHeight(Theme::kSliderHeight);
+    bar->setSliderWidth(Theme::kSliderWidth);
+    bar->setSliderOffset(Theme::kMenuSliderOffset);
+    bar->setSliderColor(Theme::slider());
+    bar->setItemSpacing(Theme::kMenuItemSpacing);
     // The item widths follow the fonts of the titles.
-    bar->setNormalFont(ui::Font::named(kRegularFont, kItemFontSize));
-    bar->setSelectedFont(ui::Font::named(kMediumFont, kItemFontSize));
+    bar->setNormalFont(ui::Font::named(Theme::kRegularName, Theme::kTitleFontSize));
+    bar->setSelectedFont(ui::Font::named(Theme::kMediumName, Theme::kTitleFontSize));
     bar->setLayoutStyle(ui::PagedMenuBar::LayoutStyle::TextWidth);
     addChildViewController(m_menu);
     ui::View *menuView = m_menu->view();
@@ -155,16 +142,17 @@ void ExhibitionViewController::loadData(bool) {
 
 ui::Button *ExhibitionViewController::menuItem(ui::PagedMenuController *menu, int index) {
     ui::Button *item = menu->menuBar()->dequeueReusableItem(kItemIdentifier);
-    item->setTitleColor(kItemColor);
-    item->setTitleColor(kItemSelectedColor, ui::Button::Selected);
-    item->setTitleFont(ui::Font::named(kRegularFont, kItemPlainFontSize));
-    item->setTitleEdgeInsets(QMarginsF(0, -kItemTitleRaise, 0, 0));
+    item->setTitleColor(Theme::tabTitle());
+    item->setTitleColor(Theme::darkTitle(), ui::Button::Selected);
+    item->setTitleFont(ui::Font::named(Theme::kRegularName, Theme::kBodyFontSize));
+    item->setTitleEdgeInsets(QMarginsF(0, Theme::kMenuTitleLift, 0, 0));
     const QString *title = ArrayGuard::objectAtIndex(m_titles, index);
     item->setTitle(title ? *title : QString());
     item->setTitle(title ? *title : QString(), ui::Button::Selected);
     if (title && !title->isEmpty()) {
         const bool selected = index == menu->menuBar()->selectedIndex();
-        item->setTitleFont(ui::Font::named(selected ? kMediumFont : kRegularFont, kItemFontSize));
+        item->setTitleFont(ui::Font::named(selected ? Theme::kMediumName : Theme::kRegularName,
+                                           Theme::kTitleFontSize));
     }
     return item;
 }
@@ -176,8 +164,8 @@ void ExhibitionViewController::pageDidAppear(ui::PagedMenuController *menu, ui::
     for (int i = 0; i < bar->count(); ++i) {
         ui::Button *item = bar->itemAt(i);
         if (item && !m_titles.value(i).isEmpty())
-            item->setTitleFont(
-                ui::Font::named(i == index ? kMediumFont : kRegularFont, kItemFontSize));
+            item->setTitleFont(ui::Font::named(
+                i == index ? Theme::kMediumName : Theme::kRegularName, Theme::kTitleFontSize));
     }
 }
 

@@ -15,7 +15,6 @@ constexpr qreal kIconTop = 23;
 constexpr qreal kLabelTop = 9;
 constexpr qreal kLabelInset = 5;
 constexpr qreal kFontSize = 12;
-const QColor kLabelColor = Theme::secondaryText();
 } // namespace
 
 HomeBannerOptionCell::HomeBannerOptionCell(QWidget *parent)
@@ -35,7 +34,7 @@ ui::Label *HomeBannerOptionCell::bannerLabel() {
     if (!m_bannerLabel) {
         m_bannerLabel = new ui::Label(contentView());
         m_bannerLabel->setObjectName(QStringLiteral("bannerLabel"));
-        m_bannerLabel->setTextColor(kLabelColor);
+        m_bannerLabel->setTextColor(Theme::secondaryText());
         m_bannerLabel->setFont(Theme::regular(kFontSize));
         m_bannerLabel->setAlignment(Qt::AlignCenter);
     }

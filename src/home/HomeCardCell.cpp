@@ -20,22 +20,12 @@
 namespace {
 constexpr qint64 kCardSeat = 5;
 constexpr qint64 kPageSize = 20;
-constexpr qreal kBarHeight = 62;
-constexpr qreal kItemSpacing = 30;
-constexpr qreal kSliderWidth = 22;
-constexpr qreal kSliderHeight = 4;
-constexpr qreal kSliderOffset = -10;
-constexpr qreal kItemFontSize = 14;
-constexpr qreal kTabFontSize = 16;
-constexpr qreal kTitleLift = -15;
-const QColor kSliderColor = Theme::slider();
-const QColor kTabColor = Theme::tabTitle();
-const QColor kTabSelectedColor = Theme::darkTitle();
 const QString kItemIdentifier = QStringLiteral("itemIdentifier");
 const QString kCardPath = QStringLiteral("information/expense-api/index");
 
 QFont tabFont(bool selected) {
-    return ui::Font::named(selected ? Theme::kMediumName : Theme::kRegularName, kTabFontSize);
+    return ui::Font::named(selected ? Theme::kMediumName : Theme::kRegularName,
+                           Theme::kTitleFontSize);
 }
 } // namespace
 
@@ -56,18 +46,18 @@ void HomeCardCell::createUI() {
     m_menu = new ui::PagedMenuController(this);
     m_menu->setDataSource(this);
     m_menu->setDelegate(this);
-    m_menu->setMenuBarHeight(kBarHeight);
+    m_menu->setMenuBarHeight(Theme::kMenuBarHeight);
     m_menu->setMenuBarColor(Qt::white);
     m_menu->setSwitchEnabled(false);
     ui::PagedMenuBar *bar = m_menu->menuBar();
     bar->setBackgroundColor(Qt::white);
     bar->setSeparatorHidden(true);
     bar->setLayoutStyle(ui::PagedMenuBar::LayoutStyle::TextWidth);
-    bar->setItemSpacing(kItemSpacing);
-    bar->setSliderColor(kSliderColor);
-    bar->setSliderWidth(kSliderWidth);
-    bar->setSliderHeight(kSliderHeight);
-    bar->setSliderOffset(kSliderOffset);
+    bar->setItemSpacing(Theme::kMenuItemSpacing);
+    bar->setSliderColor(Theme::slider());
+    bar->setSliderWidth(Theme::kSliderWidth);
+    bar->setSliderHeight(Theme::kSliderHeight);
+    bar->setSliderOffset(Theme::kMenuSliderOffset);
     ui::View *menuView = m_menu->view();
     menuView->setParent(contentView());
     menuView->setObjectName(QStringLiteral("cardMenu"));
@@ -145,10 +135,10 @@ ui::Button *HomeCardCell::menuItem(ui::PagedMenuController *, int index) {
     if (!item->property("homeCardTab").toBool()) {
         item->setProperty("homeCardTab", true);
         item->setTitle({});
-        item->setTitleColor(kTabColor);
-        item->setTitleFont(Theme::regular(kItemFontSize));
-        item->setTitleEdgeInsets(QMarginsF(0, kTitleLift, 0, 0));
-        item->setTitleColor(kTabSelectedColor, ui::Button::Selected);
+        item->setTitleColor(Theme::tabTitle());
+        item->setTitleFont(Theme::regular(Theme::kBodyFontSize));
+        item->setTitleEdgeInsets(QMarginsF(0, Theme::kMenuTitleLift, 0, 0));
+        item->setTitleColor(Theme::darkTitle(), ui::Button::Selected);
     }
     const QString title = m_titles.value(index);
     item->setTitle(title);

@@ -27,14 +27,12 @@ constexpr qreal kButtonRight = 15;
 constexpr qreal kButtonWidth = 58;
 constexpr qreal kButtonHeight = 30;
 constexpr qreal kButtonRadius = 4;
-const QColor kTitleColor = Theme::text();
 // (119, 119, 119) on the white card is 4.48:1, just short of readable small text.
 const QColor kContentColor = ui::Color::rgb(112, 112, 112);
 // The claim green is dark enough for its white title (4.5:1); the claimed grey takes a grey
 // title, white on it is unreadable.
 const QColor kClaimColor = ui::Color::rgb(30, 122, 102);
 const QColor kClaimTitleColor = Qt::white;
-const QColor kClaimedColor = Theme::paleGrey();
 const QColor kClaimedTitleColor = ui::Color::rgb(102, 102, 102);
 const QString kClaimPath = QStringLiteral("information/expense-api/add-collect");
 } // namespace
@@ -64,7 +62,8 @@ ui::ImageView *HomeCardOptionCell::iconImg() {
 
 ui::Label *HomeCardOptionCell::titleLabel() {
     if (!m_titleLabel) {
-        m_titleLabel = UIKitFactory::labelWithText({}, kTitleColor, Theme::semibold(16), bgView());
+        m_titleLabel = UIKitFactory::labelWithText(
+            {}, Theme::text(), Theme::semibold(Theme::kTitleFontSize), bgView());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     }
     return m_titleLabel;
@@ -72,8 +71,8 @@ ui::Label *HomeCardOptionCell::titleLabel() {
 
 ui::Label *HomeCardOptionCell::contentLabel() {
     if (!m_contentLabel) {
-        m_contentLabel =
-            UIKitFactory::labelWithText({}, kContentColor, Theme::regular(14), bgView());
+        m_contentLabel = UIKitFactory::labelWithText(
+            {}, kContentColor, Theme::regular(Theme::kBodyFontSize), bgView());
         m_contentLabel->setObjectName(QStringLiteral("contentLabel"));
     }
     return m_contentLabel;
@@ -82,7 +81,8 @@ ui::Label *HomeCardOptionCell::contentLabel() {
 ui::Button *HomeCardOptionCell::receiveBtn() {
     if (!m_receiveBtn) {
         m_receiveBtn = UIKitFactory::buttonWithTitle(
-            {}, Qt::white, Theme::medium(14), this, [this] { actionReceive(); }, bgView());
+            {}, Qt::white, Theme::medium(Theme::kBodyFontSize), this, [this] { actionReceive(); },
+            bgView());
         m_receiveBtn->setObjectName(QStringLiteral("receiveBtn"));
         m_receiveBtn->setCornerRadius(kButtonRadius);
         m_receiveBtn->setClipsToBounds(true);
@@ -123,7 +123,7 @@ void HomeCardOptionCell::createUI() {
 void HomeCardOptionCell::showClaimed(bool claimed) {
     ui::Button *button = receiveBtn();
     button->setTitle(LocalizedText(claimed ? QStringLiteral("已领取") : QStringLiteral("领券")));
-    button->setBackgroundColor(claimed ? kClaimedColor : kClaimColor);
+    button->setBackgroundColor(claimed ? Theme::paleGrey() : kClaimColor);
     button->setTitleColor(claimed ? kClaimedTitleColor : kClaimTitleColor);
     button->setUserInteractionEnabled(!claimed);
 }

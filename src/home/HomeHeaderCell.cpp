@@ -41,9 +41,6 @@ constexpr qreal kWeatherLeft = 20;
 constexpr qreal kAddressGap = 13;
 constexpr qreal kAddressToSearch = 15;
 constexpr qreal kAddressImageSpace = 5;
-constexpr qreal kDotsBottomOffset = -5;
-const QColor kCurrentDotColor = ui::Color::rgb(182, 163, 120);
-const QColor kDotColor = ui::Color::white(1, 0.6);
 const QString kFirstWeatherImage = QStringLiteral("weather_qing");
 const QString kFirstTemperature = QStringLiteral("32°");
 } // namespace
@@ -69,9 +66,9 @@ ComCarouselImageView *HomeHeaderCell::vComBanner() {
         m_vComBanner->setDelegate(this);
         ui::CarouselView *cycle = m_vComBanner->vCycleScroll();
         cycle->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Right);
-        cycle->setPageControlBottomOffset(kDotsBottomOffset);
-        cycle->setCurrentPageDotColor(kCurrentDotColor);
-        cycle->setPageDotColor(kDotColor);
+        cycle->setPageControlBottomOffset(Theme::kPageDotsBottomOffset);
+        cycle->setCurrentPageDotColor(Theme::currentDot());
+        cycle->setPageDotColor(Theme::pageDot());
     }
     return m_vComBanner;
 }
@@ -105,7 +102,7 @@ ui::Button *HomeHeaderCell::weatherBtn() {
         m_weatherBtn->setObjectName(QStringLiteral("weatherBtn"));
         m_weatherBtn->setBackgroundColor(Qt::transparent);
         m_weatherBtn->setTitleColor(Qt::white);
-        m_weatherBtn->setTitleFont(Theme::regular(10));
+        m_weatherBtn->setTitleFont(Theme::regular(Theme::kTagFontSize));
         m_weatherBtn->setTitle(kFirstTemperature);
         // The image stacked above the temperature.
         m_weatherBtn->setImagePlacement(ui::Button::ImagePlacement::Top, 0);
@@ -120,7 +117,7 @@ ui::Button *HomeHeaderCell::addressBtn() {
             contentView());
         m_addressBtn->setObjectName(QStringLiteral("addressBtn"));
         m_addressBtn->setTitleColor(Qt::white);
-        m_addressBtn->setTitleFont(Theme::semibold(16));
+        m_addressBtn->setTitleFont(Theme::semibold(Theme::kTitleFontSize));
         // Swapping title and picture moves each half the space past the edge; a view draws
         // nothing outside itself, so the button makes room for it.
         m_addressBtn->setContentEdgeInsets(

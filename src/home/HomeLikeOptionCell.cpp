@@ -27,8 +27,8 @@ HomeLikeOptionCell::HomeLikeOptionCell(QWidget *parent)
 
 ui::Button *HomeLikeOptionCell::tagBtn() {
     if (!m_tagBtn) {
-        m_tagBtn = UIKitFactory::buttonWithTitle(QString(), Qt::white, Theme::medium(10), nullptr,
-                                                 {}, contentView());
+        m_tagBtn = UIKitFactory::buttonWithTitle(
+            QString(), Qt::white, Theme::medium(Theme::kTagFontSize), nullptr, {}, contentView());
         m_tagBtn->setObjectName(QStringLiteral("tagBtn"));
         m_tagBtn->setBackgroundImage(ui::Image::named(QStringLiteral("home_like_tag")));
         m_tagBtn->setContentHorizontalAlignment(Qt::AlignCenter);

@@ -18,16 +18,14 @@
 #include "platform/ui/Screen.h"
 
 namespace {
-constexpr qreal kEdge = 15;
 constexpr qreal kTileHeight = 81;
 constexpr qreal kTileRadius = 4;
 constexpr qreal kCaptionInset = 15;
 constexpr qreal kCaptionSize = 16;
 constexpr qreal kCaptionMinScale = 0.75;
-const QColor kMaskColor = Theme::text(0.5);
 
 qreal tileWidth() {
-    return (ui::Screen::kWidth - 3 * kEdge) / 2;
+    return (ui::Screen::kWidth - 3 * Theme::kSideInset) / 2;
 }
 
 ui::ImageView *makePicture(QWidget *parent, const char *name, const QString &image) {
@@ -106,19 +104,19 @@ void HomeOfferCell::createUI() {
     ui::View *content = contentView();
     const QSizeF tile(tileWidth(), kTileHeight);
     ui::AnchorLayout::make(hireImg(), [&](ui::ConstraintMaker &m) {
-        m.left().equalTo(content).offset(kEdge);
+        m.left().equalTo(content).offset(Theme::kSideInset);
         m.top().equalTo(content);
         m.size().equalTo(tile);
     });
     ui::AnchorLayout::make(cardImg(), [&](ui::ConstraintMaker &m) {
-        m.right().equalTo(content).offset(-kEdge);
+        m.right().equalTo(content).offset(-Theme::kSideInset);
         m.top().equalTo(content);
         m.size().equalTo(tile);
     });
     const std::pair<ui::Button *, ui::ImageView *> tiles[] = {{hireMaskView(), m_hireImg},
                                                               {cardMaskView(), m_cardImg}};
     for (const auto &[mask, picture] : tiles) {
-        mask->setBackgroundColor(kMaskColor);
+        mask->setBackgroundColor(Theme::text(0.5));
         mask->setCornerRadius(kTileRadius);
         mask->setClipsToBounds(true);
         ui::Button *button = mask;

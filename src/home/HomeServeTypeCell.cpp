@@ -14,11 +14,9 @@ constexpr int kIconSize = 40;
 constexpr int kIconToTitle = 10;
 constexpr int kTitleBottom = 15;
 constexpr int kTitleInset = 4;
-constexpr int kLineWidth = 1;
 constexpr qreal kTitleFontSize = 12;
 const QColor kTitleColor(127, 127, 127);
 const QColor kLineColor(245, 245, 245);
-const QColor kIconPlaceholder(244, 244, 244);
 
 } // namespace
 
@@ -64,11 +62,11 @@ void HomeServeTypeCell::createUI() {
     });
     ui::AnchorLayout::make(m_vLineV, [content](ui::ConstraintMaker &make) {
         make.top().bottom().right().equalTo(content);
-        make.width().equalTo(kLineWidth);
+        make.width().equalTo(Theme::kHairline);
     });
     ui::AnchorLayout::make(m_vLineH, [content](ui::ConstraintMaker &make) {
         make.left().right().bottom().equalTo(content);
-        make.height().equalTo(kLineWidth);
+        make.height().equalTo(Theme::kHairline);
     });
 }
 
@@ -76,5 +74,5 @@ void HomeServeTypeCell::setDmDetail(const InformCategoryDM &dmDetail) {
     m_dmDetail = dmDetail;
     m_labTitle->setText(dmDetail.name);
     m_imgvIcon->setImageUrl(QUrl(dmDetail.img_url),
-                            ImageExtension::imageWithColor(kIconPlaceholder));
+                            ImageExtension::imageWithColor(Theme::formGround()));
 }

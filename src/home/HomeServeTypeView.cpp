@@ -14,11 +14,10 @@ namespace {
 constexpr int kGridHeight = 330;
 constexpr int kColumns = 3;
 constexpr int kItemHeight = 105;
-constexpr qreal kSideInset = 15;
-const QMarginsF kSectionInset(kSideInset, 20, kSideInset, 15); // left, top, right, bottom
+const QMarginsF kSectionInset(Theme::kSideInset, 20, Theme::kSideInset,
+                              15); // left, top, right, bottom
 // The smallest positive spacing: in effect none, so a line holds exactly three items.
 constexpr qreal kSpacing = 1e-6;
-const QColor kMaskColor = Theme::darkTitle();
 constexpr qreal kMaskAlpha = 0.5;
 const QString kCellIdentifier = QStringLiteral("HomeServeTypeCell");
 
@@ -33,7 +32,8 @@ void HomeServeTypeView::createUI() {
     auto layout = std::make_unique<ui::CollectionViewFlowLayout>();
     layout->setScrollDirection(ui::CollectionViewFlowLayout::ScrollDirection::Vertical);
     layout->setSectionInset(kSectionInset);
-    layout->setItemSize(QSizeF((ui::Screen::kWidth - 2 * kSideInset) / kColumns, kItemHeight));
+    layout->setItemSize(
+        QSizeF((ui::Screen::kWidth - 2 * Theme::kSideInset) / kColumns, kItemHeight));
     layout->setMinimumLineSpacing(kSpacing);
     layout->setMinimumInteritemSpacing(kSpacing);
     m_vCollection = new ui::CollectionView(std::move(layout), this);
@@ -48,7 +48,7 @@ void HomeServeTypeView::createUI() {
 
     m_mask = new ui::Button(this);
     m_mask->setObjectName(QStringLiteral("serveTypeMask"));
-    QColor mask = kMaskColor;
+    QColor mask = Theme::darkTitle();
     mask.setAlphaF(kMaskAlpha);
     m_mask->setBackgroundColor(mask);
     connect(m_mask, &ui::Button::clicked, this, &HomeServeTypeView::actionHide);

@@ -15,7 +15,7 @@
 
 namespace {
 constexpr qreal kSpacing = 1;
-const QColor kGridColor = Theme::paleGrey();
+constexpr qreal kColumns = 3;
 const QString kOptionIdentifier = QStringLiteral("HomeServiceOptionCell");
 } // namespace
 
@@ -27,7 +27,7 @@ HomeServiceCell::HomeServiceCell(QWidget *parent)
 ui::CollectionView *HomeServiceCell::vCollection() {
     if (!m_vCollection) {
         auto layout = std::make_unique<ui::CollectionViewFlowLayout>();
-        layout->setItemSize(QSizeF((ui::Screen::kWidth - 2) / 3.0, kRowHeight));
+        layout->setItemSize(QSizeF((ui::Screen::kWidth - 2 * kSpacing) / kColumns, kRowHeight));
         layout->setMinimumInteritemSpacing(kSpacing);
         layout->setMinimumLineSpacing(kSpacing);
         layout->setSectionInset({});
@@ -35,7 +35,7 @@ ui::CollectionView *HomeServiceCell::vCollection() {
         m_vCollection->setObjectName(QStringLiteral("vCollection"));
         m_vCollection->setBounces(false);
         m_vCollection->setShowsVerticalScrollIndicator(false);
-        m_vCollection->setBackgroundColor(kGridColor);
+        m_vCollection->setBackgroundColor(Theme::paleGrey());
         m_vCollection->setDataSource(this);
         m_vCollection->setDelegate(this);
         m_vCollection->registerClass<HomeServiceOptionCell>(kOptionIdentifier);

@@ -22,13 +22,7 @@ constexpr qreal kPanelOverlap = 9;
 constexpr qreal kPanelRadius = 12;
 constexpr qreal kNameInset = 20;
 constexpr qreal kNameTop = 15;
-constexpr int kNameFontSize = 18;
-const QColor kNameColor = Theme::text();
-constexpr qreal kLineInset = 15;
 constexpr qreal kLineBottom = 20;
-const QColor kLineColor = Theme::paleGrey();
-const QColor kButtonTitleColor = ui::Color::rgb(130, 136, 149);
-constexpr int kButtonFontSize = 10;
 constexpr qreal kButtonImageShift = 10;
 
 } // namespace
@@ -64,8 +58,8 @@ ui::View *HomeServiceDetailCell::bgView() {
 
 ui::Label *HomeServiceDetailCell::nameLabel() {
     if (!m_nameLabel) {
-        m_nameLabel =
-            UIKitFactory::labelWithText(QString(), kNameColor, Theme::medium(kNameFontSize), this);
+        m_nameLabel = UIKitFactory::labelWithText(QString(), Theme::text(),
+                                                  Theme::medium(Theme::kHeadlineFontSize), this);
         m_nameLabel->setNumberOfLines(1);
     }
     return m_nameLabel;
@@ -73,7 +67,7 @@ ui::Label *HomeServiceDetailCell::nameLabel() {
 
 ui::View *HomeServiceDetailCell::lineView() {
     if (!m_lineView)
-        m_lineView = UIKitFactory::viewWithColor(kLineColor, this);
+        m_lineView = UIKitFactory::viewWithColor(Theme::paleGrey(), this);
     return m_lineView;
 }
 
@@ -81,8 +75,8 @@ ui::Button *HomeServiceDetailCell::smallButton(const QString &image, const QStri
     ui::Button *button = UIKitFactory::buttonWithImage(
         image, QString(), this, [this] { actionTime(); }, this);
     button->setTitle(title);
-    button->setTitleColor(kButtonTitleColor);
-    button->setTitleFont(Theme::regular(kButtonFontSize));
+    button->setTitleColor(Theme::slateGrey());
+    button->setTitleFont(Theme::regular(Theme::kTagFontSize));
     button->setImageEdgeInsets(QMarginsF(-kButtonImageShift, 0, 0, 0));
     button->hide(); // declared, never placed
     return button;
@@ -137,10 +131,10 @@ void HomeServiceDetailCell::createUI() {
         m.top().equalTo(ui::Anchor::bottom(maskView())).offset(kNameTop);
     });
     ui::AnchorLayout::make(lineView(), [&](ui::ConstraintMaker &m) {
-        m.left().equalTo(this).offset(kLineInset);
-        m.right().equalTo(this).offset(-kLineInset);
+        m.left().equalTo(this).offset(Theme::kSideInset);
+        m.right().equalTo(this).offset(-Theme::kSideInset);
         m.bottom().equalTo(this).offset(-kLineBottom);
-        m.height().equalTo(1);
+        m.height().equalTo(Theme::kHairline);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "home/CategoryRouter.h"
 #include "home/HomeServiceHeaderView.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
@@ -13,7 +14,6 @@
 
 namespace {
 constexpr int kHeaderHeight = HomeServiceHeaderView::kHeight;
-constexpr qreal kReturnSize = 50;
 constexpr qreal kReturnTop = 15;
 const QString kReturnImage = QStringLiteral("exhibition_details_return");
 } // namespace
@@ -87,7 +87,7 @@ void HomeServiceDetailsController::createUI() {
     ui::AnchorLayout::make(returnBtn(), [&](ui::ConstraintMaker &m) {
         m.left().equalTo(root);
         m.top().equalTo(root).offset(kReturnTop);
-        m.size().equalTo(QSizeF(kReturnSize, kReturnSize));
+        m.size().equalTo(QSizeF(Theme::kReturnButtonSize, Theme::kReturnButtonSize));
     });
     m_returnBtn->raise();
 }

@@ -13,13 +13,8 @@ constexpr qreal kSheetOverlap = 9;
 constexpr qreal kSheetRadius = 12;
 constexpr qreal kNameTop = 15;
 constexpr qreal kNameInset = 20;
-constexpr qreal kNameSize = 18;
-constexpr qreal kLineInset = 15;
 constexpr qreal kLineBottom = 20;
-constexpr qreal kLine = 1;
 constexpr qreal kMaskAlpha = 0.3;
-const QColor kNameColor = Theme::text();
-const QColor kLineColor = Theme::paleGrey();
 } // namespace
 
 HomeServiceHeaderView::HomeServiceHeaderView(QWidget *parent)
@@ -61,8 +56,8 @@ ui::Label *HomeServiceHeaderView::nameLabel() {
     if (!m_nameLabel) {
         m_nameLabel = new ui::Label(this);
         m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-        m_nameLabel->setFont(Theme::medium(kNameSize));
-        m_nameLabel->setTextColor(kNameColor);
+        m_nameLabel->setFont(Theme::medium(Theme::kHeadlineFontSize));
+        m_nameLabel->setTextColor(Theme::text());
     }
     return m_nameLabel;
 }
@@ -71,7 +66,7 @@ ui::View *HomeServiceHeaderView::lineView() {
     if (!m_lineView) {
         m_lineView = new ui::View(this);
         m_lineView->setObjectName(QStringLiteral("lineView"));
-        m_lineView->setBackgroundColor(kLineColor);
+        m_lineView->setBackgroundColor(Theme::paleGrey());
     }
     return m_lineView;
 }
@@ -95,10 +90,10 @@ void HomeServiceHeaderView::createUI() {
         m.right().equalTo(this).offset(-kNameInset);
     });
     ui::AnchorLayout::make(lineView(), [&](ui::ConstraintMaker &m) {
-        m.left().equalTo(this).offset(kLineInset);
-        m.right().equalTo(this).offset(-kLineInset);
+        m.left().equalTo(this).offset(Theme::kSideInset);
+        m.right().equalTo(this).offset(-Theme::kSideInset);
         m.bottom().equalTo(this).offset(-kLineBottom);
-        m.height().equalTo(kLine);
+        m.height().equalTo(Theme::kHairline);
     });
 }
 

@@ -12,9 +12,6 @@ constexpr qreal kSubtitleTop = 7;
 constexpr qreal kSideInset = 10;
 constexpr qreal kTitleSize = 14;
 constexpr qreal kSubtitleSize = 10;
-constexpr qreal kLine = 1;
-const QColor kTitleColor = Theme::text();
-const QColor kSubtitleColor = ui::Color::rgb(119, 119, 119);
 const QColor kLineColor = ui::Color::rgb(245, 245, 245);
 
 ui::Label *makeLabel(QWidget *parent, const char *name, qreal size, const QColor &color) {
@@ -41,13 +38,14 @@ HomeServiceOptionCell::HomeServiceOptionCell(QWidget *parent)
 
 ui::Label *HomeServiceOptionCell::titleLabel() {
     if (!m_titleLabel)
-        m_titleLabel = makeLabel(contentView(), "titleLabel", kTitleSize, kTitleColor);
+        m_titleLabel = makeLabel(contentView(), "titleLabel", kTitleSize, Theme::text());
     return m_titleLabel;
 }
 
 ui::Label *HomeServiceOptionCell::subtitleLabel() {
     if (!m_subtitleLabel)
-        m_subtitleLabel = makeLabel(contentView(), "subtitleLabel", kSubtitleSize, kSubtitleColor);
+        m_subtitleLabel =
+            makeLabel(contentView(), "subtitleLabel", kSubtitleSize, Theme::detailText());
     return m_subtitleLabel;
 }
 
@@ -79,11 +77,11 @@ void HomeServiceOptionCell::createUI() {
     });
     ui::AnchorLayout::make(vLineV(), [&](ui::ConstraintMaker &m) {
         m.right().top().bottom().equalTo(content);
-        m.width().equalTo(kLine);
+        m.width().equalTo(Theme::kHairline);
     });
     ui::AnchorLayout::make(vLineH(), [&](ui::ConstraintMaker &m) {
         m.left().right().bottom().equalTo(content);
-        m.height().equalTo(kLine);
+        m.height().equalTo(Theme::kHairline);
     });
 }
 

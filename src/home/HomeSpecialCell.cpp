@@ -16,7 +16,6 @@ constexpr qreal kPictureHeight = 170;
 constexpr qreal kPictureRadius = 8;
 constexpr qreal kCaptionInset = 15;
 constexpr qreal kCaptionBottom = 10;
-const QColor kStripColor = Theme::paleGrey();
 } // namespace
 
 HomeSpecialCell::HomeSpecialCell(QWidget *parent)
@@ -32,7 +31,7 @@ ui::View *HomeSpecialCell::bgView() {
     if (!m_bgView) {
         m_bgView = new ui::View(contentView());
         m_bgView->setObjectName(QStringLiteral("bgView"));
-        m_bgView->setBackgroundColor(kStripColor);
+        m_bgView->setBackgroundColor(Theme::paleGrey());
     }
     return m_bgView;
 }
@@ -54,7 +53,7 @@ ui::Label *HomeSpecialCell::titleLabel() {
         m_titleLabel = new ui::Label(imgView());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
         m_titleLabel->setTextColor(Qt::white);
-        m_titleLabel->setFont(Theme::medium(14));
+        m_titleLabel->setFont(Theme::medium(Theme::kBodyFontSize));
         m_titleLabel->setText(LocalizedText(QStringLiteral("Calvera城市服务特别专区")));
     }
     return m_titleLabel;

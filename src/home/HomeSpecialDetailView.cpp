@@ -12,17 +12,12 @@
 namespace {
 
 constexpr int kReturnTop = 15;
-constexpr int kReturnSize = 50;
 constexpr int kTextInset = 20;
 constexpr int kOrganizerTop = 9;
 constexpr int kButtonsTop = 15;
 constexpr int kButtonGap = 14;
-constexpr int kLineInset = 15;
 constexpr int kLineTop = 20;
-constexpr int kLineHeight = 1;
 constexpr qreal kOrganizerFontSize = 12;
-const QColor kOrganizerColor(119, 119, 119);
-const QColor kLineColor = Theme::paleGrey();
 
 } // namespace
 
@@ -38,11 +33,11 @@ void HomeSpecialDetailView::createUI() {
                                QStringLiteral("headerCollectBtn"));
     m_lookBtn = smallButton(QStringLiteral("exhibition_details_look"), QStringLiteral("lookBtn"));
     m_lineView = new ui::View(this);
-    m_lineView->setBackgroundColor(kLineColor);
+    m_lineView->setBackgroundColor(Theme::paleGrey());
     m_orangizerLabel = new ui::Label(this);
     m_orangizerLabel->setObjectName(QStringLiteral("orangizerLabel"));
     m_orangizerLabel->setFont(Theme::medium(kOrganizerFontSize));
-    m_orangizerLabel->setTextColor(kOrganizerColor);
+    m_orangizerLabel->setTextColor(Theme::detailText());
     m_returnBtn = UIKitFactory::buttonWithImage(
         QStringLiteral("exhibition_details_return"), QString(), this, [this] { actionReturn(); },
         this);
@@ -55,7 +50,7 @@ void HomeSpecialDetailView::createUI() {
     ui::AnchorLayout::make(m_returnBtn, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(this);
         make.top().equalTo(this).offset(kReturnTop);
-        make.size().equalTo(QSizeF(kReturnSize, kReturnSize));
+        make.size().equalTo(QSizeF(Theme::kReturnButtonSize, Theme::kReturnButtonSize));
     });
     ui::AnchorLayout::make(m_orangizerLabel, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(nameLabel());
@@ -75,10 +70,10 @@ void HomeSpecialDetailView::createUI() {
         make.top().equalTo(ui::Anchor::bottom(m_orangizerLabel)).offset(kButtonsTop);
     });
     ui::AnchorLayout::make(m_lineView, [this](ui::ConstraintMaker &make) {
-        make.left().equalTo(this).offset(kLineInset);
-        make.right().equalTo(this).offset(-kLineInset);
+        make.left().equalTo(this).offset(Theme::kSideInset);
+        make.right().equalTo(this).offset(-Theme::kSideInset);
         make.top().equalTo(ui::Anchor::bottom(m_timeBtn)).offset(kLineTop);
-        make.height().equalTo(kLineHeight);
+        make.height().equalTo(Theme::kHairline);
     });
 }
 

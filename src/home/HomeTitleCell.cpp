@@ -12,8 +12,6 @@ namespace {
 constexpr qreal kStripHeight = 10;
 constexpr qreal kTitleTop = 25;
 constexpr qreal kDecorationGap = 5;
-const QColor kStripColor = Theme::paleGrey();
-const QColor kTitleColor = Theme::text();
 const QString kDecoration = QStringLiteral("exhibition_details_decoration");
 
 ui::ImageView *makeDecoration(QWidget *parent, const char *name) {
@@ -33,7 +31,7 @@ ui::View *HomeTitleCell::bgView() {
     if (!m_bgView) {
         m_bgView = new ui::View(contentView());
         m_bgView->setObjectName(QStringLiteral("bgView"));
-        m_bgView->setBackgroundColor(kStripColor);
+        m_bgView->setBackgroundColor(Theme::paleGrey());
     }
     return m_bgView;
 }
@@ -42,8 +40,8 @@ ui::Label *HomeTitleCell::titleLabel() {
     if (!m_titleLabel) {
         m_titleLabel = new ui::Label(contentView());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-        m_titleLabel->setTextColor(kTitleColor);
-        m_titleLabel->setFont(Theme::medium(16));
+        m_titleLabel->setTextColor(Theme::text());
+        m_titleLabel->setFont(Theme::medium(Theme::kTitleFontSize));
     }
     return m_titleLabel;
 }

@@ -9,21 +9,18 @@
 
 namespace {
 
-constexpr int kCardInset = 15;
 constexpr qreal kCornerRadius = 8;
 constexpr qreal kMaskAlpha = 0.5;
 constexpr int kTextInset = 25;
 constexpr int kTimeTop = 7;
 constexpr int kOrganizerBottom = 20;
 constexpr qreal kSubjectFontSize = 20;
-constexpr qreal kTimeFontSize = 12;
 constexpr qreal kOrganizerFontSize = 14;
-const QString kTextFont = Theme::kSemiboldName;
 
 ui::Label *whiteLabel(qreal size, const QString &name, QWidget *parent) {
     auto *label = new ui::Label(parent);
     label->setObjectName(name);
-    label->setFont(ui::Font::named(kTextFont, size));
+    label->setFont(ui::Font::named(Theme::kSemiboldName, size));
     label->setTextColor(Qt::white);
     label->setNumberOfLines(1);
     return label;
@@ -54,16 +51,16 @@ void SpecialCell::createUI() {
     content->addSubview(m_maskView);
 
     m_subjectLabel = whiteLabel(kSubjectFontSize, QStringLiteral("subjectLabel"), content);
-    m_timeLabel = whiteLabel(kTimeFontSize, QStringLiteral("timeLabel"), content);
-    m_endLabel = whiteLabel(kTimeFontSize, QStringLiteral("endLabel"), content);
+    m_timeLabel = whiteLabel(Theme::kDetailFontSize, QStringLiteral("timeLabel"), content);
+    m_endLabel = whiteLabel(Theme::kDetailFontSize, QStringLiteral("endLabel"), content);
     m_organizerLabel = whiteLabel(kOrganizerFontSize, QStringLiteral("organizerLabel"), content);
     for (ui::Label *label : {m_subjectLabel, m_timeLabel, m_endLabel, m_organizerLabel})
         content->addSubview(label);
 
     ui::AnchorLayout::make(m_bgImage, [content](ui::ConstraintMaker &make) {
-        make.top().equalTo(content).offset(kCardInset);
-        make.left().equalTo(content).offset(kCardInset);
-        make.right().equalTo(content).offset(-kCardInset);
+        make.top().equalTo(content).offset(Theme::kSideInset);
+        make.left().equalTo(content).offset(Theme::kSideInset);
+        make.right().equalTo(content).offset(-Theme::kSideInset);
         make.bottom().equalTo(content);
     });
     ui::AnchorLayout::make(m_maskView,

@@ -9,9 +9,8 @@
 
 namespace {
 
-constexpr int kInset = 15;
 constexpr int kBandHeight = 10;
-const QColor kBandColor = Theme::paleGrey();
+constexpr qreal kNowFontSize = 13;
 
 } // namespace
 
@@ -28,11 +27,11 @@ void MoreAreaHeaderCell::createUI() {
     addSubview(topView());
 
     ui::AnchorLayout::make(m_nowLabel, [content](ui::ConstraintMaker &make) {
-        make.left().equalTo(content).offset(kInset);
+        make.left().equalTo(content).offset(Theme::kSideInset);
         make.centerY().equalTo(content);
     });
     ui::AnchorLayout::make(m_addressLabel, [content](ui::ConstraintMaker &make) {
-        make.right().equalTo(content).offset(-kInset);
+        make.right().equalTo(content).offset(-Theme::kSideInset);
         make.centerY().equalTo(content);
     });
     ui::AnchorLayout::make(m_lineView, [content](ui::ConstraintMaker &make) {
@@ -57,7 +56,7 @@ ui::Label *MoreAreaHeaderCell::nowLabel() {
         m_nowLabel->setObjectName(QStringLiteral("nowLabel"));
         m_nowLabel->setText(LocalizedText(QStringLiteral("当前位置")));
         m_nowLabel->setTextColor(Theme::text());
-        m_nowLabel->setFont(Theme::regular(13));
+        m_nowLabel->setFont(Theme::regular(kNowFontSize));
     }
     return m_nowLabel;
 }
@@ -66,8 +65,8 @@ ui::Label *MoreAreaHeaderCell::addressLabel() {
     if (!m_addressLabel) {
         m_addressLabel = new ui::Label(this);
         m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
-        m_addressLabel->setTextColor(ui::Color::rgb(119, 119, 119));
-        m_addressLabel->setFont(Theme::regular(14));
+        m_addressLabel->setTextColor(Theme::detailText());
+        m_addressLabel->setFont(Theme::regular(Theme::kBodyFontSize));
     }
     return m_addressLabel;
 }
@@ -76,7 +75,7 @@ ui::View *MoreAreaHeaderCell::band(ui::View *&slot, const QString &name) {
     if (!slot) {
         slot = new ui::View(this);
         slot->setObjectName(name);
-        slot->setBackgroundColor(kBandColor);
+        slot->setBackgroundColor(Theme::paleGrey());
     }
     return slot;
 }

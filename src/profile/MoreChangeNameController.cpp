@@ -39,7 +39,8 @@ void MoreChangeNameController::viewDidLoad() {
 
 void MoreChangeNameController::createUI() {
     navigationItem()->setTitle(LocalizedText(QStringLiteral("修改用户名")));
-    MoreFormKit::setSaveItem(this, Theme::regular(15), [this] { actionSave(); });
+    MoreFormKit::setSaveItem(this, Theme::regular(Theme::kRowTitleFontSize),
+                             [this] { actionSave(); });
     m_tableView = MoreFormKit::createTable(view(), QStringLiteral("nameTable"));
 }
 

@@ -2,15 +2,10 @@
 
 #include "account/ContentPage.h"
 #include "app/shell/LocalizedText.h"
+#include "kit/ui/Theme.h"
 #include "kit/web/QZWebViewVC.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
-
-namespace {
-
-const QColor kBackground = ui::Color::rgb(244, 244, 244);
-
-} // namespace
 
 MoreContentPageController::MoreContentPageController(const QString &titleKey, qint64 pageType,
                                                      QObject *parent)
@@ -26,7 +21,7 @@ void MoreContentPageController::viewDidLoad() {
 
 void MoreContentPageController::createUI() {
     setTitle(LocalizedText(m_titleKey));
-    view()->setBackgroundColor(kBackground);
+    view()->setBackgroundColor(Theme::formGround());
     m_vcWeb = new QZWebViewVC;
     m_vcWeb->setDynamicTitle(false);
     addChildViewController(m_vcWeb);

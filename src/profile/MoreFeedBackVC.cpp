@@ -19,12 +19,8 @@
 
 namespace {
 
-const QColor kBackground = ui::Color::rgb(244, 244, 244);
-const QColor kPlaceholderColor = ui::Color::rgb(119, 119, 119);
-const QColor kTextColor = Theme::text();
 constexpr qreal kPhonePanelTop = 10;
 constexpr qreal kPhonePanelHeight = 60;
-constexpr qreal kInset = 15;
 constexpr qreal kTextPanelGap = 1;
 constexpr qreal kTextPanelHeight = 166;
 constexpr qreal kTextHeight = 90;
@@ -45,8 +41,8 @@ void MoreFeedBackVC::viewDidLoad() {
 
 void MoreFeedBackVC::createUI() {
     ui::View *root = view();
-    root->setBackgroundColor(kBackground);
-    const QFont font = Theme::regular(14);
+    root->setBackgroundColor(Theme::formGround());
+    const QFont font = Theme::regular(Theme::kBodyFontSize);
 
     ui::View *phonePanel = UIKitFactory::viewWithColor(Qt::white, root);
     ui::AnchorLayout::make(phonePanel, [root](ui::ConstraintMaker &make) {
@@ -58,11 +54,11 @@ void MoreFeedBackVC::createUI() {
         Qt::black, font, LocalizedText(QStringLiteral("请留下您的手机号码，方便我们联系")),
         phonePanel);
     m_tfPhone->setObjectName(QStringLiteral("tfPhone"));
-    m_tfPhone->setPlaceholderColor(kPlaceholderColor);
+    m_tfPhone->setPlaceholderColor(Theme::detailText());
     ui::AnchorLayout::make(m_tfPhone, [phonePanel](ui::ConstraintMaker &make) {
         make.centerY().equalTo(phonePanel);
-        make.left().equalTo(phonePanel).offset(kInset);
-        make.right().equalTo(phonePanel).offset(-kInset);
+        make.left().equalTo(phonePanel).offset(Theme::kSideInset);
+        make.right().equalTo(phonePanel).offset(-Theme::kSideInset);
     });
 
     ui::View *textPanel = UIKitFactory::viewWithColor(Qt::white, root);
@@ -74,13 +70,13 @@ void MoreFeedBackVC::createUI() {
     m_tvContent = new ui::TextView(textPanel);
     m_tvContent->setObjectName(QStringLiteral("tvContent"));
     m_tvContent->setFont(font);
-    m_tvContent->setTextColor(kTextColor);
+    m_tvContent->setTextColor(Theme::text());
     m_tvContent->setPlaceholder(LocalizedText(QStringLiteral("请输入您的意见反馈")));
-    m_tvContent->setPlaceholderColor(kPlaceholderColor);
+    m_tvContent->setPlaceholderColor(Theme::detailText());
     connect(m_tvContent, &ui::TextView::textChanged, this, &MoreFeedBackVC::textViewDidChange);
     ui::AnchorLayout::make(m_tvContent, [textPanel](ui::ConstraintMaker &make) {
-        make.top().left().equalTo(textPanel).offset(kInset);
-        make.right().equalTo(textPanel).offset(-kInset);
+        make.top().left().equalTo(textPanel).offset(Theme::kSideInset);
+        make.right().equalTo(textPanel).offset(-Theme::kSideInset);
         make.height().equalTo(kTextHeight);
     });
 

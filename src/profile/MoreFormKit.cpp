@@ -15,16 +15,7 @@
 
 namespace {
 
-const QColor kBarItemColor = ui::Color::rgb(69, 109, 203);
-const QColor kTableBackground = ui::Color::rgb(244, 244, 244);
-constexpr qreal kHeaderHeight = 10;
 constexpr qreal kFooterHeight = 100;
-constexpr qreal kSeparatorLeft = 15;
-constexpr qreal kSeparatorHeight = 1;
-const QColor kTextColor = Theme::text();
-constexpr qreal kTextFontSize = 14;
-const QColor kAccent = Theme::accent();
-constexpr qreal kBottomFontSize = 16;
 
 } // namespace
 
@@ -32,13 +23,13 @@ namespace MoreFormKit {
 
 void setSaveItem(ui::ViewController *screen, const QFont &font, std::function<void()> action) {
     screen->navigationItem()->setRightBarButtonItem(UIKitFactory::itemWithTitle(
-        LocalizedText(QStringLiteral("保存")), kBarItemColor, font, screen, std::move(action)));
+        LocalizedText(QStringLiteral("保存")), Theme::link(), font, screen, std::move(action)));
 }
 
 QZTableView *createTable(ui::View *root, const QString &objectName) {
     auto *table = new QZTableView(root);
     table->setObjectName(objectName);
-    table->setBackgroundColor(kTableBackground);
+    table->setBackgroundColor(Theme::formGround());
     ui::AnchorLayout::make(table,
                            [root](ui::ConstraintMaker &make) { make.edges().equalTo(root); });
     return table;
@@ -46,7 +37,7 @@ QZTableView *createTable(ui::View *root, const QString &objectName) {
 
 std::shared_ptr<QZTableSection> section(ui::View *footerView) {
     auto section = std::make_shared<QZTableSection>();
-    section->headerHeight = kHeaderHeight;
+    section->headerHeight = kSectionHeaderHeight;
     section->footerHeight = kFooterHeight;
     section->footerView = footerView;
     return section;
@@ -55,13 +46,13 @@ std::shared_ptr<QZTableSection> section(ui::View *footerView) {
 std::shared_ptr<QZTableTextFieldItem> textFieldRow(const QString &text, const QString &placeholder,
                                                    const RowLook &look) {
     auto item = QZTableTextFieldItem::tableItemWithTitle(QString());
-    item->cfgSeparator.edgeInsets = QMarginsF(kSeparatorLeft, 0, 0, 0);
-    item->cfgSeparator.height = kSeparatorHeight;
+    item->cfgSeparator.edgeInsets = QMarginsF(Theme::kSideInset, 0, 0, 0);
+    item->cfgSeparator.height = Theme::kHairline;
     item->cfgPlaceholder.text = placeholder;
     item->cfgPlaceholder.color = look.placeholderColor;
     item->cfgTextField.text = text;
-    item->cfgTextField.color = kTextColor;
-    item->cfgTextField.font = Theme::regular(kTextFontSize);
+    item->cfgTextField.color = Theme::text();
+    item->cfgTextField.font = Theme::regular(Theme::kBodyFontSize);
     item->cellHeight = look.rowHeight;
     return item;
 }
@@ -69,9 +60,9 @@ std::shared_ptr<QZTableTextFieldItem> textFieldRow(const QString &text, const QS
 ui::Button *bottomButton(const QString &title, const QString &objectName, QObject *context,
                          std::function<void()> action, ui::View *root) {
     ui::Button *button = UIKitFactory::buttonWithTitle(
-        title, Qt::white, Theme::regular(kBottomFontSize), context, std::move(action), root);
+        title, Qt::white, Theme::regular(Theme::kTitleFontSize), context, std::move(action), root);
     button->setObjectName(objectName);
-    button->setBackgroundColor(kAccent);
+    button->setBackgroundColor(Theme::accent());
     ui::AnchorLayout::make(button, [root](ui::ConstraintMaker &make) {
         make.left().right().bottom().equalTo(root);
         make.height().equalTo(kBottomButtonHeight);

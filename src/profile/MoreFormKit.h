@@ -22,6 +22,8 @@ class ViewController;
 namespace MoreFormKit {
 
 constexpr qreal kBottomButtonHeight = 49;
+constexpr qreal kSectionHeaderHeight = 10;
+constexpr qreal kRowHeight = 60; // the profile's setting and menu rows
 
 // Where the screens' rows differ.
 struct RowLook {

@@ -54,7 +54,8 @@ void MoreHeaderView::createUI() {
         make.top().equalTo(ui::Anchor::centerY(m_btnMessage));
     });
 
-    m_userLabel = UIKitFactory::labelWithText(QString(), Qt::white, Theme::medium(14), this);
+    m_userLabel = UIKitFactory::labelWithText(QString(), Qt::white,
+                                              Theme::medium(Theme::kBodyFontSize), this);
     m_userLabel->setObjectName(QStringLiteral("userLabel"));
     ui::AnchorLayout::make(m_userLabel, [this](ui::ConstraintMaker &make) {
         make.centerX().equalTo(this);
@@ -62,7 +63,7 @@ void MoreHeaderView::createUI() {
     });
 
     const bool signedIn = !AccountManager::isNeedLogin();
-    const QFont editFont = Theme::regular(12);
+    const QFont editFont = Theme::regular(Theme::kDetailFontSize);
     m_editBtn = UIKitFactory::buttonWithTitle(
         LocalizedText(signedIn ? QStringLiteral("点击编辑") : QStringLiteral("点击登录")),
         Qt::white, editFont, this, [this] { editAction(); }, this);

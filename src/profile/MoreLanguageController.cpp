@@ -20,15 +20,8 @@
 
 namespace {
 
-const QColor kBackground = Theme::paleGrey();
 constexpr qreal kTableTop = 10;
 const QMarginsF kSeparatorInsets(15, 0, 15, 0);
-const QColor kSeparatorColor = Theme::paleGrey();
-constexpr qreal kSeparatorHeight = 1;
-const QColor kTitleColor = Theme::text();
-const QColor kDetailColor = ui::Color::rgb(119, 119, 119);
-constexpr qreal kDetailTrailing = 10;
-constexpr qreal kRowHeight = 60;
 const QString kMark = QStringLiteral("more_change_click");
 
 constexpr qint64 kChinese = 0;
@@ -45,7 +38,7 @@ void MoreLanguageController::viewDidLoad() {
 void MoreLanguageController::createUI() {
     navigationItem()->setTitle(LocalizedText(QStringLiteral("选择语言")));
     ui::View *root = view();
-    root->setBackgroundColor(kBackground);
+    root->setBackgroundColor(Theme::paleGrey());
 
     m_saveBtn = MoreFormKit::bottomButton(
         LocalizedText(QStringLiteral("保存")), QStringLiteral("saveBtn"), this,
@@ -53,7 +46,7 @@ void MoreLanguageController::createUI() {
 
     m_tableView = new QZTableView(root);
     m_tableView->setObjectName(QStringLiteral("languageTable"));
-    m_tableView->setBackgroundColor(kBackground);
+    m_tableView->setBackgroundColor(Theme::paleGrey());
     ui::AnchorLayout::make(m_tableView, [this, root](ui::ConstraintMaker &make) {
         make.left().right().equalTo(root);
         make.top().equalTo(root).offset(kTableTop);
@@ -72,14 +65,14 @@ std::shared_ptr<QZTableArrowItem> MoreLanguageController::itemArrow(const QStrin
 
 void MoreLanguageController::setupItemStyle(QZTableCellItem &item) const {
     item.cfgSeparator.edgeInsets = kSeparatorInsets;
-    item.cfgSeparator.color = kSeparatorColor;
-    item.cfgSeparator.height = kSeparatorHeight;
-    item.cfgTitle.color = kTitleColor;
-    item.cfgTitle.font = Theme::regular(14);
-    item.cfgDetail.color = kDetailColor;
-    item.cfgDetail.font = Theme::regular(12);
-    item.cfgDetail.trailing = kDetailTrailing;
-    item.cellHeight = kRowHeight;
+    item.cfgSeparator.color = Theme::paleGrey();
+    item.cfgSeparator.height = Theme::kHairline;
+    item.cfgTitle.color = Theme::text();
+    item.cfgTitle.font = Theme::regular(Theme::kBodyFontSize);
+    item.cfgDetail.color = Theme::detailText();
+    item.cfgDetail.font = Theme::regular(Theme::kDetailFontSize);
+    item.cfgDetail.trailing = Theme::kRowDetailTrailing;
+    item.cellHeight = MoreFormKit::kRowHeight;
 }
 
 void MoreLanguageController::setupData() {

@@ -24,7 +24,7 @@
 namespace {
 
 // Taller rows with darker placeholders than the other profile forms.
-const MoreFormKit::RowLook kRowLook{ui::Color::rgb(119, 119, 119), 60};
+const MoreFormKit::RowLook kRowLook{Theme::detailText(), 60};
 constexpr int kMinLength = 8;
 constexpr int kMaxLength = 16;
 
@@ -40,7 +40,7 @@ void MoreModifyPwdVC::viewDidLoad() {
 
 void MoreModifyPwdVC::createUI() {
     navigationItem()->setTitle(LocalizedText(QStringLiteral("修改密码")));
-    MoreFormKit::setSaveItem(this, Theme::medium(14), [this] { actionSave(); });
+    MoreFormKit::setSaveItem(this, Theme::medium(Theme::kBodyFontSize), [this] { actionSave(); });
     m_tableView = MoreFormKit::createTable(view(), QStringLiteral("passwordTable"));
     m_vFooter = new ui::View(m_tableView);
 }

@@ -26,6 +26,7 @@
 #include "platform/ui/RefreshHeader.h"
 #include "profile/MoreChangeAreaController.h"
 #include "profile/MoreChangeNameController.h"
+#include "profile/MoreFormKit.h"
 #include "profile/MorePersonalEditParam.h"
 #include "profile/MorePhoneChangeVC.h"
 
@@ -35,20 +36,13 @@
 
 namespace {
 
-const QColor kBarItemColor = ui::Color::rgb(69, 109, 203);
-const QColor kTableBackground = ui::Color::rgb(244, 244, 244);
-constexpr qreal kHeaderHeight = 10;
 const QString kPlaceholder = QStringLiteral("account_logo_icon");
 const QString kCellArrow = QStringLiteral("com_cell_arrow");
 const QString kEnterArrow = QStringLiteral("all_enter");
 constexpr qreal kAvatarRowHeight = 105;
 const QMarginsF kAvatarInsets(20, 0, 15, 0); // left, top, right, bottom
 constexpr qreal kSeparatorLeft = 16;
-constexpr qreal kSeparatorHeight = 1;
 const QColor kTitleColor = ui::Color::rgb(138, 138, 138);
-const QColor kDetailColor = Theme::text();
-constexpr qreal kDetailTrailing = 10;
-constexpr qreal kRowHeight = 60;
 constexpr qreal kAvatarShare = 0.75; // of the avatar view's height
 constexpr int kCropRadius = 120;
 
@@ -101,14 +95,14 @@ void MorePersonalVC::viewDidLoad() {
 
 void MorePersonalVC::createUI() {
     navigationItem()->setTitle(LocalizedText(QStringLiteral("个人资料")));
-    navigationItem()->setRightBarButtonItem(
-        UIKitFactory::itemWithTitle(LocalizedText(QStringLiteral("保存")), kBarItemColor,
-                                    Theme::regular(15), this, [this] { actionSave(); }));
+    navigationItem()->setRightBarButtonItem(UIKitFactory::itemWithTitle(
+        LocalizedText(QStringLiteral("保存")), Theme::link(),
+        Theme::regular(Theme::kRowTitleFontSize), this, [this] { actionSave(); }));
 
     ui::View *root = view();
     m_tableView = new QZTableView(root);
     m_tableView->setObjectName(QStringLiteral("personalTable"));
-    m_tableView->setBackgroundColor(kTableBackground);
+    m_tableView->setBackgroundColor(Theme::formGround());
     ui::AnchorLayout::make(m_tableView,
                            [root](ui::ConstraintMaker &make) { make.edges().equalTo(root); });
 
@@ -130,28 +124,28 @@ std::shared_ptr<QZTableArrowItem> MorePersonalVC::itemArrow(const QString &title
                                                             const QString &text) const {
     auto item = QZTableArrowItem::tableItemWithTitle(title);
     item->cfgSeparator.edgeInsets = QMarginsF(kSeparatorLeft, 0, 0, 0);
-    item->cfgSeparator.height = kSeparatorHeight;
+    item->cfgSeparator.height = Theme::kHairline;
     item->imgArrow = ui::Image::named(kCellArrow);
     item->cfgTitle.color = kTitleColor;
-    item->cfgTitle.font = Theme::medium(14);
+    item->cfgTitle.font = Theme::medium(Theme::kBodyFontSize);
     item->cfgDetail.text = text;
-    item->cfgDetail.color = kDetailColor;
-    item->cfgDetail.font = Theme::medium(15);
-    item->cfgDetail.trailing = kDetailTrailing;
-    item->cellHeight = kRowHeight;
+    item->cfgDetail.color = Theme::text();
+    item->cfgDetail.font = Theme::medium(Theme::kRowTitleFontSize);
+    item->cfgDetail.trailing = Theme::kRowDetailTrailing;
+    item->cellHeight = MoreFormKit::kRowHeight;
     return item;
 }
 
 void MorePersonalVC::setupData() {
     auto section = std::make_shared<QZTableSection>();
-    section->headerHeight = kHeaderHeight;
+    section->headerHeight = MoreFormKit::kSectionHeaderHeight;
 
     auto avatar = QZTableCustomItem::tableItemWithTitle(LocalizedText(QStringLiteral("头像")));
     avatar->contentInsert = kAvatarInsets;
     avatar->cfgSeparator.edgeInsets = QMarginsF(kSeparatorLeft, 0, 0, 0);
-    avatar->cfgSeparator.height = kSeparatorHeight;
+    avatar->cfgSeparator.height = Theme::kHairline;
     avatar->cfgTitle.color = kTitleColor;
-    avatar->cfgTitle.font = Theme::medium(14);
+    avatar->cfgTitle.font = Theme::medium(Theme::kBodyFontSize);
     avatar->customView = m_vHeader;
     avatar->cellHeight = kAvatarRowHeight;
     // A picked photo waiting for its upload stays in view.

@@ -39,7 +39,8 @@ void MorePhoneChangeVC::viewDidLoad() {
 
 void MorePhoneChangeVC::createUI() {
     navigationItem()->setTitle(LocalizedText(QStringLiteral("更换手机号")));
-    MoreFormKit::setSaveItem(this, Theme::regular(15), [this] { actionSave(); });
+    MoreFormKit::setSaveItem(this, Theme::regular(Theme::kRowTitleFontSize),
+                             [this] { actionSave(); });
 
     ui::View *root = view();
     m_btnGetCode = AccountFormKit::getCodeButton(

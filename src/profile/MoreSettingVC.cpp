@@ -37,16 +37,8 @@
 
 namespace {
 
-const QColor kTableBackground = ui::Color::rgb(244, 244, 244);
-constexpr qreal kHeaderHeight = 10;
-constexpr qreal kSeparatorHeight = 1;
-const QColor kTextColor = Theme::text();
-const QColor kSwitchDetailColor = ui::Color::rgb(136, 136, 136);
-constexpr qreal kDetailTrailing = 10;
-constexpr qreal kRowHeight = 60;
-
 QFont regular14() {
-    return Theme::regular(14);
+    return Theme::regular(Theme::kBodyFontSize);
 }
 
 } // namespace
@@ -89,7 +81,7 @@ void MoreSettingVC::createUI() {
 
     m_tableView = new QZTableView(root);
     m_tableView->setObjectName(QStringLiteral("settingTable"));
-    m_tableView->setBackgroundColor(kTableBackground);
+    m_tableView->setBackgroundColor(Theme::formGround());
     ui::AnchorLayout::make(m_tableView, [root](ui::ConstraintMaker &make) {
         make.top().left().right().equalTo(root);
         make.bottom().equalTo(root).offset(-MoreFormKit::kBottomButtonHeight);
@@ -106,24 +98,24 @@ std::shared_ptr<QZTableArrowItem> MoreSettingVC::itemArrow(const QString &title,
     item->cfgDetail.text = text;
     item->imgArrow = ui::Image::named(QStringLiteral("all_enter"));
     setupItemStyle(*item);
-    item->cfgDetail.color = kTextColor;
+    item->cfgDetail.color = Theme::text();
     return item;
 }
 
 void MoreSettingVC::setupItemStyle(QZTableCellItem &item) const {
     item.cfgSeparator.edgeInsets = QMarginsF();
-    item.cfgSeparator.height = kSeparatorHeight;
-    item.cfgTitle.color = kTextColor;
+    item.cfgSeparator.height = Theme::kHairline;
+    item.cfgTitle.color = Theme::text();
     item.cfgTitle.font = regular14();
-    item.cfgDetail.color = kSwitchDetailColor;
+    item.cfgDetail.color = Theme::quietText();
     item.cfgDetail.font = regular14();
-    item.cfgDetail.trailing = kDetailTrailing;
-    item.cellHeight = kRowHeight;
+    item.cfgDetail.trailing = Theme::kRowDetailTrailing;
+    item.cellHeight = MoreFormKit::kRowHeight;
 }
 
 void MoreSettingVC::setupData() {
     auto section = std::make_shared<QZTableSection>();
-    section->headerHeight = kHeaderHeight;
+    section->headerHeight = MoreFormKit::kSectionHeaderHeight;
 
     auto password = itemArrow(LocalizedText(QStringLiteral("修改登录密码")), QString());
     password->targetVC = [] { return new MoreModifyPwdVC; };
@@ -144,13 +136,13 @@ void MoreSettingVC::setupData() {
     help->targetVC = [] { return new MoreUserHelpController; };
 
     auto cache = QZTableLabelItem::tableItemWithTitle(LocalizedText(QStringLiteral("清除缓存")));
-    cache->cfgTitle.color = kTextColor;
+    cache->cfgTitle.color = Theme::text();
     cache->cfgTitle.font = regular14();
-    cache->cfgLabel.color = kTextColor;
+    cache->cfgLabel.color = Theme::text();
     cache->cfgLabel.font = regular14();
     cache->cfgLabel.text = getCacheSize();
     cache->cfgSeparator.hidden = true;
-    cache->cellHeight = kRowHeight;
+    cache->cellHeight = MoreFormKit::kRowHeight;
     QPointer<MoreSettingVC> self(this);
     std::weak_ptr<QZTableSection> weakSection = section;
     std::weak_ptr<QZTableLabelItem> weakCache = cache;

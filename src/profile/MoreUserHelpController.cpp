@@ -20,9 +20,7 @@ namespace {
 
 constexpr int kContactHeight = 49;
 constexpr int kWebTop = 10;
-constexpr qreal kContactFontSize = 16;
 constexpr qint64 kHelpContactType = 3;
-const QColor kAccent = Theme::accent();
 const QString kIntelPath = QStringLiteral("base/intel-api/info");
 
 enum SheetAction { kClose = 0, kOnline = 1, kHotline = 2 };
@@ -40,8 +38,8 @@ void MoreUserHelpController::viewDidLoad() {
 void MoreUserHelpController::createUI() {
     ui::View *root = view();
     m_contactBtn = UIKitFactory::buttonWithTitle(
-        LocalizedText(QStringLiteral("还没解决您的问题？联系客服")), kAccent,
-        Theme::regular(kContactFontSize), this, [this] { actionContact(); }, root);
+        LocalizedText(QStringLiteral("还没解决您的问题？联系客服")), Theme::accent(),
+        Theme::regular(Theme::kTitleFontSize), this, [this] { actionContact(); }, root);
     m_contactBtn->setObjectName(QStringLiteral("contactBtn"));
     m_contactBtn->setBackgroundColor(Qt::white);
     ui::AnchorLayout::make(m_contactBtn, [root](ui::ConstraintMaker &make) {

@@ -17,6 +17,7 @@
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
+#include "profile/MoreFormKit.h"
 #include "profile/MoreHeaderView.h"
 #include "profile/MoreLanguageController.h"
 #include "profile/MoreSettingVC.h"
@@ -27,25 +28,21 @@
 
 namespace {
 
-const QColor kBackground = Theme::paleGrey();
 const QColor kHeaderColor = ui::Color::rgb(26, 38, 51);
 constexpr qreal kHeaderHeightRatio = 0.4; // of the screen's height
 constexpr qreal kHeaderAbove = 20;        // the header starts this far above the content
-constexpr qreal kCardInset = 15;
 constexpr qreal kCardOverlap = 30;
 constexpr qreal kCardCorner = 8;
-constexpr qreal kRowHeight = 60;
 constexpr int kRowCount = 4;
 constexpr qreal kCardBottom = 20;
-const QColor kTitleColor = ui::Color::rgb(119, 119, 119);
 
 const QString kViewPath = QStringLiteral("usermember/user-api/view");
 
 std::shared_ptr<QZTableCellItem> menuRow(const QString &text, const QString &icon) {
     auto item = QZTableCellItem::tableItemWithTitle(LocalizedText(text), icon);
-    item->cellHeight = kRowHeight;
-    item->cfgTitle.color = kTitleColor;
-    item->cfgTitle.font = Theme::regular(14);
+    item->cellHeight = MoreFormKit::kRowHeight;
+    item->cfgTitle.color = Theme::detailText();
+    item->cfgTitle.font = Theme::regular(Theme::kBodyFontSize);
     return item;
 }
 
@@ -77,7 +74,7 @@ void MoreViewController::createUI() {
     m_bgScrollView->setObjectName(QStringLiteral("bgScrollView"));
     m_bgScrollView->setAlwaysBounceVertical(true);
     m_bgScrollView->setScrollEnabled(true);
-    m_bgScrollView->setBackgroundColor(kBackground);
+    m_bgScrollView->setBackgroundColor(Theme::paleGrey());
     ui::AnchorLayout::make(m_bgScrollView,
                            [root](ui::ConstraintMaker &make) { make.edges().equalTo(root); });
 
@@ -110,8 +107,8 @@ void MoreViewController::placeContent() {
     const qreal width = m_bgScrollView->width();
     const qreal headerHeight = ui::Screen::kHeight * kHeaderHeightRatio;
     const QRectF header(0, -kHeaderAbove, width, headerHeight);
-    const QRectF card(kCardInset, header.bottom() - kCardOverlap, width - 2 * kCardInset,
-                      kRowHeight * kRowCount);
+    const QRectF card(Theme::kSideInset, header.bottom() - kCardOverlap,
+                      width - 2 * Theme::kSideInset, MoreFormKit::kRowHeight * kRowCount);
     m_bgScrollView->setContentFrame(m_vHeader, header);
     m_bgScrollView->setContentFrame(m_tableView, card);
     m_bgScrollView->setContentSize(QSizeF(width, card.bottom() + kCardBottom));

@@ -15,12 +15,8 @@ namespace {
 const QString kCollectPath = QStringLiteral("information/information-api/add-collect");
 
 constexpr qreal kBarFontSize = 16;
-const QColor kBarColor = Theme::accent();
 
 constexpr qreal kHeaderFontSize = 12;
-const QColor kHeaderTitleColor = Theme::text();
-const QColor kHeaderSavableColor = Theme::slider();
-const QColor kHeaderSavedColor = Theme::paleGrey();
 const QMarginsF kHeaderImageInsets(-10, 0, 0, 0); // 10 to the left
 
 } // namespace
@@ -29,13 +25,13 @@ CollectButton::CollectButton(Look look, QWidget *parent)
     : ui::Button(parent) {
     setObjectName(QStringLiteral("collectBtn"));
     if (look == Look::Bar) {
-        m_savableColor = m_savedColor = kBarColor;
+        m_savableColor = m_savedColor = Theme::accent();
         setTitleColor(Qt::white);
         setTitleFont(Theme::regular(kBarFontSize));
     } else {
-        m_savableColor = kHeaderSavableColor;
-        m_savedColor = kHeaderSavedColor;
-        setTitleColor(kHeaderTitleColor);
+        m_savableColor = Theme::slider();
+        m_savedColor = Theme::paleGrey();
+        setTitleColor(Theme::text());
         setTitleFont(Theme::regular(kHeaderFontSize));
         setImage(ui::Image::named(QStringLiteral("exhibition_details_add")));
         setImageEdgeInsets(kHeaderImageInsets);

@@ -17,10 +17,8 @@ constexpr int kAlertWidth = 270;
 constexpr int kCornerRadius = 8;
 constexpr int kPadding = 20;
 constexpr int kMessageGap = 10;
-constexpr int kButtonHeight = 44;
-const QColor kLine = Theme::paleGrey();
-const QColor kConfirmColor = Theme::text();
 const QColor kCancelColor = ui::Color::rgb(196, 196, 196);
+const QColor kMessageColor = ui::Color::rgb(102, 102, 102);
 
 struct Item {
     QString title;
@@ -31,10 +29,6 @@ struct Style {
     QColor titleColor;
     qreal messageSize;
 };
-
-QFont regular(qreal size) {
-    return Theme::regular(size);
-}
 
 ui::PopupView *show(const QString &title, const QString &message, const QList<Item> &items,
                     const Style &style, const ComAlertView::Handler &handler) {
@@ -47,11 +41,12 @@ ui::PopupView *show(const QString &title, const QString &message, const QList<It
     box->setCornerRadius(kCornerRadius);
     box->setClipsToBounds(true);
 
-    ui::Label *labTitle = UIKitFactory::labelWithText(title, style.titleColor, regular(15), box);
+    ui::Label *labTitle = UIKitFactory::labelWithText(
+        title, style.titleColor, Theme::regular(Theme::kRowTitleFontSize), box);
     labTitle->setAlignment(Qt::AlignCenter);
     labTitle->setNumberOfLines(0);
-    ui::Label *labDetail =
-        UIKitFactory::labelWithText(message, style.titleColor, regular(style.messageSize), box);
+    ui::Label *labDetail = UIKitFactory::labelWithText(message, style.titleColor,
+                                                       Theme::regular(style.messageSize), box);
     labDetail->setAlignment(Qt::AlignCenter);
     labDetail->setNumberOfLines(0);
     const int textWidth = kAlertWidth - 2 * kPadding;
@@ -64,14 +59,14 @@ ui::PopupView *show(const QString &title, const QString &message, const QList<It
     labTitle->setGeometry(kPadding, kPadding, textWidth, titleHeight);
     labDetail->setGeometry(kPadding, kPadding + titleHeight + gap, textWidth, detailHeight);
 
-    ui::View *line = UIKitFactory::viewWithColor(kLine, box);
+    ui::View *line = UIKitFactory::viewWithColor(Theme::paleGrey(), box);
     line->setGeometry(0, textBottom, kAlertWidth, 1);
     const int buttonWidth = kAlertWidth / int(qMax<qsizetype>(1, items.size()));
     QPointer<ui::PopupView> guard(popup);
     for (qsizetype i = 0; i < items.size(); ++i) {
         const Item item = items.at(i);
         ui::Button *button = UIKitFactory::buttonWithTitle(
-            item.title, item.color, regular(15), popup,
+            item.title, item.color, Theme::regular(Theme::kRowTitleFontSize), popup,
             [guard, handler, i, t = item.title] {
                 if (guard)
                     guard->hide(true);
@@ -80,13 +75,16 @@ ui::PopupView *show(const QString &title, const QString &message, const QList<It
             },
             box);
         button->setObjectName(QStringLiteral("alertButton%1").arg(i));
-        button->setGeometry(int(i) * buttonWidth, textBottom + 1, buttonWidth, kButtonHeight);
+        button->setGeometry(int(i) * buttonWidth, textBottom + Theme::kHairline, buttonWidth,
+                            Theme::kButtonHeight);
         if (i > 0) {
-            ui::View *divider = UIKitFactory::viewWithColor(kLine, box);
-            divider->setGeometry(int(i) * buttonWidth, textBottom + 1, 1, kButtonHeight);
+            ui::View *divider = UIKitFactory::viewWithColor(Theme::paleGrey(), box);
+            divider->setGeometry(int(i) * buttonWidth, textBottom + Theme::kHairline,
+                                 Theme::kHairline, Theme::kButtonHeight);
         }
     }
-    popup->setContentSize(QSizeF(kAlertWidth, textBottom + 1 + kButtonHeight));
+    popup->setContentSize(
+        QSizeF(kAlertWidth, textBottom + Theme::kHairline + Theme::kButtonHeight));
     popup->show();
     return popup;
 }
@@ -95,11 +93,11 @@ ui::PopupView *show(const QString &title, const QString &message, const QList<It
 ui::PopupView *ComAlertView::showWithTitle(const QString &title, const QString &message,
                                            const QString &cancel, const QString &confirm,
                                            Handler handler) {
-    return show(title, message, {{cancel, kCancelColor}, {confirm, kConfirmColor}},
-                {ui::Color::rgb(102, 102, 102), 15}, handler);
+    return show(title, message, {{cancel, kCancelColor}, {confirm, Theme::text()}},
+                {kMessageColor, Theme::kRowTitleFontSize}, handler);
 }
 
 ui::PopupView *ComAlertView::showWithTitle(const QString &title, const QString &message,
                                            const QString &confirm, Handler handler) {
-    return show(title, message, {{confirm, kConfirmColor}}, {Theme::text(), 14}, handler);
+    return show(title, message, {{confirm, Theme::text()}}, {Theme::text(), 14}, handler);
 }

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr qreal kAutoScrollSeconds = 5;
+const QColor kBackground = ui::Color::rgb(250, 250, 250);
 
 } // namespace
 
@@ -18,7 +19,7 @@ ComCarouselView::ComCarouselView(QWidget *parent)
 void ComCarouselView::setupCycleScrollView() {
     m_vCycleScroll = new ui::CarouselView(this);
     m_vCycleScroll->setAutoScrollTimeInterval(kAutoScrollSeconds);
-    m_vCycleScroll->setBackgroundColor(ui::Color::rgb(250, 250, 250));
+    m_vCycleScroll->setBackgroundColor(kBackground);
     m_vCycleScroll->setItemTapHandler([this](int index) {
         if (m_delegate)
             m_delegate->didSelectItemAtIndex(this, index);

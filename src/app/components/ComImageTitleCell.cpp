@@ -13,8 +13,6 @@ namespace {
 constexpr qreal kIconLeading = 15;
 constexpr qreal kDetailTrailing = 15;
 constexpr qreal kTitleLeading = 10;
-constexpr int kTitleFontSize = 15;
-const QColor kTitleColor = Theme::text();
 
 } // namespace
 
@@ -26,8 +24,8 @@ ComImageTitleCell::ComImageTitleCell(QWidget *parent)
 void ComImageTitleCell::createUI() {
     m_imgvIcon = UIKitFactory::imageViewWithNamed(QString(), this);
     m_imgvDetail = UIKitFactory::imageViewWithNamed(QString(), this);
-    m_labTitle =
-        UIKitFactory::labelWithText(QString(), kTitleColor, Theme::regular(kTitleFontSize), this);
+    m_labTitle = UIKitFactory::labelWithText(QString(), Theme::text(),
+                                             Theme::regular(Theme::kRowTitleFontSize), this);
     ui::AnchorLayout::make(m_imgvIcon, [&](ui::ConstraintMaker &m) {
         m.centerY().equalTo(this);
         m.left().equalTo(this).offset(kIconLeading);

@@ -21,7 +21,6 @@ constexpr int kInsetTop = 10, kInsetLeft = 15, kInsetBottom = 10, kInsetRight = 
 constexpr int kHintLeading = kTileSize + 15 + 15;
 constexpr int kHintTrailing = 15;
 constexpr int kExtraHeight = 70;
-constexpr int kHintFontSize = 12;
 
 } // namespace
 
@@ -41,8 +40,8 @@ void ComPickerPhotos::createUI() {
     m_vPhotos->setTileSize(kTileSize);
     m_vPhotos->onAddTapped = [this] { pickerImageMaxNum(kMaxPhotos - int(m_images->size())); };
     m_vPhotos->onDeleted = [this](int) { photosChanged(); };
-    m_labTitle = UIKitFactory::labelWithText(QString(), ui::Color::rgb(146, 146, 146),
-                                             Theme::regular(kHintFontSize), this);
+    m_labTitle = UIKitFactory::labelWithText(QString(), Theme::cancelText(),
+                                             Theme::regular(Theme::kDetailFontSize), this);
     m_labTitle->setNumberOfLines(0);
 
     ui::AnchorLayout::make(m_vPhotos, [this](ui::ConstraintMaker &make) {

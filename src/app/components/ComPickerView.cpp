@@ -9,6 +9,7 @@
 namespace {
 constexpr qreal kRowHeight = 44;
 constexpr qreal kRowMinimumScale = 0.5;
+constexpr qreal kRowFontSize = 17;
 const QColor kRowText = ui::Color::rgb(83, 82, 83);
 } // namespace
 
@@ -32,7 +33,8 @@ void ComPickerView::setDataSource(const QStringList &rows) {
 QWidget *ComPickerView::viewForRow(ui::PickerView *picker, int row, int, QWidget *reusing) {
     auto *label = qobject_cast<ui::Label *>(reusing);
     if (!label) {
-        label = UIKitFactory::labelWithText(QString(), kRowText, Theme::regular(17), picker);
+        label =
+            UIKitFactory::labelWithText(QString(), kRowText, Theme::regular(kRowFontSize), picker);
         label->setAlignment(Qt::AlignCenter);
         label->setAdjustsFontSizeToFitWidth(true, kRowMinimumScale);
     }

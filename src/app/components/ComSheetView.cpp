@@ -16,20 +16,19 @@ constexpr qreal kButtonTop = 5;
 constexpr int kWheelTop = 30;
 constexpr qreal kWheelHeight = 180;
 constexpr qreal kWheelCentreOffset = 10;
-const QColor kButtonTitle = Theme::text();
 
 QFont buttonFont() {
-    return Theme::regular(16);
+    return Theme::regular(Theme::kTitleFontSize);
 }
 } // namespace
 
 ComSheetView::ComSheetView(QWidget *parent)
     : ui::PopupView(Kind::Sheet, parent)
     , m_btnCancel(UIKitFactory::buttonWithTitle(
-          QStringLiteral("取消"), kButtonTitle, buttonFont(), this, [this] { hide(true); },
+          QStringLiteral("取消"), Theme::text(), buttonFont(), this, [this] { hide(true); },
           contentView()))
     , m_btnConfirm(UIKitFactory::buttonWithTitle(
-          QStringLiteral("确定"), kButtonTitle, buttonFont(), this, [this] { actionCertain(); },
+          QStringLiteral("确定"), Theme::text(), buttonFont(), this, [this] { actionCertain(); },
           contentView())) {
     // Only this popup hides on a tap outside it.
     setHidesOnOutsideTap(true);

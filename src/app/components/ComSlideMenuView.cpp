@@ -15,9 +15,6 @@ constexpr qreal kSliderWidth = 30;
 constexpr qreal kMenuHeight = 30;
 constexpr qreal kItemSpacing = 18;
 constexpr int kItemFontSize = 13;
-const QColor kSliderColor = Theme::text();
-const QColor kItemColor = Theme::secondaryText();
-const QColor kItemSelectedColor = Theme::text();
 
 } // namespace
 
@@ -43,7 +40,7 @@ ui::PagedMenuController *ComSlideMenuView::magicController() {
         bar->setSliderWidth(kSliderWidth);
         bar->setSeparatorHidden(true);
         bar->setItemSpacing(kItemSpacing);
-        bar->setSliderColor(kSliderColor);
+        bar->setSliderColor(Theme::text());
         m_magicController->setMenuBarHeight(kMenuHeight);
         m_magicController->setMenuBarColor(Qt::white);
     }
@@ -90,8 +87,8 @@ ui::Button *ComSlideMenuView::menuItem(ui::PagedMenuController *menu, int index)
     ui::Button *item = menu->menuBar()->dequeueReusableItem(kItemIdentifier);
     item->setTitleEdgeInsets(m_titleEdgeInsets);
     item->setTitleFont(Theme::regular(kItemFontSize));
-    item->setTitleColor(kItemColor);
-    item->setTitleColor(kItemSelectedColor, ui::Button::Selected);
+    item->setTitleColor(Theme::secondaryText());
+    item->setTitleColor(Theme::text(), ui::Button::Selected);
     item->setTitle(m_titles.value(index));
     item->setTitle(m_titles.value(index), ui::Button::Selected);
     return item;

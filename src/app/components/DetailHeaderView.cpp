@@ -15,11 +15,8 @@ constexpr int kCardOverlap = 9;
 constexpr qreal kCardRadius = 12;
 constexpr int kNameLeft = 20;
 constexpr int kNameTop = 15;
-constexpr qreal kNameFontSize = 18;
 constexpr qreal kSmallFontSize = 10;
 const QMarginsF kSmallImageInsets(-10, 0, 0, 0); // 10 to the left
-const QColor kNameColor = Theme::text();
-const QColor kSmallTitleColor(130, 136, 149);
 
 } // namespace
 
@@ -40,8 +37,8 @@ DetailHeaderView::DetailHeaderView(int nameTrailing, ui::ImageView::ContentMode 
     m_bgView->setClipsToBounds(true);
     m_nameLabel = new ui::Label(this);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_nameLabel->setFont(Theme::medium(kNameFontSize));
-    m_nameLabel->setTextColor(kNameColor);
+    m_nameLabel->setFont(Theme::medium(Theme::kHeadlineFontSize));
+    m_nameLabel->setTextColor(Theme::text());
     m_nameLabel->setNumberOfLines(1);
     for (QWidget *view : {static_cast<QWidget *>(m_imgView), static_cast<QWidget *>(m_maskView),
                           static_cast<QWidget *>(m_bgView), static_cast<QWidget *>(m_nameLabel)})
@@ -68,7 +65,7 @@ ui::Button *DetailHeaderView::smallButton(const QString &image, const QString &n
     ui::Button *button = UIKitFactory::buttonWithImage(
         image, QString(), this, [this] { actionTime(); }, this);
     button->setObjectName(name);
-    button->setTitleColor(kSmallTitleColor);
+    button->setTitleColor(Theme::slateGrey());
     button->setTitleFont(Theme::regular(kSmallFontSize));
     button->setImageEdgeInsets(kSmallImageInsets);
     addSubview(button);

@@ -16,9 +16,6 @@ constexpr qreal kPictureHeight = 100;
 constexpr qreal kTextGap = 15; // picture to texts and to the saves button
 constexpr qreal kSummaryTop = 10;
 constexpr qreal kIconShift = -10;
-const QColor kTitleColor = Theme::text();
-const QColor kSummaryColor = Theme::secondaryText();
-const QColor kButtonColor = ui::Color::rgb(130, 136, 149);
 } // namespace
 
 InformRowCell::InformRowCell(QWidget *parent)
@@ -26,8 +23,8 @@ InformRowCell::InformRowCell(QWidget *parent)
 
 ui::Label *InformRowCell::titleLabel() {
     if (!m_titleLabel) {
-        m_titleLabel =
-            UIKitFactory::labelWithText(QString(), kTitleColor, Theme::semibold(14), contentView());
+        m_titleLabel = UIKitFactory::labelWithText(
+            QString(), Theme::text(), Theme::semibold(Theme::kBodyFontSize), contentView());
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
         m_titleLabel->setNumberOfLines(1);
     }
@@ -38,8 +35,8 @@ ui::Button *InformRowCell::countButton(const QString &image, const QString &name
     ui::Button *button = UIKitFactory::buttonWithImage(
         image, QString(), this, [this] { actionTime(); }, contentView());
     button->setObjectName(name);
-    button->setTitleColor(kButtonColor);
-    button->setTitleFont(Theme::regular(10));
+    button->setTitleColor(Theme::slateGrey());
+    button->setTitleFont(Theme::regular(Theme::kTagFontSize));
     button->setImageEdgeInsets(QMarginsF(kIconShift, 0, 0, 0));
     return button;
 }
@@ -73,8 +70,8 @@ ui::ImageView *InformRowCell::makePicture(const QString &name, qreal cornerRadiu
 }
 
 ui::Label *InformRowCell::makeSummary() {
-    ui::Label *summary =
-        UIKitFactory::labelWithText(QString(), kSummaryColor, Theme::regular(12), contentView());
+    ui::Label *summary = UIKitFactory::labelWithText(
+        QString(), Theme::secondaryText(), Theme::regular(Theme::kDetailFontSize), contentView());
     summary->setObjectName(QStringLiteral("contentLabel"));
     summary->setNumberOfLines(0);
     summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);

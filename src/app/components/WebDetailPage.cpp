@@ -3,6 +3,7 @@
 #include "app/shell/TopScreenPush.h"
 #include "kit/net/QZNetworkConfig.h"
 #include "kit/ui/ApplicationExtension.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ArrayGuard.h"
 #include "kit/web/QZWebViewVC.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int kReturnTop = 15;
-constexpr int kReturnSize = 50;
 
 } // namespace
 
@@ -71,7 +71,7 @@ WebDetailPage::WebDetailPage(const Options &options, QWidget *parent)
         ui::AnchorLayout::make(m_returnBtn, [this](ui::ConstraintMaker &make) {
             make.left().equalTo(this);
             make.top().equalTo(this).offset(kReturnTop);
-            make.size().equalTo(QSizeF(kReturnSize, kReturnSize));
+            make.size().equalTo(QSizeF(Theme::kReturnButtonSize, Theme::kReturnButtonSize));
         });
     }
     placePage();

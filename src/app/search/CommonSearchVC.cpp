@@ -30,15 +30,6 @@ const QString kCancelTitle = QStringLiteral("取消");
 const QString kEmptyKeywordToast = QStringLiteral("请输入搜索关键字");
 const QString kNoResultToast = QStringLiteral("没有搜索结果，换个关键词试试");
 constexpr qreal kSearchViewHeight = 44;
-constexpr qreal kSliderHeight = 4;
-constexpr qreal kSliderWidth = 22;
-constexpr qreal kSliderOffset = -4;
-constexpr qreal kItemSpacing = 20;
-constexpr qreal kMenuBarHeight = 50;
-const QColor kCancelColor = ui::Color::rgb(146, 146, 146);
-const QColor kSliderColor = Theme::slider();
-const QColor kItemColor = Theme::secondaryText();
-const QColor kItemSelectedColor = Theme::text();
 } // namespace
 
 ui::ViewController *CommonSearchVC::makePresentable() {
@@ -58,11 +49,12 @@ void CommonSearchVC::viewDidLoad() {
 
 void CommonSearchVC::setupNavigationBar() {
     QPointer<CommonSearchVC> weakSelf(this);
-    ui::BarButtonItem *cancel = UIKitFactory::itemWithTitle(kCancelTitle, kCancelColor,
-                                                            Theme::regular(15), this, [weakSelf] {
-                                                                if (weakSelf)
-                                                                    weakSelf->actionCancel();
-                                                            });
+    ui::BarButtonItem *cancel =
+        UIKitFactory::itemWithTitle(kCancelTitle, Theme::cancelText(),
+                                    Theme::regular(Theme::kRowTitleFontSize), this, [weakSelf] {
+                                        if (weakSelf)
+                                            weakSelf->actionCancel();
+                                    });
     navigationItem()->setRightBarButtonItem(cancel);
     navigationItem()->setLeftBarButtonItems(
         {ui::BarButtonItem::fixedSpace(kLeftSpace), ui::BarButtonItem::fixedSpace(0)});
@@ -98,18 +90,18 @@ void CommonSearchVC::createUI() {
     m_magicController->setDataSource(this);
     m_magicController->setDelegate(this);
     m_magicController->setMenuBarColor(Qt::transparent);
-    m_magicController->setMenuBarHeight(kMenuBarHeight);
+    m_magicController->setMenuBarHeight(Theme::kCompactMenuBarHeight);
     ui::PagedMenuBar *bar = m_magicController->menuBar();
     bar->setSeparatorHidden(true);
-    bar->setSliderHeight(kSliderHeight);
-    bar->setSliderWidth(kSliderWidth);
-    bar->setSliderOffset(kSliderOffset);
-    bar->setSliderColor(kSliderColor);
-    bar->setItemSpacing(kItemSpacing);
-    bar->setNormalColor(kItemColor);
-    bar->setSelectedColor(kItemSelectedColor);
-    bar->setNormalFont(Theme::regular(16));
-    bar->setSelectedFont(Theme::medium(16));
+    bar->setSliderHeight(Theme::kSliderHeight);
+    bar->setSliderWidth(Theme::kSliderWidth);
+    bar->setSliderOffset(Theme::kCompactMenuSliderOffset);
+    bar->setSliderColor(Theme::slider());
+    bar->setItemSpacing(Theme::kCompactMenuItemSpacing);
+    bar->setNormalColor(Theme::secondaryText());
+    bar->setSelectedColor(Theme::text());
+    bar->setNormalFont(Theme::regular(Theme::kTitleFontSize));
+    bar->setSelectedFont(Theme::medium(Theme::kTitleFontSize));
     addChildViewController(m_magicController);
     m_magicController->view()->setParent(view());
     ui::AnchorLayout::make(m_magicController->view(),

@@ -1,14 +1,9 @@
 #include "app/service/ServiceBannerCell.h"
 
 #include "app/shell/BannerRouter.h"
+#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
-
-namespace {
-
-constexpr qreal kDotsBottomOffset = -5;
-
-} // namespace
 
 ServiceBannerCell::ServiceBannerCell(QWidget *parent)
     : ui::TableViewCell(parent) {
@@ -20,9 +15,9 @@ void ServiceBannerCell::createUI() {
     m_vComBanner->setObjectName(QStringLiteral("serviceBanner"));
     m_vComBanner->setDelegate(this);
     ui::CarouselView *carousel = m_vComBanner->vCycleScroll();
-    carousel->setPageControlBottomOffset(kDotsBottomOffset);
-    carousel->setCurrentPageDotColor(ui::Color::rgb(182, 163, 120));
-    carousel->setPageDotColor(ui::Color::white(1, 0.6));
+    carousel->setPageControlBottomOffset(Theme::kPageDotsBottomOffset);
+    carousel->setCurrentPageDotColor(Theme::currentDot());
+    carousel->setPageDotColor(Theme::pageDot());
     carousel->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Right);
     ui::AnchorLayout::make(m_vComBanner,
                            [this](ui::ConstraintMaker &make) { make.edges().equalTo(this); });

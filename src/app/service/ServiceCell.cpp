@@ -11,11 +11,9 @@
 
 namespace {
 
-constexpr int kInset = 15;
 constexpr int kTitleTop = 30;
 constexpr int kSubtitleTop = 10;
 constexpr int kLineTop = 25;
-constexpr int kLineHeight = 1;
 constexpr int kButtonWidth = 96;
 constexpr int kButtonHeight = 34;
 constexpr double kButtonRadius = 4;
@@ -32,13 +30,13 @@ ServiceCell::ServiceCell(QWidget *parent)
 }
 
 void ServiceCell::addViews() {
-    m_serviceLabel =
-        UIKitFactory::labelWithText(QString(), Theme::text(), Theme::semibold(18), this);
-    m_subLabel = UIKitFactory::labelWithText(QString(), ui::Color::rgb(119, 119, 119),
-                                             Theme::regular(14), this);
+    m_serviceLabel = UIKitFactory::labelWithText(QString(), Theme::text(),
+                                                 Theme::semibold(Theme::kHeadlineFontSize), this);
+    m_subLabel = UIKitFactory::labelWithText(QString(), Theme::detailText(),
+                                             Theme::regular(Theme::kBodyFontSize), this);
     m_lineView = UIKitFactory::viewWithColor(Theme::paleGrey(), this);
     m_clickBtn = UIKitFactory::buttonWithTitle(
-        QString(), Qt::white, Theme::medium(14), this, [] {}, this);
+        QString(), Qt::white, Theme::medium(Theme::kBodyFontSize), this, [] {}, this);
     m_clickBtn->setObjectName(QStringLiteral("serviceClickBtn"));
     m_clickBtn->setBackgroundColor(Theme::accent());
     m_clickBtn->setImage(ui::Image::named(QStringLiteral("service_click")));
@@ -47,7 +45,7 @@ void ServiceCell::addViews() {
     m_clickBtn->setUserInteractionEnabled(false);
 
     ui::AnchorLayout::make(m_serviceLabel, [this](ui::ConstraintMaker &make) {
-        make.left().equalTo(this).offset(kInset);
+        make.left().equalTo(this).offset(Theme::kSideInset);
         make.top().equalTo(this).offset(kTitleTop);
     });
     ui::AnchorLayout::make(m_subLabel, [this](ui::ConstraintMaker &make) {
@@ -57,10 +55,10 @@ void ServiceCell::addViews() {
     ui::AnchorLayout::make(m_lineView, [this](ui::ConstraintMaker &make) {
         make.left().right().equalTo(this);
         make.top().equalTo(ui::Anchor::bottom(m_subLabel)).offset(kLineTop);
-        make.height().equalTo(kLineHeight);
+        make.height().equalTo(Theme::kHairline);
     });
     ui::AnchorLayout::make(m_clickBtn, [this](ui::ConstraintMaker &make) {
-        make.right().equalTo(this).offset(-kInset);
+        make.right().equalTo(this).offset(-Theme::kSideInset);
         make.centerY().equalTo(this);
         make.width().equalTo(kButtonWidth);
         make.height().equalTo(kButtonHeight);

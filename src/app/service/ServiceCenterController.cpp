@@ -27,12 +27,12 @@ namespace {
 
 const QMarginsF kSeparatorInsets(16, 0, 15, 0); // left, top, right, bottom
 const QColor kSeparatorColor = ui::Color::rgb(202, 213, 222, 0.5);
-constexpr qreal kSeparatorHeight = 1;
+constexpr qreal kSeparatorHeight = Theme::kHairline;
 const QColor kTitleColor = Theme::darkTitle();
 constexpr int kTitleFontSize = 16;
-const QColor kDetailColor = ui::Color::rgb(136, 136, 136);
+const QColor kDetailColor = Theme::quietText();
 constexpr int kDetailFontSize = 14;
-constexpr qreal kDetailTrailing = 10;
+constexpr qreal kDetailTrailing = Theme::kRowDetailTrailing;
 constexpr qreal kRowHeight = 50;
 
 const QString kIntelPath = QStringLiteral("base/intel-api/info");

@@ -17,7 +17,6 @@ namespace {
 const QColor kBarTint(249, 249, 249);
 const QColor kBarShadow(234, 234, 234);
 const QColor kTitleNormal(170, 170, 170);
-const QColor kTitleSelected = Theme::accent();
 constexpr qreal kTitleFontSize = 8;
 const QMarginsF kCardImageInsets(0, -5, 0, 5); // left, top, right, bottom: raised 5 points
 } // namespace
@@ -68,7 +67,7 @@ void CustomTabBarController::addChlildViewContoller(ui::ViewController *vc,
     ui::TabBarItem *item = vc->tabBarItem();
     const QFont font = Theme::medium(kTitleFontSize);
     item->setTitleTextAttributes(font, kTitleNormal, ui::TabBarItem::Normal);
-    item->setTitleTextAttributes(font, kTitleSelected, ui::TabBarItem::Selected);
+    item->setTitleTextAttributes(font, Theme::accent(), ui::TabBarItem::Selected);
     if (controllerTitle.isEmpty())
         item->setImageInsets(kCardImageInsets);
     else
@@ -85,7 +84,7 @@ void CustomTabBarController::addChlildViewContoller(ui::ViewController *vc,
     navigation->tabBarItem()->setSelectedImage(item->selectedImage());
     navigation->tabBarItem()->setImageInsets(item->imageInsets());
     navigation->tabBarItem()->setTitleTextAttributes(font, kTitleNormal, ui::TabBarItem::Normal);
-    navigation->tabBarItem()->setTitleTextAttributes(font, kTitleSelected,
+    navigation->tabBarItem()->setTitleTextAttributes(font, Theme::accent(),
                                                      ui::TabBarItem::Selected);
     addViewController(navigation);
 }

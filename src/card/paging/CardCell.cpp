@@ -20,18 +20,12 @@
 #include <QPointer>
 
 namespace {
-constexpr qreal kIconSize = 64;
 constexpr qreal kIconTop = 30;
-constexpr qreal kSideInset = 22;
-constexpr qreal kNameGap = 15;
-constexpr qreal kValidityGap = 35;
-constexpr qreal kLineGap = 15;
 constexpr qreal kButtonWidth = 180;
 constexpr qreal kButtonHeight = 60;
 constexpr qreal kButtonBottom = 30;
 constexpr qreal kButtonFontSize = 14;
 const QColor kButtonTitleColor = ui::Color::rgb(75, 73, 73);
-const QColor kClaimedColor = Theme::paleGrey();
 const QString kClaimPath = QStringLiteral("information/expense-api/add-collect");
 } // namespace
 
@@ -52,7 +46,7 @@ ui::ImageView *CardCell::iconImg() {
     if (!m_iconImg) {
         m_iconImg = UIKitFactory::imageViewWithNamed({}, this);
         m_iconImg->setObjectName(QStringLiteral("iconImg"));
-        m_iconImg->setCornerRadius(kIconSize / 2);
+        m_iconImg->setCornerRadius(CardWhiteLabel::kIconSize / 2);
         m_iconImg->setClipsToBounds(true);
     }
     return m_iconImg;
@@ -111,24 +105,24 @@ void CardCell::createUI() {
     ui::AnchorLayout::make(iconImg(), [&](ui::ConstraintMaker &m) {
         m.top().equalTo(this).offset(kIconTop);
         m.centerX().equalTo(this);
-        m.size().equalTo(QSizeF(kIconSize, kIconSize));
+        m.size().equalTo(QSizeF(CardWhiteLabel::kIconSize, CardWhiteLabel::kIconSize));
     });
     ui::AnchorLayout::make(nameLabel(), [&](ui::ConstraintMaker &m) {
-        m.top().equalTo(ui::Anchor::bottom(m_iconImg)).offset(kNameGap);
-        m.left().equalTo(this).offset(kSideInset);
-        m.right().equalTo(this).offset(-kSideInset);
+        m.top().equalTo(ui::Anchor::bottom(m_iconImg)).offset(CardWhiteLabel::kNameGap);
+        m.left().equalTo(this).offset(CardWhiteLabel::kSideInset);
+        m.right().equalTo(this).offset(-CardWhiteLabel::kSideInset);
     });
     ui::AnchorLayout::make(endLabel(), [&](ui::ConstraintMaker &m) {
-        m.top().equalTo(ui::Anchor::bottom(m_nameLabel)).offset(kValidityGap);
-        m.left().equalTo(this).offset(kSideInset);
-        m.right().equalTo(this).offset(-kSideInset);
+        m.top().equalTo(ui::Anchor::bottom(m_nameLabel)).offset(CardWhiteLabel::kValidityGap);
+        m.left().equalTo(this).offset(CardWhiteLabel::kSideInset);
+        m.right().equalTo(this).offset(-CardWhiteLabel::kSideInset);
     });
     ui::AnchorLayout::make(phoneLabel(), [&](ui::ConstraintMaker &m) {
-        m.top().equalTo(ui::Anchor::bottom(m_endLabel)).offset(kLineGap);
+        m.top().equalTo(ui::Anchor::bottom(m_endLabel)).offset(CardWhiteLabel::kLineGap);
         m.left().right().equalTo(m_endLabel);
     });
     ui::AnchorLayout::make(addressLabel(), [&](ui::ConstraintMaker &m) {
-        m.top().equalTo(ui::Anchor::bottom(m_phoneLabel)).offset(kLineGap);
+        m.top().equalTo(ui::Anchor::bottom(m_phoneLabel)).offset(CardWhiteLabel::kLineGap);
         m.left().right().equalTo(m_endLabel);
     });
     ui::AnchorLayout::make(cardBtn(), [&](ui::ConstraintMaker &m) {
@@ -176,7 +170,7 @@ void CardCell::actionCard() {
             if (!cell || cell->exp_id() != cardId)
                 return;
             cell->cardBtn()->setTitle(LocalizedText(QStringLiteral("已领取")));
-            cell->cardBtn()->setBackgroundColor(kClaimedColor);
+            cell->cardBtn()->setBackgroundColor(Theme::paleGrey());
         },
         nullptr);
 }

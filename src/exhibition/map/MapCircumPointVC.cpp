@@ -42,9 +42,7 @@ constexpr int kIconLeft = 15;
 constexpr int kFieldGap = 15;
 constexpr qreal kFieldFontSize = 12;
 constexpr int kDetailHeight = 103;
-const QColor kStripColor = Theme::accent(0.95);
 const QColor kSliderColor = ui::Color::white(1, 0.8);
-const QColor kFieldColor = Theme::text();
 const QString kItemIdentifier = QStringLiteral("itemIdentifier");
 const QString kPinIdentifier = QStringLiteral("pointReuseIndetifier");
 
@@ -106,7 +104,7 @@ void MapCircumPointVC::setupData() {
 void MapCircumPointVC::createUI() {
     ui::View *root = view();
 
-    auto *strip = UIKitFactory::viewWithColor(kStripColor, root);
+    auto *strip = UIKitFactory::viewWithColor(Theme::accent(0.95), root);
     root->addSubview(strip);
     m_categoryBar = new ui::PagedMenuBar(root);
     m_categoryBar->setObjectName(QStringLiteral("categoryBar"));
@@ -184,8 +182,8 @@ void MapCircumPointVC::createUI() {
         make.size().equalTo(QSizeF(icon->intrinsicContentSize()));
     });
     m_searchField = UIKitFactory::textFieldWithColor(
-        kFieldColor, Theme::medium(kFieldFontSize), LocalizedText(QStringLiteral("请输入搜索内容")),
-        m_btnSearch);
+        Theme::text(), Theme::medium(kFieldFontSize),
+        LocalizedText(QStringLiteral("请输入搜索内容")), m_btnSearch);
     m_searchField->setObjectName(QStringLiteral("searchField"));
     m_searchField->setReturnKeyType(ui::TextField::ReturnKey::Search);
     m_btnSearch->addSubview(m_searchField);

@@ -24,11 +24,6 @@ constexpr int kTextRight = 10;
 constexpr int kDetailTop = 10;
 constexpr qreal kNaviSpace = 7;
 constexpr qreal kNaviFontSize = 12;
-constexpr qreal kTitleFontSize = 18;
-constexpr qreal kDetailFontSize = 14;
-const QColor kTitleColor = Theme::darkTitle();
-const QColor kDetailColor = ui::Color::rgb(119, 119, 119);
-const QColor kNaviColor = Theme::accent();
 
 } // namespace
 
@@ -47,16 +42,16 @@ void MapPOIDetailView::createUI() {
         [this] { actionStartNav(); }, this);
     m_btnNavi->setObjectName(QStringLiteral("btnNavi"));
     m_btnNavi->setImage(ui::Image::named(QStringLiteral("map_nav_arrow")));
-    m_btnNavi->setBackgroundColor(kNaviColor);
+    m_btnNavi->setBackgroundColor(Theme::accent());
     m_btnNavi->setCornerRadius(kNaviSize / 2.0);
     m_btnNavi->setClipsToBounds(true);
     addSubview(m_btnNavi);
 
-    m_labTitle =
-        UIKitFactory::labelWithText(QString(), kTitleColor, Theme::medium(kTitleFontSize), this);
+    m_labTitle = UIKitFactory::labelWithText(QString(), Theme::darkTitle(),
+                                             Theme::medium(Theme::kHeadlineFontSize), this);
     m_labTitle->setObjectName(QStringLiteral("labTitle"));
-    m_labDetail =
-        UIKitFactory::labelWithText(QString(), kDetailColor, Theme::regular(kDetailFontSize), this);
+    m_labDetail = UIKitFactory::labelWithText(QString(), Theme::detailText(),
+                                              Theme::regular(Theme::kBodyFontSize), this);
     m_labDetail->setObjectName(QStringLiteral("labDetail"));
     addSubview(m_labTitle);
     addSubview(m_labDetail);

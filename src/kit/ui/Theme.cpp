@@ -31,6 +31,50 @@ QColor Theme::slider(qreal alpha) {
     return ui::Color::rgb(255, 192, 66, alpha);
 }
 
+QColor Theme::detailText(qreal alpha) {
+    return ui::Color::rgb(119, 119, 119, alpha);
+}
+
+QColor Theme::quietText(qreal alpha) {
+    return ui::Color::rgb(136, 136, 136, alpha);
+}
+
+QColor Theme::cancelText(qreal alpha) {
+    return ui::Color::rgb(146, 146, 146, alpha);
+}
+
+QColor Theme::gold(qreal alpha) {
+    return ui::Color::rgb(153, 130, 85, alpha);
+}
+
+QColor Theme::price(qreal alpha) {
+    return ui::Color::rgb(241, 89, 72, alpha);
+}
+
+QColor Theme::link(qreal alpha) {
+    return ui::Color::rgb(69, 109, 203, alpha);
+}
+
+QColor Theme::slateGrey(qreal alpha) {
+    return ui::Color::rgb(130, 136, 149, alpha);
+}
+
+QColor Theme::disabledTitle(qreal alpha) {
+    return ui::Color::rgb(198, 189, 186, alpha);
+}
+
+QColor Theme::formGround(qreal alpha) {
+    return ui::Color::rgb(244, 244, 244, alpha);
+}
+
+QColor Theme::currentDot(qreal alpha) {
+    return ui::Color::rgb(182, 163, 120, alpha);
+}
+
+QColor Theme::pageDot() {
+    return ui::Color::white(1, 0.6);
+}
+
 QFont Theme::regular(qreal size) {
     return ui::Font::named(kRegularName, size);
 }

@@ -1,5 +1,6 @@
 #include "kit/ui/UIKitFactory.h"
 
+#include "kit/ui/Theme.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
@@ -18,7 +19,6 @@ constexpr double kItemSizeFromVersion = 11.0;
 constexpr qreal kItemPadding = 20;
 constexpr qreal kItemMinWidth = 35;
 constexpr qreal kItemHeight = 40;
-constexpr qreal kItemTitleFontSize = 15;
 
 void connectAction(ui::Button *button, QObject *context, UIKitFactory::Action action) {
     if (action)
@@ -123,8 +123,9 @@ ui::BarButtonItem *UIKitFactory::itemWithImage(const QString &image, const QStri
 ui::BarButtonItem *UIKitFactory::itemWithTitle(const QString &title, const QColor &color,
                                                const QFont &font, QObject *context, Action action) {
     ui::Button *button = buttonWithTitle(title, color, font, context, std::move(action));
-    const QFont measured =
-        button->titleFont() == QFont() ? ui::Font::system(kItemTitleFontSize) : button->titleFont();
+    const QFont measured = button->titleFont() == QFont()
+                               ? ui::Font::system(Theme::kRowTitleFontSize)
+                               : button->titleFont();
     const QFontMetricsF fm(measured);
     sizeItemButton(button, QSizeF(std::ceil(fm.horizontalAdvance(title)), std::ceil(fm.height())));
     return new ui::BarButtonItem(button);

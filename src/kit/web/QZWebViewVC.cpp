@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "kit/net/QZNetworkConfig.h"
 #include "kit/net/QZToastSink.h"
+#include "kit/ui/Theme.h"
 #include "kit/web/KitWebLog.h"
 #include "kit/web/QZScriptMessageHandler.h"
 #include "kit/web/WebProgressBar.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-const QColor kBackgroundColor(244, 244, 244);
 const QColor kPageBackgroundColor = QColor::fromRgbF(0.9, 0.9, 0.9);
 constexpr int kWebViewTopInset = 1;
 constexpr int kProgressHeight = 4;
@@ -78,7 +78,7 @@ void QZWebViewVC::viewDidLoad() {
 
 void QZWebViewVC::createUI() {
     ui::View *root = view();
-    root->setBackgroundColor(kBackgroundColor);
+    root->setBackgroundColor(Theme::formGround());
     ui::WebView *web = webView();
     root->addSubview(web);
     web->setPageBackgroundColor(kPageBackgroundColor);

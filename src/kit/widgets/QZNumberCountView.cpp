@@ -19,7 +19,6 @@ constexpr qreal kButtonWidthRatio = 0.28;
 constexpr qreal kFieldWidthRatio = 0.44;
 constexpr qreal kOverlap = 1;
 constexpr qreal kButtonRadius = 2;
-const QColor kButtonTitle = Theme::text();
 const QColor kButtonDisabledTitle = ui::Color::rgb(208, 208, 208);
 const QColor kBorderEnabled = ui::Color::rgb(174, 174, 174);
 const QColor kBorderDisabled = ui::Color::rgb(208, 208, 208);
@@ -57,7 +56,8 @@ void QZNumberCountView::initParam() {
 
 ui::Button *QZNumberCountView::makeStepButton(const QString &title, const QString &name,
                                               std::function<void()> action) {
-    ui::Button *button = UIKitFactory::buttonWithTitle(title, kButtonTitle, Theme::regular(18),
+    ui::Button *button = UIKitFactory::buttonWithTitle(title, Theme::text(),
+                                                       Theme::regular(Theme::kHeadlineFontSize),
                                                        this, std::move(action), this);
     button->setObjectName(name);
     button->setTitleColor(Qt::black, ui::Button::Highlighted);
@@ -83,8 +83,8 @@ ui::Button *QZNumberCountView::btnPlus() {
 
 ui::TextField *QZNumberCountView::tfNumber() {
     if (!m_tfNumber) {
-        m_tfNumber =
-            UIKitFactory::textFieldWithColor(kFieldText, Theme::regular(14), QString(), this);
+        m_tfNumber = UIKitFactory::textFieldWithColor(
+            kFieldText, Theme::regular(Theme::kBodyFontSize), QString(), this);
         m_tfNumber->setObjectName(QStringLiteral("tfNumber"));
         m_tfNumber->setBackgroundColor(Qt::white);
         m_tfNumber->setClearButtonMode(ui::TextField::ClearButtonMode::Never);

@@ -14,7 +14,6 @@
 namespace {
 constexpr qreal kSpacing = 20;
 constexpr qreal kWidthSlack = 5;
-const QColor kTitleColor = Theme::text();
 } // namespace
 
 QZRadioView::QZRadioView(QWidget *parent)
@@ -35,9 +34,9 @@ QList<ui::RadioButton *> QZRadioView::buttons() const {
 
 ui::RadioButton *QZRadioView::createButtonWithTitle(const QString &title) {
     auto *button = new ui::RadioButton(this);
-    button->setTitleFont(Theme::regular(15));
+    button->setTitleFont(Theme::regular(Theme::kRowTitleFontSize));
     button->setTitle(title);
-    button->setTitleColor(kTitleColor);
+    button->setTitleColor(Theme::text());
     button->setContentHorizontalAlignment(Qt::AlignLeft);
     button->setIcon(ui::Image::named(QStringLiteral("com_checkbox_nor")));
     button->setIconSelected(ui::Image::named(QStringLiteral("com_checkbox_sel")));

@@ -27,6 +27,7 @@ constexpr qreal kContainerRadius = 4;
 const QSizeF kButtonSize(60, 40);
 constexpr qreal kButtonTop = 5;
 constexpr qreal kPickerHeight = 180;
+constexpr qreal kPickerTop = 40; // below the buttons
 constexpr qreal kPickerCentreOffset = 10;
 constexpr qreal kRowHeight = 40;
 constexpr qreal kRowMinimumScale = 0.5;
@@ -34,7 +35,7 @@ constexpr int kComponents = 3;
 enum Column { kProvince, kCity, kDistrict };
 
 QFont regular16() {
-    return Theme::regular(16);
+    return Theme::regular(Theme::kTitleFontSize);
 }
 } // namespace
 
@@ -53,8 +54,8 @@ QZRegionView::~QZRegionView() {
 ui::Button *QZRegionView::btnCancel() {
     if (!m_btnCancel) {
         m_btnCancel = UIKitFactory::buttonWithTitle(
-            QStringLiteral("取消"), ui::Color::rgb(146, 146, 146), regular16(), this,
-            [this] { hide(true); }, contentView());
+            QStringLiteral("取消"), Theme::cancelText(), regular16(), this, [this] { hide(true); },
+            contentView());
         m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
     }
     return m_btnCancel;
@@ -63,8 +64,8 @@ ui::Button *QZRegionView::btnCancel() {
 ui::Button *QZRegionView::btnConfirm() {
     if (!m_btnConfirm) {
         m_btnConfirm = UIKitFactory::buttonWithTitle(
-            QStringLiteral("确定"), ui::Color::rgb(153, 130, 85), regular16(), this,
-            [this] { actionConfirm(); }, contentView());
+            QStringLiteral("确定"), Theme::gold(), regular16(), this, [this] { actionConfirm(); },
+            contentView());
         m_btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
     }
     return m_btnConfirm;
@@ -73,7 +74,7 @@ ui::Button *QZRegionView::btnConfirm() {
 ui::PickerView *QZRegionView::pickerView() {
     if (!m_pickerView) {
         m_pickerView = new ui::PickerView(contentView());
-        m_pickerView->setGeometry(0, 40, ui::Screen::kWidth, int(kPickerHeight));
+        m_pickerView->setGeometry(0, int(kPickerTop), ui::Screen::kWidth, int(kPickerHeight));
         m_pickerView->setDelegate(this);
     }
     return m_pickerView;
@@ -112,7 +113,7 @@ void QZRegionView::createUI() {
         m.size().equalTo(kButtonSize);
     });
     ui::Label *title = UIKitFactory::labelWithText(QStringLiteral("选择地区"), Qt::black,
-                                                   Theme::medium(16), sheet);
+                                                   Theme::medium(Theme::kTitleFontSize), sheet);
     ui::AnchorLayout::make(title, [&](ui::ConstraintMaker &m) {
         m.centerX().equalTo(m_container);
         m.centerY().equalTo(btnConfirm());

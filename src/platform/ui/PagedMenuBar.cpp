@@ -42,8 +42,8 @@ PagedMenuBar::PagedMenuBar(QWidget *parent)
     , m_scroll(new ScrollView(this))
     , m_slider(new View(m_scroll))
     , m_separator(new View(this))
-    , m_normalFont(Font::named(QStringLiteral("PingFangSC-Regular"), kTitleFontSize))
-    , m_selectedFont(Font::named(QStringLiteral("PingFangSC-Regular"), kTitleFontSize)) {
+    , m_normalFont(Font::named(Font::kRegularName, kTitleFontSize))
+    , m_selectedFont(Font::named(Font::kRegularName, kTitleFontSize)) {
     setBackgroundColor(Qt::white);
     m_scroll->setShowsHorizontalScrollIndicator(false);
     m_scroll->setObjectName(QStringLiteral("menuBarScroll"));

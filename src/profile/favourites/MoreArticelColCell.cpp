@@ -16,14 +16,10 @@ namespace {
 constexpr int kIconWidth = 100;
 constexpr int kIconHeight = 80;
 constexpr int kIconTop = 20;
-constexpr int kTextGap = 15;
-constexpr int kButtonInset = 10;
 constexpr int kTagWidth = 68;
 constexpr int kTagHeight = 26;
 constexpr qreal kTagCorner = 2;
 constexpr qreal kTagFontSize = 12;
-const QColor kCardColor = Theme::paleGrey();
-const QColor kTagColor = Theme::accent();
 // Shown until the item is set.
 const QString kPlaceholderName = QStringLiteral("国际会展中心");
 
@@ -36,7 +32,7 @@ MoreArticelColCell::MoreArticelColCell(QWidget *parent)
 
 void MoreArticelColCell::createUI() {
     ui::View *content = contentView();
-    m_bgView = makeCard(kCardColor, content);
+    m_bgView = makeCard(Theme::paleGrey(), content);
     m_iconImg = makeIcon(QStringLiteral("占位"), content);
     m_nameLabel = makeName(0, content);
     m_nameLabel->setText(kPlaceholderName);
@@ -44,7 +40,7 @@ void MoreArticelColCell::createUI() {
                                               Theme::semibold(kTagFontSize), content);
     m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
     m_timeLabel->setAlignment(Qt::AlignCenter);
-    m_timeLabel->setBackgroundColor(kTagColor);
+    m_timeLabel->setBackgroundColor(Theme::accent());
     m_timeLabel->setCornerRadius(kTagCorner);
     m_timeLabel->setClipsToBounds(true);
     m_cancelBtn = makeCancelButton(content);
@@ -60,9 +56,9 @@ void MoreArticelColCell::createUI() {
         make.height().equalTo(kIconHeight);
     });
     ui::AnchorLayout::make(m_nameLabel, [this](ui::ConstraintMaker &make) {
-        make.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextGap);
+        make.left().equalTo(ui::Anchor::right(m_iconImg)).offset(CardRowLayout::kTextGap);
         make.top().equalTo(m_iconImg);
-        make.right().equalTo(m_bgView).offset(-kTextGap);
+        make.right().equalTo(m_bgView).offset(-CardRowLayout::kTextGap);
     });
     ui::AnchorLayout::make(m_timeLabel, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(m_nameLabel);
@@ -71,7 +67,7 @@ void MoreArticelColCell::createUI() {
         make.height().equalTo(kTagHeight);
     });
     ui::AnchorLayout::make(m_cancelBtn, [this](ui::ConstraintMaker &make) {
-        make.right().bottom().equalTo(m_bgView).offset(-kButtonInset);
+        make.right().bottom().equalTo(m_bgView).offset(-CardRowLayout::kButtonInset);
     });
 }
 

@@ -11,13 +11,6 @@
 #include "platform/ui/PagedMenuController.h"
 #include "profile/favourites/MoreMenuItem.h"
 
-namespace {
-
-constexpr qreal kBarHeight = 62;
-const QColor kBackground = Theme::paleGrey();
-
-} // namespace
-
 MoreCategoryCollectionController::MoreCategoryCollectionController(QObject *parent)
     : BaseViewController(parent) {}
 
@@ -32,10 +25,10 @@ void MoreCategoryCollectionController::viewDidLoad() {
 void MoreCategoryCollectionController::createUI() {
     ui::View *root = view();
     navigationItem()->setTitle(LocalizedText(QStringLiteral("我的收藏")));
-    root->setBackgroundColor(kBackground);
+    root->setBackgroundColor(Theme::paleGrey());
     m_magicController = new ui::PagedMenuController(this);
     m_magicController->setObjectName(QStringLiteral("magicController"));
-    MoreMenuItem::configure(m_magicController, kBackground, kBarHeight);
+    MoreMenuItem::configure(m_magicController, Theme::paleGrey(), Theme::kMenuBarHeight);
     m_magicController->menuBar()->setLayoutStyle(menuLayoutStyle());
     m_magicController->setDataSource(this);
     m_magicController->setDelegate(this);

@@ -17,8 +17,6 @@
 namespace {
 
 constexpr qreal kIconCorner = 8;
-constexpr qreal kNameFontSize = 16;
-const QColor kNameColor = Theme::text();
 const QString kRemovePath = QStringLiteral("information/information-api/del-collect");
 
 // The table holding the row: where the removal's failure toast goes.
@@ -98,8 +96,8 @@ ui::ImageView *MoreColCell::makeIcon(const QString &placeholder, QWidget *parent
 }
 
 ui::Label *MoreColCell::makeName(int lines, QWidget *parent) {
-    ui::Label *name =
-        UIKitFactory::labelWithText(QString(), kNameColor, Theme::medium(kNameFontSize), parent);
+    ui::Label *name = UIKitFactory::labelWithText(QString(), Theme::text(),
+                                                  Theme::medium(Theme::kTitleFontSize), parent);
     name->setObjectName(QStringLiteral("nameLabel"));
     name->setNumberOfLines(lines);
     return name;

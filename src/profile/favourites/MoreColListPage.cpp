@@ -10,12 +10,6 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 
-namespace {
-
-const QColor kListBackground = Theme::paleGrey();
-
-} // namespace
-
 MoreColListPage::MoreColListPage(QObject *parent)
     : BaseViewController(parent) {}
 
@@ -28,7 +22,7 @@ void MoreColListPage::viewDidLoad() {
 
 void MoreColListPage::createUI() {
     m_recentView =
-        RefreshList::over(view(), this, this, this, kListBackground, [this] { loadData(); });
+        RefreshList::over(view(), this, this, this, Theme::paleGrey(), [this] { loadData(); });
     m_recentView->setObjectName(QStringLiteral("recentView"));
     // Registered before the first answer can ask for rows.
     registerRow(m_recentView);
@@ -74,7 +68,7 @@ void MoreColListPage::setCategoryDM(const InformCategoryDM &categoryDM) {
 }
 
 QColor MoreColListPage::rowBackground() const {
-    return kListBackground;
+    return Theme::paleGrey();
 }
 
 ui::ViewController *MoreColListPage::detailFor(const InformListDM &item) {

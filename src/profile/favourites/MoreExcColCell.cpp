@@ -11,11 +11,7 @@
 
 namespace {
 
-constexpr int kTextGap = 15;
-constexpr int kButtonInset = 10;
-constexpr qreal kTimeFontSize = 12;
 constexpr int kNameLines = 3;
-const QColor kTimeColor = Theme::secondaryText();
 
 } // namespace
 
@@ -29,10 +25,10 @@ void MoreExcColCell::createUI() {
     m_bgView = makeCard(Qt::white, content);
     m_iconImg = makeIcon(QString(), content);
     m_nameLabel = makeName(kNameLines, content);
-    const QFont timeFont = Theme::medium(kTimeFontSize);
-    m_timeLabel = UIKitFactory::labelWithText(QString(), kTimeColor, timeFont, content);
+    const QFont timeFont = Theme::medium(Theme::kDetailFontSize);
+    m_timeLabel = UIKitFactory::labelWithText(QString(), Theme::secondaryText(), timeFont, content);
     m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
-    m_endLabel = UIKitFactory::labelWithText(QString(), kTimeColor, timeFont, content);
+    m_endLabel = UIKitFactory::labelWithText(QString(), Theme::secondaryText(), timeFont, content);
     m_endLabel->setObjectName(QStringLiteral("endLabel"));
     m_cancelBtn = makeCancelButton(content);
     for (QWidget *v : std::initializer_list<QWidget *>{m_bgView, m_iconImg, m_nameLabel,
@@ -42,9 +38,9 @@ void MoreExcColCell::createUI() {
     CardRowLayout::placeCard(m_bgView, content);
     CardRowLayout::placeIcon(m_iconImg, m_bgView);
     ui::AnchorLayout::make(m_nameLabel, [this](ui::ConstraintMaker &make) {
-        make.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextGap);
+        make.left().equalTo(ui::Anchor::right(m_iconImg)).offset(CardRowLayout::kTextGap);
         make.top().equalTo(m_iconImg);
-        make.right().equalTo(m_bgView).offset(-kTextGap);
+        make.right().equalTo(m_bgView).offset(-CardRowLayout::kTextGap);
     });
     ui::AnchorLayout::make(m_timeLabel, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(m_nameLabel);
@@ -55,7 +51,7 @@ void MoreExcColCell::createUI() {
         make.bottom().equalTo(m_iconImg);
     });
     ui::AnchorLayout::make(m_cancelBtn, [this](ui::ConstraintMaker &make) {
-        make.right().bottom().equalTo(m_bgView).offset(-kButtonInset);
+        make.right().bottom().equalTo(m_bgView).offset(-CardRowLayout::kButtonInset);
     });
 }
 

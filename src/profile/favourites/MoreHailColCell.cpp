@@ -11,13 +11,9 @@
 
 namespace {
 
-constexpr int kTextGap = 15;
 constexpr int kNameTop = 24;
 constexpr int kNameRight = 30;    // from the row's right edge
 constexpr int kAddressRight = 75; // from the card's right edge
-constexpr int kButtonInset = 10;
-constexpr qreal kAddressFontSize = 12;
-const QColor kAddressColor = Theme::secondaryText();
 
 } // namespace
 
@@ -32,8 +28,8 @@ void MoreHailColCell::createUI() {
     content->addSubview(m_bgView);
     m_iconImg = makeIcon(QString(), m_bgView);
     m_nameLabel = makeName(1, m_bgView);
-    m_addressLabel = UIKitFactory::labelWithText(QString(), kAddressColor,
-                                                 Theme::medium(kAddressFontSize), m_bgView);
+    m_addressLabel = UIKitFactory::labelWithText(QString(), Theme::secondaryText(),
+                                                 Theme::medium(Theme::kDetailFontSize), m_bgView);
     m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
     m_addressLabel->setNumberOfLines(0);
     for (QWidget *v : std::initializer_list<QWidget *>{m_iconImg, m_nameLabel, m_addressLabel})
@@ -44,17 +40,17 @@ void MoreHailColCell::createUI() {
     CardRowLayout::placeCard(m_bgView, content);
     CardRowLayout::placeIcon(m_iconImg, m_bgView);
     ui::AnchorLayout::make(m_nameLabel, [this](ui::ConstraintMaker &make) {
-        make.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextGap);
+        make.left().equalTo(ui::Anchor::right(m_iconImg)).offset(CardRowLayout::kTextGap);
         make.top().equalTo(m_bgView).offset(kNameTop);
         make.right().equalTo(m_bgView).offset(-(kNameRight - CardRowLayout::kCardInset));
     });
     ui::AnchorLayout::make(m_addressLabel, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(m_nameLabel);
-        make.top().equalTo(ui::Anchor::bottom(m_nameLabel)).offset(kTextGap);
+        make.top().equalTo(ui::Anchor::bottom(m_nameLabel)).offset(CardRowLayout::kTextGap);
         make.right().equalTo(m_bgView).offset(-kAddressRight);
     });
     ui::AnchorLayout::make(m_cancelBtn, [this](ui::ConstraintMaker &make) {
-        make.right().bottom().equalTo(m_bgView).offset(-kButtonInset);
+        make.right().bottom().equalTo(m_bgView).offset(-CardRowLayout::kButtonInset);
     });
 }
 

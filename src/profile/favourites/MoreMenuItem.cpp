@@ -6,21 +6,6 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/PagedMenuController.h"
 
-namespace {
-
-constexpr qreal kItemFontSize = 14;
-constexpr qreal kTitleFontSize = 16;
-constexpr qreal kTitleTopInset = -15;
-constexpr qreal kSliderHeight = 4;
-constexpr qreal kSliderWidth = 22;
-constexpr qreal kSliderOffset = -10;
-constexpr qreal kItemSpacing = 30;
-const QColor kTitleColor = Theme::tabTitle();
-const QColor kSelectedTitleColor = Theme::darkTitle();
-const QColor kSliderColor = Theme::slider();
-
-} // namespace
-
 const QString MoreMenuItem::kIdentifier = QStringLiteral("itemIdentifier");
 
 ui::Button *MoreMenuItem::item(ui::PagedMenuController *menu, const QStringList &titles,
@@ -28,11 +13,11 @@ ui::Button *MoreMenuItem::item(ui::PagedMenuController *menu, const QStringList 
     ui::Button *button = menu->menuBar()->dequeueReusableItem(kIdentifier);
     button->setTitle(QString());
     button->setTitle(QString(), ui::Button::Selected);
-    button->setTitleColor(kTitleColor);
-    button->setTitleColor(kSelectedTitleColor, ui::Button::Selected);
-    const QFont plain = Theme::regular(kItemFontSize);
+    button->setTitleColor(Theme::tabTitle());
+    button->setTitleColor(Theme::darkTitle(), ui::Button::Selected);
+    const QFont plain = Theme::regular(Theme::kBodyFontSize);
     button->setTitleFont(plain);
-    button->setTitleEdgeInsets(QMarginsF(0, kTitleTopInset, 0, 0));
+    button->setTitleEdgeInsets(QMarginsF(0, Theme::kMenuTitleLift, 0, 0));
     const QString *title = ArrayGuard::objectAtIndex(titles, index);
     const bool titled = title && !title->isEmpty();
     if (titled) {
@@ -40,8 +25,10 @@ ui::Button *MoreMenuItem::item(ui::PagedMenuController *menu, const QStringList 
         button->setTitle(*title, ui::Button::Selected);
     }
     // A reused item drops the fonts of the title it had.
-    button->setTitleFont(titled ? Theme::regular(kTitleFontSize) : plain, ui::Button::Normal);
-    button->setTitleFont(titled ? Theme::medium(kTitleFontSize) : plain, ui::Button::Selected);
+    button->setTitleFont(titled ? Theme::regular(Theme::kTitleFontSize) : plain,
+                         ui::Button::Normal);
+    button->setTitleFont(titled ? Theme::medium(Theme::kTitleFontSize) : plain,
+                         ui::Button::Selected);
     return button;
 }
 
@@ -52,12 +39,12 @@ void MoreMenuItem::configure(ui::PagedMenuController *menu, const QColor &barCol
     menu->setMenuBarHeight(barHeight);
     menu->setPreloadingEnabled(true);
     bar->setSeparatorHidden(true);
-    bar->setSliderHeight(kSliderHeight);
-    bar->setSliderWidth(kSliderWidth);
-    bar->setSliderColor(kSliderColor);
-    bar->setSliderOffset(kSliderOffset);
-    bar->setItemSpacing(kItemSpacing);
+    bar->setSliderHeight(Theme::kSliderHeight);
+    bar->setSliderWidth(Theme::kSliderWidth);
+    bar->setSliderColor(Theme::slider());
+    bar->setSliderOffset(Theme::kMenuSliderOffset);
+    bar->setItemSpacing(Theme::kMenuItemSpacing);
     // The bar measures text-width items with its own fonts: the titles' fonts.
-    bar->setNormalFont(Theme::regular(kTitleFontSize));
-    bar->setSelectedFont(Theme::medium(kTitleFontSize));
+    bar->setNormalFont(Theme::regular(Theme::kTitleFontSize));
+    bar->setSelectedFont(Theme::medium(Theme::kTitleFontSize));
 }

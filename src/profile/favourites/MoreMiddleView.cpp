@@ -22,13 +22,15 @@ constexpr int kCaptionInset = 20;
 constexpr int kButtonGap = 20;
 constexpr int kButtonInset = 15;
 constexpr int kImageTitleGap = 20;
+constexpr int kButtonCount = 3;
+constexpr int kCardSides = 30; // the card sits 15 in from each side of the screen
 constexpr qreal kCaptionFontSize = 16;
 constexpr qreal kButtonFontSize = 14;
 const QColor kCaptionColor(205, 205, 205);
-const QColor kButtonColor(119, 119, 119);
 
 int buttonWidth() {
-    return (ui::Screen::kWidth - 30 - kCaptionWidth - 80) / 3;
+    return (ui::Screen::kWidth - kCardSides - kCaptionWidth - (kButtonCount + 1) * kButtonGap) /
+           kButtonCount;
 }
 
 } // namespace
@@ -89,7 +91,7 @@ void MoreMiddleView::createUI() {
 
 ui::Button *MoreMiddleView::title(const QString &title, const QString &image) {
     ui::Button *button = UIKitFactory::buttonWithTitle(
-        title, kButtonColor, Theme::regular(kButtonFontSize), nullptr, {}, this);
+        title, Theme::detailText(), Theme::regular(kButtonFontSize), nullptr, {}, this);
     // The action is told which button was tapped.
     connect(button, &ui::Button::clicked, this, [this, button] { actionBtn(button); });
     button->setImage(ui::Image::named(image));

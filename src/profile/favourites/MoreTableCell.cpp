@@ -12,10 +12,6 @@ namespace {
 constexpr int kIconLeft = 20;
 constexpr int kArrowRight = 15;
 constexpr int kTitleLeft = 64;
-constexpr int kLineHeight = 1;
-constexpr qreal kTitleFontSize = 15;
-const QColor kTitleColor = Theme::text();
-const QColor kLineColor = Theme::paleGrey();
 
 } // namespace
 
@@ -30,10 +26,10 @@ void MoreTableCell::creatUI() {
     m_imgvIcon->setObjectName(QStringLiteral("imgvIcon"));
     m_imgvArrow = UIKitFactory::imageViewWithNamed(QStringLiteral("com_arrow_gray"), content);
     m_imgvArrow->setObjectName(QStringLiteral("imgvArrow"));
-    m_labTitle =
-        UIKitFactory::labelWithText(QString(), kTitleColor, Theme::medium(kTitleFontSize), content);
+    m_labTitle = UIKitFactory::labelWithText(QString(), Theme::text(),
+                                             Theme::medium(Theme::kRowTitleFontSize), content);
     m_labTitle->setObjectName(QStringLiteral("labTitle"));
-    m_vLine = UIKitFactory::viewWithColor(kLineColor, content);
+    m_vLine = UIKitFactory::viewWithColor(Theme::paleGrey(), content);
     m_vLine->setObjectName(QStringLiteral("vLine"));
     for (QWidget *v :
          std::initializer_list<QWidget *>{m_imgvIcon, m_imgvArrow, m_labTitle, m_vLine})
@@ -54,6 +50,6 @@ void MoreTableCell::creatUI() {
     ui::AnchorLayout::make(m_vLine, [this, content](ui::ConstraintMaker &make) {
         make.left().equalTo(m_labTitle);
         make.right().bottom().equalTo(content);
-        make.height().equalTo(kLineHeight);
+        make.height().equalTo(Theme::kHairline);
     });
 }

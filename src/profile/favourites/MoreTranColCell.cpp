@@ -20,7 +20,6 @@ constexpr int kNameTop = 30;
 constexpr int kButtonRight = 17;
 constexpr int kButtonBottom = 25;
 constexpr qreal kPriceFontSize = 16;
-const QColor kPriceColor(241, 89, 72);
 
 } // namespace
 
@@ -33,7 +32,7 @@ void MoreTranColCell::createUI() {
     ui::View *content = contentView();
     m_iconImg = makeIcon(QStringLiteral("占位"), content);
     m_nameLabel = makeName(0, content);
-    m_timeLabel = UIKitFactory::labelWithText(QString(), kPriceColor,
+    m_timeLabel = UIKitFactory::labelWithText(QString(), Theme::price(),
                                               Theme::semibold(kPriceFontSize), content);
     m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
     m_cancelBtn = makeCancelButton(content);

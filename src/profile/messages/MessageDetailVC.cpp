@@ -12,12 +12,9 @@
 namespace {
 
 constexpr int kTop = 20;
-constexpr int kLeft = 15;
 constexpr int kRight = 20;
 constexpr int kBottom = 20;
 constexpr qreal kFontSize = 15;
-const QColor kBackground(244, 244, 244);
-const QColor kTextColor = Theme::text();
 
 // Lays the text out at the scroll view's width; the content ends below it.
 class MessageScrollView : public ui::ScrollView {
@@ -26,7 +23,7 @@ public:
 
     void setLabel(ui::Label *label) {
         m_label = label;
-        addContentSubview(label, QRectF(kLeft, kTop, 0, 0));
+        addContentSubview(label, QRectF(Theme::kSideInset, kTop, 0, 0));
         layoutSubviews();
     }
 
@@ -35,9 +32,9 @@ protected:
         ui::ScrollView::layoutSubviews();
         if (!m_label)
             return;
-        const int w = qMax(0, width() - kLeft - kRight);
+        const int w = qMax(0, width() - int(Theme::kSideInset) - kRight);
         const int h = m_label->intrinsicSizeForWidth(w).height();
-        setContentFrame(m_label, QRectF(kLeft, kTop, w, h));
+        setContentFrame(m_label, QRectF(Theme::kSideInset, kTop, w, h));
         const QSizeF size(width(), kTop + h + kBottom);
         if (contentSize() != size)
             setContentSize(size);
@@ -65,11 +62,11 @@ void MessageDetailVC::createUI() {
     m_vScroll = scroll;
     m_vScroll->setObjectName(QStringLiteral("vScroll"));
     m_vScroll->setAlwaysBounceVertical(true);
-    m_vScroll->setBackgroundColor(kBackground);
+    m_vScroll->setBackgroundColor(Theme::formGround());
     root->addSubview(m_vScroll);
     ui::AnchorLayout::make(m_vScroll,
                            [root](ui::ConstraintMaker &make) { make.edges().equalTo(root); });
-    m_labContent = UIKitFactory::labelWithText(m_dmMessage.remark, kTextColor,
+    m_labContent = UIKitFactory::labelWithText(m_dmMessage.remark, Theme::text(),
                                                Theme::regular(kFontSize), nullptr);
     m_labContent->setObjectName(QStringLiteral("labContent"));
     m_labContent->setNumberOfLines(0);

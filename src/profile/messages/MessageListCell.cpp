@@ -14,20 +14,13 @@
 namespace {
 
 constexpr int kTitleTop = 20;
-constexpr int kLeft = 15;
 constexpr int kTextRight = 50;
 constexpr int kLineGap = 7;
 constexpr int kBottom = 20;
 constexpr int kBadgeSize = 8;
 constexpr int kBadgeRight = 15;
-constexpr qreal kTitleFontSize = 16;
-constexpr qreal kSubTitleFontSize = 14;
-constexpr qreal kTimeFontSize = 12;
-const QColor kSubTitleColor(119, 119, 119);
-const QColor kReadColor(146, 146, 146);
 const QColor kUnreadColor(53, 53, 53);
 const QColor kBadgeColor(197, 53, 57);
-const QColor kLineColor(244, 244, 244);
 
 QFont regular(qreal size) {
     return Theme::regular(size);
@@ -52,25 +45,26 @@ MessageListCell::MessageListCell(QWidget *parent)
 }
 
 qreal MessageListCell::rowHeight() {
-    return kTitleTop + lineHeight(kTitleFontSize) + kLineGap + lineHeight(kSubTitleFontSize) +
-           kLineGap + lineHeight(kTimeFontSize) + kBottom;
+    return kTitleTop + lineHeight(Theme::kTitleFontSize) + kLineGap +
+           lineHeight(Theme::kBodyFontSize) + kLineGap + lineHeight(Theme::kDetailFontSize) +
+           kBottom;
 }
 
 void MessageListCell::createUI() {
     ui::View *content = contentView();
-    m_labTitle =
-        UIKitFactory::labelWithText(QString(), kUnreadColor, regular(kTitleFontSize), content);
+    m_labTitle = UIKitFactory::labelWithText(QString(), kUnreadColor,
+                                             regular(Theme::kTitleFontSize), content);
     m_labTitle->setObjectName(QStringLiteral("labTitle"));
-    m_labSubTitle =
-        UIKitFactory::labelWithText(QString(), kSubTitleColor, regular(kSubTitleFontSize), content);
+    m_labSubTitle = UIKitFactory::labelWithText(QString(), Theme::detailText(),
+                                                regular(Theme::kBodyFontSize), content);
     m_labSubTitle->setObjectName(QStringLiteral("labSubTitle"));
-    m_labTime =
-        UIKitFactory::labelWithText(QString(), kUnreadColor, regular(kTimeFontSize), content);
+    m_labTime = UIKitFactory::labelWithText(QString(), kUnreadColor,
+                                            regular(Theme::kDetailFontSize), content);
     m_labTime->setObjectName(QStringLiteral("labTime"));
     m_vBadge = UIKitFactory::viewWithColor(kBadgeColor, content);
     m_vBadge->setObjectName(QStringLiteral("vBadge"));
     m_vBadge->setCornerRadius(kBadgeSize / 2.0);
-    m_vLine = UIKitFactory::viewWithColor(kLineColor, content);
+    m_vLine = UIKitFactory::viewWithColor(Theme::formGround(), content);
     m_vLine->setObjectName(QStringLiteral("vLine"));
     for (QWidget *v :
          std::initializer_list<QWidget *>{m_labTitle, m_labSubTitle, m_labTime, m_vBadge, m_vLine})
@@ -78,7 +72,7 @@ void MessageListCell::createUI() {
 
     ui::AnchorLayout::make(m_labTitle, [content](ui::ConstraintMaker &make) {
         make.top().equalTo(content).offset(kTitleTop);
-        make.left().equalTo(content).offset(kLeft);
+        make.left().equalTo(content).offset(Theme::kSideInset);
         make.right().equalTo(content).offset(-kTextRight);
     });
     ui::AnchorLayout::make(m_labSubTitle, [this, content](ui::ConstraintMaker &make) {
@@ -109,7 +103,7 @@ void MessageListCell::setDmMessage(const MessageDM &dmMessage) {
     m_labSubTitle->setText(dmMessage.remark);
     m_labTime->setText(dmMessage.create_time);
     m_vBadge->setHidden(dmMessage.is_read);
-    const QColor color = dmMessage.is_read ? kReadColor : kUnreadColor;
+    const QColor color = dmMessage.is_read ? Theme::cancelText() : kUnreadColor;
     m_labTitle->setTextColor(color);
     m_labTime->setTextColor(color);
 }
