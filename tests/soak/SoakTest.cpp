@@ -1,4 +1,5 @@
 #include "Monkey.h"
+#include "ObjectCensus.h"
 #include "SoakWatch.h"
 
 #include "app/shell/AppRegistry.h"
@@ -7,6 +8,8 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageLoader.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhotoPicker.h"
 #include "platform/ui/PopupView.h"
@@ -25,6 +28,7 @@
 #include <csignal>
 #include <cstring>
 #include <execinfo.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -141,6 +145,7 @@ protected:
     SoakTest()
         : settings(Settings::fromEnvironment()) {
         language = settings.seed % 2 ? QStringLiteral("en") : QStringLiteral("zh-Hans");
+        soak::ObjectCensus::install();
     }
 
     void beforeLaunch() override {
@@ -277,10 +282,13 @@ TEST_F(SoakTest, AMonkeyMeetsNoCrashNoStuckScreenAndFlatMemory) {
     soak::Monkey monkey(settings.seed, window(), &service);
     const int warmUp = qMin(1000, settings.events / 5);
     qint64 rssAfterWarmUp = 0;
-    QList<qint64> rssSamples;
-    QList<int> widgetSamples;
-    QList<qint64> fileSamples;
-    QList<qint64> threadSamples;
+    // Every 500 events, to tell what grows: own memory, the heap's bytes in use and held free,
+    // live objects and widgets, decoded pictures and named images kept.
+    struct Sample {
+        qint64 ownKb, heapUsedKb, heapFreeKb, objects, widgets, picturesKb, namedKb;
+    };
+    QList<Sample> samples;
+    QHash<QString, int> objectsAfterWarmUp;
     QStringList failures;
     QStringList reported; // spinners in report mode
     QElapsedTimer clock;
@@ -329,15 +337,22 @@ TEST_F(SoakTest, AMonkeyMeetsNoCrashNoStuckScreenAndFlatMemory) {
             calm(watch);
             releasePending();
             const qint64 rss = soak::SoakWatch::residentBytes();
-            if (event == warmUp - 1)
+            if (event == warmUp - 1) {
                 rssAfterWarmUp = rss;
+                objectsAfterWarmUp = soak::ObjectCensus::byClass();
+            }
         }
         if (event % 500 == 499) {
             releasePending();
-            rssSamples << soak::SoakWatch::residentBytes() / 1024;
-            fileSamples << soak::SoakWatch::residentBytes("RssFile") / 1024;
-            threadSamples << soak::SoakWatch::residentBytes("Threads") / 1024;
-            widgetSamples << int(QApplication::allWidgets().size());
+            const qint64 own = soak::SoakWatch::residentBytes() / 1024;
+            const struct mallinfo2 heap = mallinfo2();
+            samples << Sample{own,
+                              qint64(heap.uordblks + heap.hblkhd) / 1024,
+                              qint64(heap.fordblks) / 1024,
+                              qint64(soak::ObjectCensus::liveCount()),
+                              qint64(QApplication::allWidgets().size()),
+                              ui::ImageLoader::shared().memoryCacheBytes() / 1024,
+                              ui::Image::cachedBytes() / 1024};
         }
     }
     calm(watch);
@@ -356,18 +371,23 @@ TEST_F(SoakTest, AMonkeyMeetsNoCrashNoStuckScreenAndFlatMemory) {
         "\nsoak summary: seed %u, %d events in %.1f s, %d replies, faults: %s\n"
         "resident memory of its own (RssAnon): %lld KB after the warm-up of %d events, %lld KB at "
         "the end, "
-        "growth %lld KB; samples every 500 events (own KB / mapped files KB / widgets / threads): "
-        "%s\n"
+        "growth %lld KB; samples every 500 events (own KB / heap used KB / heap free KB / objects "
+        "/ "
+        "widgets / pictures KB / named images KB): %s\n"
         "findings: %lld failing, %lld reported only\nwarnings seen:\n%s\n",
         settings.seed, events, clock.elapsed() / 1000.0, injector->replies(),
         qPrintable(faults.join(QStringLiteral(", "))), rssAfterWarmUp / 1024, warmUp,
         rssAtEnd / 1024, growth / 1024, qPrintable([&] {
             QStringList s;
-            for (int i = 0; i < rssSamples.size(); ++i)
-                s << QStringLiteral("%1/%2/%3")
-                         .arg(rssSamples[i])
-                         .arg(fileSamples[i])
-                         .arg(widgetSamples[i]);
+            for (const Sample &k : samples)
+                s << QStringLiteral("%1/%2/%3/%4/%5/%6/%7")
+                         .arg(k.ownKb)
+                         .arg(k.heapUsedKb)
+                         .arg(k.heapFreeKb)
+                         .arg(k.objects)
+                         .arg(k.widgets)
+                         .arg(k.picturesKb)
+                         .arg(k.namedKb);
             return s.join(u' ');
         }()),
         qlonglong(failures.size()), qlonglong(reported.size()),
@@ -383,6 +403,10 @@ TEST_F(SoakTest, AMonkeyMeetsNoCrashNoStuckScreenAndFlatMemory) {
     for (int i = 0; i < byCount.size() && i < 12; ++i)
         most << QStringLiteral("%1 %2").arg(byCount[i].second).arg(byCount[i].first);
     std::fprintf(stderr, "widgets at the end: %s\n", qPrintable(most.join(QStringLiteral(", "))));
+    std::fprintf(
+        stderr, "objects grown since the warm-up: %s\n",
+        qPrintable(soak::ObjectCensus::growth(objectsAfterWarmUp, soak::ObjectCensus::byClass(), 15)
+                       .join(QStringLiteral(", "))));
     if (qEnvironmentVariableIsSet("BREVAN_SOAK_WIDGET_OWNERS")) {
         QHash<QString, int> owners;
         for (QWidget *w : QApplication::allWidgets()) {

@@ -1,7 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include <QCache>
 #include <QFile>
-#include <QHash>
 #include <QMutex>
 #include <QPainter>
 #include <QSet>
@@ -40,9 +40,11 @@ QImage load(const QString &name) {
 // Loaded images, shared by the main thread and the prefetching worker. A name being loaded is
 // loaded once: whoever asks for it meanwhile waits for that load.
 struct Loaded {
+    Loaded() { images.setMaxCost(Image::kCacheBytes); }
+
     QMutex mutex;
     QWaitCondition done;
-    QHash<QString, QImage> images;
+    QCache<QString, QImage> images; // cost: bytes
     QSet<QString> loading;
 };
 
@@ -51,14 +53,18 @@ Loaded &loaded() {
     return shared;
 }
 
+qsizetype costOf(const QImage &image) {
+    return qMax<qsizetype>(image.sizeInBytes(), 1);
+}
+
 enum class IfLoading { Wait, Skip };
 
 QImage take(const QString &name, IfLoading ifLoading) {
     Loaded &shared = loaded();
     QMutexLocker lock(&shared.mutex);
     for (;;) {
-        if (const auto it = shared.images.constFind(name); it != shared.images.constEnd())
-            return *it;
+        if (const QImage *image = shared.images.object(name))
+            return *image;
         if (!shared.loading.contains(name))
             break;
         if (ifLoading == IfLoading::Skip)
@@ -70,7 +76,8 @@ QImage take(const QString &name, IfLoading ifLoading) {
     const QImage image = load(name);
     lock.relock();
     shared.loading.remove(name);
-    shared.images.insert(name, image);
+    // One larger than the whole budget is not kept.
+    shared.images.insert(name, new QImage(image), costOf(image));
     shared.done.wakeAll();
     return image;
 }
@@ -96,6 +103,12 @@ QImage Image::withColor(const QColor &color, const QSizeF &size) {
     QImage image(size.toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.fill(color);
     return image;
+}
+
+qint64 Image::cachedBytes() {
+    Loaded &shared = loaded();
+    QMutexLocker lock(&shared.mutex);
+    return shared.images.totalCost();
 }
 
 QSizeF Image::pointSize(const QImage &image) {

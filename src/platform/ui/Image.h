@@ -17,6 +17,11 @@ public:
     static QImage withColor(const QColor &color, const QSizeF &size = QSizeF(1, 1));
     // The image's size in points.
     static QSizeF pointSize(const QImage &image);
+
+    // Loaded images are kept within this many bytes, the least recently asked for going first;
+    // screens keep what they show.
+    static constexpr qint64 kCacheBytes = 16LL * 1024 * 1024;
+    static qint64 cachedBytes();
 };
 
 } // namespace ui

@@ -18,12 +18,10 @@
 namespace ui {
 namespace {
 
-constexpr int kMemoryCostLimit = 64 * 1024 * 1024;
-
 constexpr int kWorkerThreads = 2;
 
 int costOf(const QImage &image) {
-    return int(qMin<qsizetype>(image.sizeInBytes(), kMemoryCostLimit));
+    return int(qMin<qsizetype>(image.sizeInBytes(), ImageLoader::kMemoryCacheBytes));
 }
 
 // A missing, cut or foreign file reads as no picture, and the network is asked again.
@@ -71,7 +69,7 @@ ImageLoader &ImageLoader::shared() {
 
 ImageLoader::ImageLoader(QObject *parent)
     : QObject(parent) {
-    m_memory.setMaxCost(kMemoryCostLimit);
+    m_memory.setMaxCost(kMemoryCacheBytes);
     m_workers.setMaxThreadCount(kWorkerThreads);
 }
 

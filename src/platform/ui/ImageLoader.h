@@ -22,12 +22,17 @@ public:
     using Completion = std::function<void(const QImage &image, const QString &error)>;
 
     static ImageLoader &shared();
+    // Decoded pictures are kept in memory within this many bytes, the least recently used going
+    // first; the disk cache keeps the rest.
+    static constexpr qint64 kMemoryCacheBytes = 16LL * 1024 * 1024;
 
     // A picture in the memory cache completes at once; any other completes on a later turn.
     void load(const QUrl &url, QObject *context, Completion completion);
     qint64 diskCacheSize() const;
     void clearDiskCache();
     void clearMemoryCache();
+    // The decoded pictures kept in memory, in bytes.
+    qint64 memoryCacheBytes() const { return m_memory.totalCost(); }
     QString diskCacheDir() const;
 
 private:

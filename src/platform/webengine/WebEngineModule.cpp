@@ -17,6 +17,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QWheelEvent>
+#include <memory>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcWebEngine, "brevan.ui")
@@ -58,7 +59,18 @@ void prepareEnvironment() {
     qputenv(kFlagsVariable, flags.join(u' ').toLocal8Bit());
 }
 
-QWebEngineProfile *makeProfile(const Settings &settings) {
+// A profile shared by the engine and its pages: it goes once the last of them lets it go, after
+// its pages (a profile must outlive them). The application deletes the ones left at its end.
+using SharedProfile = std::shared_ptr<QWebEngineProfile>;
+
+SharedProfile shareProfile(QWebEngineProfile *profile) {
+    return SharedProfile(profile, [guard = QPointer<QWebEngineProfile>(profile)](auto *) {
+        if (guard)
+            guard->deleteLater();
+    });
+}
+
+SharedProfile makeProfile(const Settings &settings) {
     prepareEnvironment();
     // The application made no GL context (WebEngine::prepareApplication): the views draw with
     // Qt Quick's software renderer, before the first of them is made.
@@ -83,7 +95,7 @@ QWebEngineProfile *makeProfile(const Settings &settings) {
     web->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
     web->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
     qCInfo(lcWebEngine) << "web engine started, sandbox" << (geteuid() == 0 ? "off (root)" : "on");
-    return profile;
+    return shareProfile(profile);
 }
 
 // Hands navigation decisions and console lines to its view.
@@ -167,10 +179,11 @@ LoadStatus statusOf(QWebEngineLoadingInfo::LoadStatus status) {
 
 class EnginePage : public Page {
 public:
-    EnginePage(QWebEngineProfile *profile, QWidget *parent, PageEvents events)
-        : m_events(std::move(events))
+    EnginePage(SharedProfile profile, QWidget *parent, PageEvents events)
+        : m_profile(std::move(profile))
+        , m_events(std::move(events))
         , m_view(new QWebEngineView(parent)) {
-        m_page = new BridgePage(profile, m_view, m_events);
+        m_page = new BridgePage(m_profile.get(), m_view, m_events);
         m_view->setPage(m_page);
         QObject::connect(m_page, &QWebEnginePage::loadingChanged, m_view,
                          [this](const QWebEngineLoadingInfo &info) {
@@ -256,6 +269,7 @@ private:
         return isolated ? QWebEngineScript::ApplicationWorld : QWebEngineScript::MainWorld;
     }
 
+    SharedProfile m_profile; // first: it goes after the view and its page
     PageEvents m_events;
     QPointer<QWebEngineView> m_view;
     QWebEnginePage *m_page = nullptr;
@@ -273,7 +287,8 @@ public:
     }
     // A running profile gives up its cache, cookies and visited links at once; its other data
     // (local storage, IndexedDB, service workers, ...) has no removal call here, so pages made
-    // from now on get a fresh profile that holds none of it. Pages already open keep theirs.
+    // from now on get a fresh profile that holds none of it. Pages already open keep theirs, and
+    // the old profile goes with the last of them.
     void clearWebsiteData() override {
         m_profile->clearHttpCache();
         m_profile->cookieStore()->deleteAllCookies();
@@ -285,7 +300,7 @@ public:
 
 private:
     Settings m_settings;
-    QWebEngineProfile *m_profile;
+    SharedProfile m_profile;
 };
 
 } // namespace

@@ -25,8 +25,8 @@ protected:
 
     // A picture of one colour served from a local file, which QNetworkAccessManager reads
     // like any other address.
-    QUrl source(const QString &name, const QColor &colour) {
-        QImage image(8, 8, QImage::Format_RGB32);
+    QUrl source(const QString &name, const QColor &colour, QSize size = QSize(8, 8)) {
+        QImage image(size, QImage::Format_RGB32);
         image.fill(colour);
         const QString path = sources.filePath(name + QStringLiteral(".png"));
         image.save(path, "PNG");
@@ -78,6 +78,24 @@ TEST_F(ImageLoaderTest, ServesFromTheNetworkThenMemoryThenDisk) {
     const auto fromDisk = load(url);
     ASSERT_TRUE(fromDisk);
     EXPECT_EQ(fromDisk->image.pixelColor(0, 0), QColor(Qt::red));
+}
+
+// Pictures of more bytes than the memory budget: the memory keeps the latest within it.
+TEST_F(ImageLoaderTest, MemoryKeepsTheLatestPicturesWithinItsBudget) {
+    const QSize size(1024, 1024); // 4 MB decoded
+    const int count = int(ui::ImageLoader::kMemoryCacheBytes / (4 << 20)) + 3;
+    QUrl last;
+    for (int i = 0; i < count; ++i) {
+        last = source(QStringLiteral("big-%1").arg(i), QColor::fromHsv(i * 30, 255, 255), size);
+        const auto fetched = load(last);
+        ASSERT_TRUE(fetched && fetched->error.isEmpty());
+        EXPECT_LE(ui::ImageLoader::shared().memoryCacheBytes(), ui::ImageLoader::kMemoryCacheBytes);
+    }
+    bool atOnce = false;
+    ui::ImageLoader::shared().load(last, &context, [&atOnce](const QImage &image, const QString &) {
+        atOnce = !image.isNull();
+    });
+    EXPECT_TRUE(atOnce) << "the latest picture left the memory";
 }
 
 TEST_F(ImageLoaderTest, ACutCacheFileIsFetchedAgainAndReplaced) {

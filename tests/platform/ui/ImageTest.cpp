@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
@@ -67,4 +69,26 @@ TEST(Image, PrefetchedImagesAreLoadedOnceAndSharedWithTheMainThread) {
         EXPECT_EQ(image.cacheKey(), keys.at(i)) << "loaded a second time";
         EXPECT_EQ(image.isNull(), i == 2 || i == 3);
     }
+}
+
+// However many screens ask, the loaded images stay within their budget, the one asked for last
+// still loaded.
+TEST(Image, LoadedImagesStayWithinTheirBudget) {
+    QStringList names;
+    QDirIterator it(QStringLiteral(":/images"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next().mid(QStringLiteral(":/images/").size());
+        names << QFileInfo(path).path() + u'/' + QFileInfo(path).baseName().section(u'@', 0, 0);
+    }
+    names.removeDuplicates();
+    qint64 total = 0;
+    for (QString name : names) {
+        if (name.startsWith(QLatin1String("./")))
+            name = name.mid(2);
+        const QImage image = ui::Image::named(name);
+        total += image.sizeInBytes();
+        EXPECT_LE(ui::Image::cachedBytes(), ui::Image::kCacheBytes) << name.toStdString();
+        EXPECT_EQ(ui::Image::named(name).cacheKey(), image.cacheKey()) << name.toStdString();
+    }
+    EXPECT_GT(total, ui::Image::kCacheBytes) << "the bundle fits the budget: nothing tried";
 }

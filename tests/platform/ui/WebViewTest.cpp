@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QWheelEvent>
@@ -301,6 +302,39 @@ TEST_F(WebViewTest, ClearingTheDataStoreRemovesCookiesAndStoredData) {
         evaluateScript(later, QStringLiteral("String(localStorage.getItem('seen'))")).toString(),
         QStringLiteral("null"));
     EXPECT_TRUE(evaluateScript(later, QStringLiteral("document.cookie")).toString().isEmpty());
+}
+
+// The profiles the engine holds: each clearing makes a new one, and the one before goes with the
+// last page that used it.
+int liveProfiles() {
+    int count = 0;
+    for (QObject *child : qApp->children())
+        count += child->inherits("QWebEngineProfile") ? 1 : 0;
+    return count;
+}
+
+TEST_F(WebViewTest, ClearingGivesUpTheOldProfileWithItsLastPage) {
+    pages.add(QStringLiteral("plain"), "<p>plain</p>");
+    QPointer<ui::WebView> open = makeWebView();
+    ASSERT_TRUE(loadAndWait(open, pages.url(QStringLiteral("plain"))));
+    ASSERT_EQ(liveProfiles(), 1);
+    for (int i = 0; i < 3; ++i) {
+        ui::WebEngine::clearWebsiteDataStore();
+        // The page still open keeps its profile; the new page takes the fresh one.
+        QPointer<ui::WebView> next = makeWebView();
+        ASSERT_TRUE(loadAndWait(next, pages.url(QStringLiteral("plain"))));
+        EXPECT_EQ(liveProfiles(), 2);
+        delete open.data();
+        open = next;
+        EXPECT_WAIT(
+            [] {
+                releasePending();
+                return liveProfiles() == 1;
+            },
+            kLoadMs)
+            << "after clearing " << i + 1;
+    }
+    EXPECT_TRUE(loadAndWait(open, pages.url(QStringLiteral("plain"))));
 }
 
 TEST_F(WebViewTest, ClearingBeforeTheEngineRunsRemovesEveryKindOfStoredFile) {
