@@ -22,9 +22,10 @@ public:
     using Completion = std::function<void(const QImage &image, const QString &error)>;
 
     static ImageLoader &shared();
-    // Decoded pictures are kept in memory within this many bytes, the least recently used going
-    // first; the disk cache keeps the rest.
-    static constexpr qint64 kMemoryCacheBytes = 16LL * 1024 * 1024;
+    // Decoded pictures are kept in memory within two screens of pixels (375 x 812 points at the 2x
+    // the pictures are made for), the least recently used going first; pictures on screen are held
+    // by their views anyway, and the disk cache keeps the rest.
+    static constexpr qint64 kMemoryCacheBytes = 2LL * (750 * 1624) * 4;
 
     // A picture in the memory cache completes at once; any other completes on a later turn.
     void load(const QUrl &url, QObject *context, Completion completion);
