@@ -50,9 +50,8 @@ public:
             m_start = local;
         } else if (m_tracking) {
             m_tracking = false;
-            if (local.x() - m_start.x() >= m_nav->kSwipeMinDistance) {
+            if (local.x() - m_start.x() >= m_nav->kSwipeMinDistance && m_nav->handleSwipe()) {
                 cancelPress(static_cast<QWindow *>(watched), me->globalPosition());
-                m_nav->handleSwipe();
                 return true;
             }
         }
@@ -69,8 +68,8 @@ private:
         return false;
     }
 
-    // The view that took the press hears its release far outside itself, so the swipe taps
-    // nothing on its way.
+    // The view that took the press hears its release far outside itself, so a swipe that pops
+    // taps nothing on its way.
     void cancelPress(QWindow *window, const QPointF &global) {
         const QPointF outside(-100000, -100000);
         QMouseEvent release(QEvent::MouseButtonRelease, outside, outside, global, Qt::LeftButton,
@@ -338,9 +337,11 @@ void NavigationController::backItemTapped() {
     popViewController(true);
 }
 
-void NavigationController::handleSwipe() {
-    if (m_swipeEnabled && m_stack.size() > 1 && !isTransitioning())
-        popViewController(true);
+bool NavigationController::handleSwipe() {
+    if (!m_swipeEnabled || m_stack.size() < 2 || isTransitioning())
+        return false;
+    popViewController(true);
+    return true;
 }
 
 } // namespace ui
