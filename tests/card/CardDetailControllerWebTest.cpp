@@ -254,4 +254,40 @@ TEST_F(CardDetailControllerTest, TheListsOpenTheDetailInTheirMode) {
     EXPECT_TRUE(detail->codeBtn());
 }
 
+// The return button scrolls away with the header; the edge swipe still leaves, though the press
+// lands on the card's page.
+TEST_F(CardDetailControllerTest, AScrolledOwnCardLeavesByTheEdgeSwipe) {
+    signIn();
+    serveDetail(1);
+    service.setOverride(QStringLiteral("pages/card/3"), [](const sample::RecordedRequest &) {
+        return std::optional<sample::Answer>(
+            sample::Answer{200, "<body style='margin:0'><div style='height:3000px'></div></body>",
+                           "text/html; charset=utf-8"});
+    });
+    auto *mine = push(new MoreCouponController);
+    ASSERT_TRUE(waitUntil([&] { return mine->menuController()->pageAt(0); }));
+    auto *received = qobject_cast<MoreCouponListController *>(mine->menuController()->pageAt(0));
+    ASSERT_TRUE(waitUntil([&] { return received->tableView()->numberOfRows(0) == 1; }));
+    waitForAnimations();
+    received->tableView()->layoutIfNeeded();
+    tap(received->tableView()->cellForRow({0, 0}));
+    waitForAnimations();
+    auto *detail = qobject_cast<CardDetailController *>(top());
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(loaded(detail));
+    ASSERT_TRUE(
+        waitUntil([&] { return detail->page()->webView()->contentHeight() > 2000; }, 30000));
+
+    drag(window.get(), QPoint(200, 700), QPoint(200, 100));
+    ASSERT_TRUE(waitUntil([&] { return detail->page()->pageView()->contentOffset().y() > 0; }));
+    QWidget *returnBtn = detail->detailView()->returnBtn();
+    EXPECT_LT(returnBtn->mapTo(window.get(), returnBtn->rect().bottomLeft()).y(), 0);
+    EXPECT_TRUE(detail->page()->webView()->isAncestorOf(window->childAt(QPoint(5, 406))));
+
+    drag(window.get(), QPoint(5, 406), QPoint(335, 406));
+    EXPECT_TRUE(waitUntil([&] { return top() == mine; }));
+    EXPECT_TRUE(waitForAnimations());
+    EXPECT_FALSE(nav->isNavigationBarHidden());
+}
+
 } // namespace

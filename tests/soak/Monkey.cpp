@@ -95,6 +95,16 @@ void commitText(QWidget *editor, const QString &text) {
     QCoreApplication::processEvents();
 }
 
+// Key by key, as a user types: a screen that closes meanwhile (an expired session, a rebuilt
+// app) takes the field with it, and the rest of the text goes nowhere.
+void typeKeys(const QPointer<QWidget> &editor, const QString &text) {
+    for (const QChar c : text) {
+        if (!editor)
+            return;
+        QTest::keyClick(editor.data(), c.toLatin1());
+    }
+}
+
 void clearField(QWidget *editor) {
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_Backspace);
@@ -329,7 +339,7 @@ QString Monkey::typeText() {
     if (text.isEmpty())
         clearField(editor);
     else if (text.size() < 40 && text.at(0).unicode() < 0x80 && m_random.bounded(2u))
-        QTest::keyClicks(editor, text);
+        typeKeys(editor, text);
     else
         commitText(editor, text);
     if (editor && m_random.bounded(3u) == 0)
@@ -390,7 +400,12 @@ QString Monkey::fillLogin() {
         if (!field)
             continue;
         field->setText(QString());
-        testsupport::typeInto(field, text);
+        QPointer<QWidget> editor = editorOf(field);
+        if (!editor)
+            continue;
+        editor->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        typeKeys(editor, text);
     }
     if (!guard)
         return QStringLiteral("sign in: login screen went away");

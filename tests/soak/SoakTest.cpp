@@ -221,14 +221,33 @@ protected:
             return QStringLiteral("an alert without a button to tap over %1").arg(before);
         }
         for (ui::PopupView *popup : w->findChildren<ui::PopupView *>()) {
-            if (!popup->isShown() || !popup->isVisible() || !popup->hidesOnOutsideTap())
+            if (!popup->isShown() || !popup->isVisible())
                 continue;
+            QPointer<ui::PopupView> guard(popup);
+            if (!popup->hidesOnOutsideTap()) {
+                // A cover that only its own close button takes away (a card's code): leaving
+                // it is what the user asked for, while the screen under it stays.
+                QWidget *close = nullptr;
+                for (QWidget *way : soak::waysBack(w)) {
+                    if (popup->isAncestorOf(way)) {
+                        close = way;
+                        break;
+                    }
+                }
+                if (!close)
+                    continue;
+                *did = QStringLiteral("probe: close the popup over %1").arg(before);
+                tapCentre(close);
+                if (waitUntil([&] { return !guard || !guard->isShown(); }, kResponsiveMs))
+                    return {};
+                return QStringLiteral("a popup over %1 stays after a tap on its close button")
+                    .arg(before);
+            }
             const QRect content = popup->contentView()->geometry();
             const QPoint outside = content.top() > 10
                                        ? QPoint(popup->width() / 2, content.top() / 2)
                                        : QPoint(popup->width() / 2, popup->height() - 5);
             *did = QStringLiteral("probe: tap outside the popup");
-            QPointer<ui::PopupView> guard(popup);
             tapAt(w, popup->mapTo(w, outside));
             if (waitUntil([&] { return !guard || !guard->isShown(); }, kResponsiveMs))
                 return {};

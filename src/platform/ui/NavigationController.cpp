@@ -12,10 +12,13 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWindow>
 
 namespace ui {
 
-// Watches presses that start at the left edge of a navigation controller's view.
+// Watches presses that start at the left edge of a navigation controller's view. It listens
+// at the window, before any view: a web page or a button at the edge takes the press for
+// itself and would never pass it up to the window's widget.
 class SwipeBackTracker : public QObject {
 public:
     explicit SwipeBackTracker(NavigationController *nav)
@@ -26,41 +29,59 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override {
         const auto type = event->type();
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+        if (m_cancelling ||
+            (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease))
             return false;
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || !widget->isWindow())
+        if (!watched->isWindowType() || !m_nav->isViewLoaded() || !m_nav->view()->isVisible())
+            return false;
+        QWidget *top = m_nav->view()->window();
+        if (top->windowHandle() != watched)
             return false;
         auto *me = static_cast<QMouseEvent *>(event);
-        if (!m_nav->isViewLoaded() || !m_nav->view()->isVisible())
+        if (me->button() != Qt::LeftButton)
             return false;
-        const QPoint local = m_nav->view()->mapFromGlobal(me->globalPosition().toPoint());
+        // Window coordinates, not global ones: a scroll view that takes a drag cancels the
+        // press with a release far outside the window, which must end the swipe too.
+        const QPoint inWindow = me->position().toPoint();
+        const QPoint local = m_nav->view()->mapFrom(top, inWindow);
         if (type == QEvent::MouseButtonPress) {
             m_tracking = m_nav->view()->rect().contains(local) &&
-                         local.x() < m_nav->kSwipeEdgeWidth && m_nav->view()->window() == widget &&
-                         isFront(widget, me);
+                         local.x() < m_nav->kSwipeEdgeWidth && isFront(top, inWindow);
             m_start = local;
         } else if (m_tracking) {
             m_tracking = false;
-            if (local.x() - m_start.x() >= m_nav->kSwipeMinDistance)
-                m_nav->handleSwipe();
+            if (local.x() - m_start.x() >= m_nav->kSwipeMinDistance && m_nav->handleSwipe()) {
+                cancelPress(static_cast<QWindow *>(watched), me->globalPosition());
+                return true;
+            }
         }
         return false;
     }
 
 private:
     // Only a press that lands inside this controller's view counts (not one on a cover).
-    bool isFront(QWidget *window, QMouseEvent *me) const {
-        QWidget *hit = window->childAt(window->mapFromGlobal(me->globalPosition().toPoint()));
-        for (QWidget *w = hit; w; w = w->parentWidget()) {
+    bool isFront(QWidget *top, const QPoint &inWindow) const {
+        for (QWidget *w = top->childAt(inWindow); w; w = w->parentWidget()) {
             if (w == m_nav->view())
                 return true;
         }
         return false;
     }
 
+    // The view that took the press hears its release far outside itself, so a swipe that pops
+    // taps nothing on its way.
+    void cancelPress(QWindow *window, const QPointF &global) {
+        const QPointF outside(-100000, -100000);
+        QMouseEvent release(QEvent::MouseButtonRelease, outside, outside, global, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        m_cancelling = true;
+        QCoreApplication::sendEvent(window, &release);
+        m_cancelling = false;
+    }
+
     NavigationController *m_nav;
     bool m_tracking = false;
+    bool m_cancelling = false;
     QPoint m_start;
 };
 
@@ -316,9 +337,11 @@ void NavigationController::backItemTapped() {
     popViewController(true);
 }
 
-void NavigationController::handleSwipe() {
-    if (m_swipeEnabled && m_stack.size() > 1 && !isTransitioning())
-        popViewController(true);
+bool NavigationController::handleSwipe() {
+    if (!m_swipeEnabled || m_stack.size() < 2 || isTransitioning())
+        return false;
+    popViewController(true);
+    return true;
 }
 
 } // namespace ui

@@ -60,7 +60,8 @@ private:
     void runTransition(ViewController *from, ViewController *to, bool animated, bool push,
                        std::function<void()> after);
     void finishTransitionNow();
-    void handleSwipe();
+    // Pops for an edge swipe where one may; answers whether it did.
+    bool handleSwipe();
 
     QList<ViewController *> m_stack;
     QPointer<NavigationBar> m_bar;

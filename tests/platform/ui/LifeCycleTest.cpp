@@ -5,6 +5,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationControllerDelegate.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TabBarControllerDelegate.h"
@@ -280,6 +281,36 @@ TEST_F(LifeCycleTest, SwipeFromLeftEdgePopsOnlyAboveRoot) {
     drag(window.get(), QPoint(5, 400), QPoint(200, 400));
     waitForAnimations();
     EXPECT_EQ(nav->viewControllers().size(), 2);
+}
+
+// The swipe starts on whatever lies at the edge: a control that takes the press, a list that
+// scrolls only the other way. It pops without tapping that control.
+TEST_F(LifeCycleTest, SwipeFromLeftEdgePopsOverViewsThatTakeThePress) {
+    auto *nav = new ui::NavigationController(probe(QStringLiteral("a")));
+    window->setRootViewController(nav);
+    for (const bool list : {false, true}) {
+        SCOPED_TRACE(list ? "a list" : "a button");
+        auto *screen = probe(QStringLiteral("b"));
+        nav->pushViewController(screen, false);
+        QWidget *cover = nullptr;
+        int taps = 0;
+        if (list) {
+            auto *scroll = new ui::ScrollView(screen->view());
+            scroll->setContentSize(QSizeF(ui::Window::kSize.width(), 5000));
+            cover = scroll;
+        } else {
+            auto *button = new ui::Button(screen->view());
+            QObject::connect(button, &ui::Button::clicked, [&taps] { ++taps; });
+            cover = button;
+        }
+        cover->setGeometry(screen->view()->rect());
+        cover->show();
+        ASSERT_EQ(window->childAt(QPoint(5, 400)), cover);
+        drag(window.get(), QPoint(5, 400), QPoint(200, 400));
+        waitForAnimations();
+        EXPECT_EQ(nav->viewControllers().size(), 1);
+        EXPECT_EQ(taps, 0);
+    }
 }
 
 } // namespace
