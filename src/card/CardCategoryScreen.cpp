@@ -4,6 +4,7 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/Theme.h"
+#include "kit/widgets/PagedMenuStyle.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/PagedMenuBar.h"
 #include "platform/ui/PagedMenuController.h"
@@ -27,12 +28,7 @@ ui::PagedMenuController *CardCategoryScreen::makeMenu(const CardMenuItems::Style
     m_menu->setMenuBarColor(Qt::transparent);
     ui::PagedMenuBar *bar = m_menu->menuBar();
     bar->setBackgroundColor(Qt::transparent);
-    bar->setSeparatorHidden(true);
-    bar->setSliderHeight(Theme::kSliderHeight);
-    bar->setSliderWidth(Theme::kSliderWidth);
-    bar->setSliderOffset(Theme::kCompactMenuSliderOffset);
-    bar->setItemSpacing(Theme::kCompactMenuItemSpacing);
-    bar->setSliderColor(Theme::slider());
+    PagedMenuStyle::applySlider(bar, PagedMenuStyle::Kind::Compact);
     bar->setLayoutStyle(ui::PagedMenuBar::LayoutStyle::TextWidth);
     return m_menu;
 }

@@ -3,6 +3,7 @@
 #include "app/shell/LocalizedText.h"
 #include "card/MoreCouponListController.h"
 #include "kit/ui/Theme.h"
+#include "kit/widgets/PagedMenuStyle.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/NavigationItem.h"
@@ -41,13 +42,8 @@ void MoreCouponController::createUI() {
     m_menu->setMenuBarHeight(Theme::kMenuBarHeight);
     m_menu->setMenuBarColor(Qt::white);
     ui::PagedMenuBar *bar = m_menu->menuBar();
-    bar->setSeparatorHidden(true);
+    PagedMenuStyle::applySlider(bar, PagedMenuStyle::Kind::Tab);
     bar->setLayoutStyle(ui::PagedMenuBar::LayoutStyle::EqualWidth);
-    bar->setItemSpacing(Theme::kMenuItemSpacing);
-    bar->setSliderWidth(Theme::kSliderWidth);
-    bar->setSliderHeight(Theme::kSliderHeight);
-    bar->setSliderColor(Theme::slider());
-    bar->setSliderOffset(Theme::kMenuSliderOffset);
     ui::View *menuView = m_menu->view();
     menuView->setParent(view());
     menuView->show();

@@ -2,6 +2,7 @@
 
 #include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
+#include "kit/widgets/PagedMenuStyle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -17,12 +18,7 @@ void ChannelMenu::styleBar(ui::PagedMenuController *menu, qreal barHeight) {
     menu->setMenuBarColor(Qt::white);
     menu->setMenuBarHeight(barHeight);
     ui::PagedMenuBar *bar = menu->menuBar();
-    bar->setSeparatorHidden(true);
-    bar->setSliderHeight(Theme::kSliderHeight);
-    bar->setSliderWidth(Theme::kSliderWidth);
-    bar->setSliderOffset(Theme::kMenuSliderOffset);
-    bar->setSliderColor(Theme::slider());
-    bar->setItemSpacing(Theme::kMenuItemSpacing);
+    PagedMenuStyle::applySlider(bar, PagedMenuStyle::Kind::Tab);
     bar->setNormalColor(Theme::tabTitle());
     bar->setSelectedColor(Theme::darkTitle());
     bar->setNormalFont(Theme::regular(Theme::kTitleFontSize));

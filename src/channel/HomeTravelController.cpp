@@ -11,7 +11,6 @@
 #include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/ui/AnchorLayout.h"
-#include "platform/ui/CarouselView.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
@@ -47,11 +46,7 @@ void HomeTravelController::createUI() {
     m_vComBanner = new ComCarouselImageView(root);
     m_vComBanner->setObjectName(QStringLiteral("vComBanner"));
     m_vComBanner->setDelegate(this);
-    ui::CarouselView *cycle = m_vComBanner->vCycleScroll();
-    cycle->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Right);
-    cycle->setPageControlBottomOffset(kDotsDown);
-    cycle->setCurrentPageDotColor(Theme::currentDot());
-    cycle->setPageDotColor(Theme::pageDot());
+    m_vComBanner->setHeaderPageDots(kDotsDown);
     ui::AnchorLayout::make(m_vComBanner, [root, this](ui::ConstraintMaker &m) {
         m.top().left().right().equalTo(root);
         m.height().equalTo(ui::Anchor::width(m_vComBanner)).multipliedBy(kBannerRatio);

@@ -5,7 +5,6 @@
 #include "app/search/CommonSearchVC.h"
 #include "app/shell/BannerRouter.h"
 #include "app/shell/LocalizedText.h"
-#include "kit/ui/Theme.h"
 #include "kit/ui/ViewExtension.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
@@ -29,11 +28,7 @@ void ExhHeadView::createUI() {
     m_vComBanner = new ComCarouselImageView(this);
     m_vComBanner->setObjectName(QStringLiteral("vComBanner"));
     m_vComBanner->setDelegate(this);
-    ui::CarouselView *carousel = m_vComBanner->vCycleScroll();
-    carousel->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Right);
-    carousel->setPageControlBottomOffset(Theme::kPageDotsBottomOffset);
-    carousel->setCurrentPageDotColor(Theme::currentDot());
-    carousel->setPageDotColor(Theme::pageDot());
+    m_vComBanner->setHeaderPageDots();
     addSubview(m_vComBanner);
     ui::AnchorLayout::make(m_vComBanner,
                            [this](ui::ConstraintMaker &make) { make.edges().equalTo(this); });

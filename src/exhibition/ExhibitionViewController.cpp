@@ -11,6 +11,7 @@
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
+#include "kit/widgets/PagedMenuStyle.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -83,12 +84,7 @@ void ExhibitionViewController::addViews() {
     m_menu->setMenuBarColor(Qt::white);
     m_menu->setMenuBarHeight(Theme::kMenuBarHeight);
     ui::PagedMenuBar *bar = m_menu->menuBar();
-    bar->setSeparatorHidden(true);
-    bar->setSliderHeight(Theme::kSliderHeight);
-    bar->setSliderWidth(Theme::kSliderWidth);
-    bar->setSliderOffset(Theme::kMenuSliderOffset);
-    bar->setSliderColor(Theme::slider());
-    bar->setItemSpacing(Theme::kMenuItemSpacing);
+    PagedMenuStyle::applySlider(bar, PagedMenuStyle::Kind::Tab);
     // The item widths follow the fonts of the titles.
     bar->setNormalFont(ui::Font::named(Theme::kRegularName, Theme::kTitleFontSize));
     bar->setSelectedFont(ui::Font::named(Theme::kMediumName, Theme::kTitleFontSize));

@@ -10,6 +10,7 @@
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
 #include "kit/util/ArrayGuard.h"
+#include "kit/widgets/PagedMenuStyle.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -51,13 +52,8 @@ void HomeCardCell::createUI() {
     m_menu->setSwitchEnabled(false);
     ui::PagedMenuBar *bar = m_menu->menuBar();
     bar->setBackgroundColor(Qt::white);
-    bar->setSeparatorHidden(true);
+    PagedMenuStyle::applySlider(bar, PagedMenuStyle::Kind::Tab);
     bar->setLayoutStyle(ui::PagedMenuBar::LayoutStyle::TextWidth);
-    bar->setItemSpacing(Theme::kMenuItemSpacing);
-    bar->setSliderColor(Theme::slider());
-    bar->setSliderWidth(Theme::kSliderWidth);
-    bar->setSliderHeight(Theme::kSliderHeight);
-    bar->setSliderOffset(Theme::kMenuSliderOffset);
     ui::View *menuView = m_menu->view();
     menuView->setParent(contentView());
     menuView->setObjectName(QStringLiteral("cardMenu"));

@@ -21,7 +21,6 @@
 #include "platform/services/MapService.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CarouselView.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -64,11 +63,7 @@ ComCarouselImageView *HomeHeaderCell::vComBanner() {
         m_vComBanner = new ComCarouselImageView(contentView());
         m_vComBanner->setObjectName(QStringLiteral("vComBanner"));
         m_vComBanner->setDelegate(this);
-        ui::CarouselView *cycle = m_vComBanner->vCycleScroll();
-        cycle->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Right);
-        cycle->setPageControlBottomOffset(Theme::kPageDotsBottomOffset);
-        cycle->setCurrentPageDotColor(Theme::currentDot());
-        cycle->setPageDotColor(Theme::pageDot());
+        m_vComBanner->setHeaderPageDots();
     }
     return m_vComBanner;
 }

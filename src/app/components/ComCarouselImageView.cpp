@@ -14,6 +14,14 @@ void ComCarouselImageView::setupPageView() {
     carousel->setImageContentMode(ui::ImageView::ContentMode::ScaleAspectFill);
 }
 
+void ComCarouselImageView::setHeaderPageDots(qreal bottomOffset) {
+    ui::CarouselView *carousel = vCycleScroll();
+    carousel->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Right);
+    carousel->setPageControlBottomOffset(bottomOffset);
+    carousel->setCurrentPageDotColor(Theme::currentDot());
+    carousel->setPageDotColor(Theme::pageDot());
+}
+
 void ComCarouselImageView::setImageURLStringsGroup(const QStringList &urls) {
     vCycleScroll()->setImageURLStringsGroup(urls);
 }

@@ -12,6 +12,7 @@
 #include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ArrayGuard.h"
+#include "kit/widgets/PagedMenuStyle.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Color.h"
@@ -92,12 +93,7 @@ void CommonSearchVC::createUI() {
     m_magicController->setMenuBarColor(Qt::transparent);
     m_magicController->setMenuBarHeight(Theme::kCompactMenuBarHeight);
     ui::PagedMenuBar *bar = m_magicController->menuBar();
-    bar->setSeparatorHidden(true);
-    bar->setSliderHeight(Theme::kSliderHeight);
-    bar->setSliderWidth(Theme::kSliderWidth);
-    bar->setSliderOffset(Theme::kCompactMenuSliderOffset);
-    bar->setSliderColor(Theme::slider());
-    bar->setItemSpacing(Theme::kCompactMenuItemSpacing);
+    PagedMenuStyle::applySlider(bar, PagedMenuStyle::Kind::Compact);
     bar->setNormalColor(Theme::secondaryText());
     bar->setSelectedColor(Theme::text());
     bar->setNormalFont(Theme::regular(Theme::kTitleFontSize));

@@ -1,7 +1,6 @@
 #include "app/service/ServiceBannerCell.h"
 
 #include "app/shell/BannerRouter.h"
-#include "kit/ui/Theme.h"
 #include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Color.h"
 
@@ -14,11 +13,7 @@ void ServiceBannerCell::createUI() {
     m_vComBanner = new ComCarouselImageView(this);
     m_vComBanner->setObjectName(QStringLiteral("serviceBanner"));
     m_vComBanner->setDelegate(this);
-    ui::CarouselView *carousel = m_vComBanner->vCycleScroll();
-    carousel->setPageControlBottomOffset(Theme::kPageDotsBottomOffset);
-    carousel->setCurrentPageDotColor(Theme::currentDot());
-    carousel->setPageDotColor(Theme::pageDot());
-    carousel->setPageControlAlignment(ui::CarouselView::PageControlAlignment::Right);
+    m_vComBanner->setHeaderPageDots();
     ui::AnchorLayout::make(m_vComBanner,
                            [this](ui::ConstraintMaker &make) { make.edges().equalTo(this); });
 }

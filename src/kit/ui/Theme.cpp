@@ -2,6 +2,7 @@
 
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/PagedMenuBar.h"
 
 QColor Theme::accent(qreal alpha) {
     return ui::Color::rgb(77, 184, 158, alpha);
@@ -28,7 +29,7 @@ QColor Theme::darkTitle(qreal alpha) {
 }
 
 QColor Theme::slider(qreal alpha) {
-    return ui::Color::rgb(255, 192, 66, alpha);
+    return ui::PagedMenuBar::defaultSliderColor(alpha);
 }
 
 QColor Theme::detailText(qreal alpha) {

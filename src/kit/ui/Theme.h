@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Font.h"
+#include "platform/ui/Screen.h"
 
 #include <QColor>
 #include <QFont>
@@ -47,9 +48,10 @@ public:
     static constexpr qreal kHeadlineFontSize = 18; // names on detail headers
 
     // Lines and insets.
-    static constexpr qreal kHairline = 1;   // separators and rules
-    static constexpr qreal kSideInset = 15; // content in from a page's or a card's side
-    static constexpr qreal kButtonHeight = 44;
+    static constexpr qreal kHairline = 1; // separators and rules
+    // Content in from a page's or a card's side.
+    static constexpr qreal kSideInset = ui::Screen::kSideInset;
+    static constexpr qreal kButtonHeight = ui::Screen::kButtonHeight;
     static constexpr qreal kReturnButtonSize = 50;  // the round back button over a page's picture
     static constexpr qreal kRowDetailTrailing = 10; // a table row's detail text in from its end
     static constexpr qreal kPageDotsBottomOffset = -5; // a header carousel's page dots

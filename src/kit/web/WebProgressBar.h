@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Color.h"
 #include "platform/ui/View.h"
 
 // The thin load-progress bar of the web page screen: a fill of progress 0..1 over a track.
@@ -18,6 +19,6 @@ protected:
 
 private:
     qreal m_progress = 0;
-    QColor m_tint{0, 122, 255};
+    QColor m_tint = ui::Color::tint();
     QColor m_track = Qt::transparent;
 };

@@ -12,16 +12,11 @@ namespace ui {
 namespace {
 constexpr int kAlertWidth = 270;
 constexpr int kSheetInset = 8;
-constexpr int kButtonHeight = 44;
 constexpr int kSheetButtonHeight = 57;
 constexpr int kPadding = 16;
 constexpr int kFieldHeight = 30;
 constexpr int kCancelGap = 8;
-const QColor kDim(0, 0, 0, 102);
-const QColor kBoxColor(248, 248, 248);
-const QColor kTint(0, 122, 255);
 const QColor kDestructive(255, 59, 48);
-const QColor kSeparator(0, 0, 0, 40);
 } // namespace
 
 AlertController::AlertController(const QString &title, const QString &message, Style style,
@@ -45,7 +40,7 @@ void AlertController::addTextField(const std::function<void(TextField *)> &confi
     field->setObjectName(QStringLiteral("alertTextField"));
     field->setFont(Font::system(13));
     field->setBackgroundColor(Qt::white);
-    field->setBorder(0.5, kSeparator);
+    field->setBorder(0.5, Color::separator());
     m_fields.append(field);
     if (configure)
         configure(field);
@@ -66,11 +61,11 @@ Button *AlertController::buttonForAction(int index) const {
 
 void AlertController::loadView() {
     auto *root = new ContainerView([this] { layoutBox(); });
-    root->setBackgroundColor(kDim);
+    root->setBackgroundColor(Color::dim());
     setView(root);
     auto *box = new View(root);
     box->setObjectName(QStringLiteral("alertBox"));
-    box->setBackgroundColor(kBoxColor);
+    box->setBackgroundColor(Color::barGround());
     box->setCornerRadius(13);
     box->setClipsToBounds(true);
     box->setTapHandler([] {});
@@ -105,12 +100,12 @@ void AlertController::loadView() {
         b->setObjectName(QStringLiteral("alertAction%1").arg(i));
         b->setTitle(a.title);
         b->setTag(i);
-        b->setTitleColor(a.style == AlertAction::Style::Destructive ? kDestructive : kTint);
+        b->setTitleColor(a.style == AlertAction::Style::Destructive ? kDestructive : Color::tint());
         b->setTitleFont(
             Font::system(m_style == Style::Alert ? 17 : 20,
                          a.style == AlertAction::Style::Cancel ? QFont::DemiBold : QFont::Normal));
-        b->setBackgroundColor(kBoxColor);
-        b->setBorder(0.5, kSeparator);
+        b->setBackgroundColor(Color::barGround());
+        b->setBorder(0.5, Color::separator());
         if (parent == root) {
             b->setCornerRadius(13);
             b->setClipsToBounds(true);
@@ -157,7 +152,7 @@ void AlertController::layoutBox() {
     }
     // Without a title, message or field the buttons start at the box's top.
     y = header ? y + kPadding - 4 : 0;
-    const int buttonH = alert ? kButtonHeight : kSheetButtonHeight;
+    const int buttonH = alert ? Screen::kButtonHeight : kSheetButtonHeight;
     const bool sideBySide = alert && m_buttons.size() == 2 && m_fields.isEmpty();
     QList<Button *> inBox;
     Button *cancel = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/ui/Clock.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
 
 #include <QPainter>
@@ -14,7 +15,7 @@ constexpr qreal kDotSize = 7;
 constexpr qreal kDotSpacing = 9;
 constexpr qreal kDotsHeight = 10;
 constexpr qreal kDotsMargin = 10;
-constexpr int kTitleInset = 15;
+constexpr int kTitleInset = Screen::kSideInset;
 const QColor kTitleBackground(0, 0, 0, 128);
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/ui/KeyboardManager.h"
 
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
@@ -16,7 +17,6 @@ namespace ui {
 namespace {
 
 const QColor kBarColor(240, 240, 242);
-const QColor kTint(0, 122, 255);
 constexpr int kButtonWidth = 44;
 constexpr int kDoneWidth = 64;
 
@@ -116,8 +116,8 @@ void KeyboardManager::showBar(QWidget *field) {
             auto *b = new Button(m_bar);
             b->setObjectName(QString::fromLatin1(s.name));
             b->setTitle(s.title);
-            b->setTitleColor(kTint);
-            b->setTitleColor(QColor(199, 199, 204), Button::Disabled);
+            b->setTitleColor(Color::tint());
+            b->setTitleColor(Color::faintGlyph(), Button::Disabled);
             b->setTitleFont(Font::system(s.action == &KeyboardManager::done ? 16 : 24));
             b->setFocusPolicy(Qt::NoFocus);
             connect(b, &Button::clicked, this, s.action);

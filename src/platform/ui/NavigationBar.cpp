@@ -2,6 +2,7 @@
 
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/NavigationBarContentView.h"
 #include "platform/ui/NavigationItem.h"
@@ -23,13 +24,13 @@ NavigationBar::NavigationBar(QWidget *parent)
     , m_back(new Button(m_content))
     , m_titleFont(Font::system(17, QFont::DemiBold)) {
     setObjectName(QStringLiteral("navigationBar"));
-    setBackgroundColor(QColor(248, 248, 248));
+    setBackgroundColor(Color::barGround());
     m_title->setObjectName(QStringLiteral("navigationTitle"));
     m_title->setAlignment(Qt::AlignCenter);
     m_back->setObjectName(QStringLiteral("navigationBack"));
     m_back->setTitle(QStringLiteral("‹"), Button::Normal);
     m_back->setTitleFont(Font::system(28));
-    m_back->setTitleColor(QColor(0, 122, 255), Button::Normal);
+    m_back->setTitleColor(Color::tint(), Button::Normal);
     m_back->hide();
     connect(m_back, &Button::clicked, this, &NavigationBar::backRequested);
     connect(m_content, &NavigationBarContentView::resized, this, &NavigationBar::layoutItems);
@@ -181,7 +182,7 @@ void NavigationBar::paintContent(QPainter &painter) {
     if (!m_backgroundImage.isNull())
         painter.drawImage(QRectF(rect()), m_backgroundImage);
     if (!m_hasShadowImage) {
-        painter.fillRect(QRectF(0, height() - 0.5, width(), 0.5), QColor(0, 0, 0, 77));
+        painter.fillRect(QRectF(0, height() - 0.5, width(), 0.5), Color::barShadow());
     } else if (!m_shadowImage.isNull()) {
         const qreal h = m_shadowImage.height() / m_shadowImage.devicePixelRatio();
         painter.drawImage(QRectF(0, height() - h, width(), h), m_shadowImage);

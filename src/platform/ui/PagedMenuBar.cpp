@@ -11,7 +11,6 @@ namespace ui {
 namespace {
 constexpr qreal kTitleFontSize = 15;
 const QColor kSeparatorColor(230, 230, 230);
-const QColor kSliderColor(255, 192, 66);
 constexpr char kReuseProperty[] = "ui.menuItemIdentifier";
 constexpr char kCustomProperty[] = "ui.menuItemCustom";
 
@@ -47,7 +46,7 @@ PagedMenuBar::PagedMenuBar(QWidget *parent)
     setBackgroundColor(Qt::white);
     m_scroll->setShowsHorizontalScrollIndicator(false);
     m_scroll->setObjectName(QStringLiteral("menuBarScroll"));
-    m_slider->setBackgroundColor(kSliderColor);
+    m_slider->setBackgroundColor(defaultSliderColor());
     m_slider->setObjectName(QStringLiteral("menuSlider"));
     m_slider->setUserInteractionEnabled(false);
     m_separator->setBackgroundColor(kSeparatorColor);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Color.h"
 #include "platform/ui/View.h"
 
 #include <QFont>
@@ -24,6 +25,9 @@ public:
     // width shared out evenly.
     enum class LayoutStyle { TextWidth, EqualWidth };
     using ItemFactory = std::function<Button *(int index)>;
+
+    // The slider's colour until setSliderColor.
+    static QColor defaultSliderColor(qreal alpha = 1.0) { return Color::rgb(255, 192, 66, alpha); }
 
     explicit PagedMenuBar(QWidget *parent = nullptr);
     ~PagedMenuBar() override;

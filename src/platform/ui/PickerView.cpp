@@ -1,6 +1,7 @@
 #include "platform/ui/PickerView.h"
 
 #include "platform/ui/Animator.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 
@@ -11,7 +12,6 @@
 
 namespace ui {
 namespace {
-const QColor kBandLine(0, 0, 0, 40);
 constexpr qreal kDragSlop = 4;
 constexpr qreal kFadePerRow = 0.25; // alpha lost per row away from the middle
 constexpr qreal kMinAlpha = 0.3;
@@ -210,7 +210,7 @@ void PickerView::paintContent(QPainter &painter) {
     if (m_columns.empty())
         return;
     const qreal h = m_columns.front().rowHeight;
-    painter.setPen(QPen(kBandLine, 1));
+    painter.setPen(QPen(Color::separator(), 1));
     painter.drawLine(QPointF(0, middle() - h / 2), QPointF(width(), middle() - h / 2));
     painter.drawLine(QPointF(0, middle() + h / 2), QPointF(width(), middle() + h / 2));
 }

@@ -1,12 +1,11 @@
 #include "platform/ui/PopupView.h"
 
 #include "platform/ui/Animator.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Window.h"
 
 namespace ui {
-namespace {
-const QColor kDim(0, 0, 0, 102);
-}
+namespace {}
 
 PopupView::PopupView(Kind kind, QWidget *parent)
     : View(parent)
@@ -18,7 +17,7 @@ PopupView::PopupView(Kind kind, QWidget *parent)
     m_content->setBackgroundColor(Qt::white);
     // Taps inside the content stay there.
     m_content->setTapHandler([] {});
-    setBackgroundColor(kDim);
+    setBackgroundColor(Color::dim());
     setTapHandler([this] {
         if (m_hidesOnOutsideTap)
             hide(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Color.h"
 #include "platform/ui/View.h"
 
 namespace ui {
@@ -21,8 +22,8 @@ protected:
 
 private:
     qreal m_progress = 0;
-    QColor m_tint{0, 122, 255};
-    QColor m_track{229, 229, 234};
+    QColor m_tint = Color::tint();
+    QColor m_track = Color::track();
 };
 
 } // namespace ui

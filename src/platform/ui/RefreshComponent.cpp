@@ -7,7 +7,6 @@
 namespace ui {
 namespace {
 constexpr qreal kStateFontSize = 14;
-const QColor kTextColor(90, 90, 90);
 } // namespace
 
 RefreshComponent::RefreshComponent(std::function<void()> action, QWidget *parent)
@@ -15,7 +14,7 @@ RefreshComponent::RefreshComponent(std::function<void()> action, QWidget *parent
     , m_action(std::move(action))
     , m_stateLabel(new Label(this)) {
     m_stateLabel->setAlignment(Qt::AlignCenter);
-    m_stateLabel->setTextColor(kTextColor);
+    m_stateLabel->setTextColor(textColor());
     m_stateLabel->setFont(Font::boldSystem(kStateFontSize));
 }
 

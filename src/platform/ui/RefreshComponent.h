@@ -19,6 +19,8 @@ public:
     Label *stateLabel() const { return m_stateLabel; }
 
 protected:
+    // The colour of the texts a refresh view shows.
+    static QColor textColor() { return QColor(90, 90, 90); }
     RefreshComponent(std::function<void()> action, QWidget *parent);
     void runAction();
     void setTitleFor(int state, const QString &title);

@@ -9,7 +9,6 @@
 namespace ui {
 namespace {
 constexpr qreal kTimeFontSize = 12;
-const QColor kTextColor(90, 90, 90);
 constexpr int kLineHeight = 20;
 } // namespace
 
@@ -23,7 +22,7 @@ RefreshHeader::RefreshHeader(std::function<void()> action, QWidget *parent)
     setTitleFor(int(State::Pulling), QStringLiteral("松开立即刷新"));
     setTitleFor(int(State::Refreshing), QStringLiteral("正在刷新数据中..."));
     m_timeLabel->setAlignment(Qt::AlignCenter);
-    m_timeLabel->setTextColor(kTextColor);
+    m_timeLabel->setTextColor(textColor());
     m_timeLabel->setFont(Font::boldSystem(kTimeFontSize));
     updateTexts();
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/Switch.h"
 
+#include "platform/ui/Color.h"
 #include <QPainter>
 
 namespace ui {
@@ -28,7 +29,7 @@ void Switch::setOnTintColor(const QColor &color) {
 void Switch::paintContent(QPainter &p) {
     const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
     const qreal radius = r.height() / 2;
-    p.setPen(m_on ? Qt::NoPen : QPen(QColor(229, 229, 234), 1.5));
+    p.setPen(m_on ? Qt::NoPen : QPen(Color::track(), 1.5));
     p.setBrush(m_on ? m_onTint : QColor(Qt::white));
     p.drawRoundedRect(r, radius, radius);
     const qreal knob = r.height() - 4;

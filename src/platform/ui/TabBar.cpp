@@ -1,5 +1,6 @@
 #include "platform/ui/TabBar.h"
 
+#include "platform/ui/Color.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TabBarItem.h"
 
@@ -17,7 +18,7 @@ constexpr qreal kTitleBottom = 4;
 TabBar::TabBar(QWidget *parent)
     : View(parent) {
     setObjectName(QStringLiteral("tabBar"));
-    setBackgroundColor(QColor(248, 248, 248));
+    setBackgroundColor(Color::barGround());
 }
 
 void TabBar::setItems(const QList<TabBarItem *> &items) {
@@ -60,7 +61,7 @@ void TabBar::paintContent(QPainter &p) {
     if (!m_backgroundImage.isNull())
         p.drawImage(QRectF(rect()), m_backgroundImage);
     if (!m_hasShadowImage)
-        p.fillRect(QRectF(0, 0, width(), 0.5), QColor(0, 0, 0, 77));
+        p.fillRect(QRectF(0, 0, width(), 0.5), Color::barShadow());
     else if (!m_shadowImage.isNull())
         p.drawImage(
             QRectF(0, 0, width(), m_shadowImage.height() / m_shadowImage.devicePixelRatio()),

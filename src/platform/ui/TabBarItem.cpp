@@ -1,5 +1,6 @@
 #include "platform/ui/TabBarItem.h"
 
+#include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 
 namespace ui {
@@ -7,7 +8,7 @@ namespace ui {
 TabBarItem::TabBarItem(QObject *parent)
     : QObject(parent) {
     m_colors[Normal] = QColor(146, 146, 146);
-    m_colors[Selected] = QColor(0, 122, 255);
+    m_colors[Selected] = Color::tint();
 }
 
 void TabBarItem::setTitle(const QString &title) {

@@ -1,7 +1,9 @@
 #include "platform/ui/TableView.h"
 
+#include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
@@ -20,11 +22,10 @@ const QColor kGroupedBackground(242, 242, 247);
 const QColor kPlainHeaderBackground(247, 247, 247);
 const QColor kHeaderTextColor(109, 109, 114);
 constexpr qreal kHeaderFontSize = 13;
-constexpr int kTitleInset = 15;
+constexpr int kTitleInset = Screen::kSideInset;
 constexpr int kIndexBarWidth = 16;
 constexpr int kIndexLineHeight = 14;
 constexpr qreal kIndexFontSize = 11;
-const QColor kIndexDefaultColor(0, 122, 255);
 
 // The letters at the right edge; a press or a drag over them picks a title.
 class SectionIndexBar : public View {
@@ -34,7 +35,7 @@ public:
         setObjectName(QStringLiteral("sectionIndex"));
     }
     QStringList titles;
-    QColor color = kIndexDefaultColor;
+    QColor color = Color::tint();
     std::function<void(int)> picked;
 
 protected:

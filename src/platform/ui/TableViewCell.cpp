@@ -1,15 +1,17 @@
 #include "platform/ui/TableViewCell.h"
 
+#include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Screen.h"
 
 #include <QPainter>
 
 namespace ui {
 namespace {
 
-constexpr int kSideMargin = 15;
+constexpr int kSideMargin = Screen::kSideInset;
 constexpr int kImageGap = 15;
 constexpr int kAccessoryGap = 10;
 constexpr qreal kTitleFontSize = 16;
@@ -17,7 +19,6 @@ constexpr qreal kDetailFontSize = 15;
 const QColor kTitleColor(0, 0, 0);
 const QColor kDetailColor(142, 142, 147);
 const QColor kHighlight(217, 217, 217);
-const QColor kIndicatorColor(199, 199, 204);
 constexpr QSize kIndicatorSize(8, 13);
 
 // The chevron or the check mark drawn for the standard accessory types.
@@ -33,7 +34,7 @@ public:
 protected:
     void paintContent(QPainter &p) override {
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(kIndicatorColor, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(Color::faintGlyph(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
         if (m_type == TableViewCell::AccessoryType::Checkmark) {
             p.drawPolyline(QPolygonF{QPointF(r.left(), r.center().y()),

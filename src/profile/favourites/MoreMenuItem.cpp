@@ -2,6 +2,7 @@
 
 #include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
+#include "kit/widgets/PagedMenuStyle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/PagedMenuController.h"
@@ -38,12 +39,7 @@ void MoreMenuItem::configure(ui::PagedMenuController *menu, const QColor &barCol
     menu->setMenuBarColor(barColor);
     menu->setMenuBarHeight(barHeight);
     menu->setPreloadingEnabled(true);
-    bar->setSeparatorHidden(true);
-    bar->setSliderHeight(Theme::kSliderHeight);
-    bar->setSliderWidth(Theme::kSliderWidth);
-    bar->setSliderColor(Theme::slider());
-    bar->setSliderOffset(Theme::kMenuSliderOffset);
-    bar->setItemSpacing(Theme::kMenuItemSpacing);
+    PagedMenuStyle::applySlider(bar, PagedMenuStyle::Kind::Tab);
     // The bar measures text-width items with its own fonts: the titles' fonts.
     bar->setNormalFont(Theme::regular(Theme::kTitleFontSize));
     bar->setSelectedFont(Theme::medium(Theme::kTitleFontSize));
