@@ -52,6 +52,21 @@ protected:
                 "application/json"});
         });
     }
+    // Taps the first card of "my coupons" (already pushed as `mine`) and gives the screen it opens.
+    CardDetailController *tapFirstOwnCard(MoreCouponController *mine) {
+        if (!waitUntil([&] { return mine->menuController()->pageAt(0); }))
+            return nullptr;
+        auto *received =
+            qobject_cast<MoreCouponListController *>(mine->menuController()->pageAt(0));
+        if (!received || !waitUntil([&] { return received->tableView()->numberOfRows(0) == 1; }) ||
+            !waitForAnimations())
+            return nullptr;
+        received->tableView()->layoutIfNeeded();
+        tap(received->tableView()->cellForRow({0, 0}));
+        if (!waitForAnimations())
+            return nullptr;
+        return qobject_cast<CardDetailController *>(top());
+    }
     ui::AlertController *alert() const {
         return qobject_cast<ui::AlertController *>(window->topLevelViewController());
     }
@@ -239,14 +254,7 @@ TEST_F(CardDetailControllerTest, TheListsOpenTheDetailInTheirMode) {
     // The user's own cards: own-card mode.
     auto *mine = new MoreCouponController;
     push(mine);
-    ASSERT_TRUE(waitUntil([&] { return mine->menuController()->pageAt(0); }));
-    auto *received = qobject_cast<MoreCouponListController *>(mine->menuController()->pageAt(0));
-    ASSERT_TRUE(waitUntil([&] { return received->tableView()->numberOfRows(0) == 1; }));
-    waitForAnimations();
-    received->tableView()->layoutIfNeeded();
-    tap(received->tableView()->cellForRow({0, 0}));
-    waitForAnimations();
-    detail = qobject_cast<CardDetailController *>(top());
+    detail = tapFirstOwnCard(mine);
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->expendType(), 0);
     EXPECT_EQ(detail->expendDM().id, QStringLiteral("1"));
@@ -265,14 +273,7 @@ TEST_F(CardDetailControllerTest, AScrolledOwnCardLeavesByTheEdgeSwipe) {
                            "text/html; charset=utf-8"});
     });
     auto *mine = push(new MoreCouponController);
-    ASSERT_TRUE(waitUntil([&] { return mine->menuController()->pageAt(0); }));
-    auto *received = qobject_cast<MoreCouponListController *>(mine->menuController()->pageAt(0));
-    ASSERT_TRUE(waitUntil([&] { return received->tableView()->numberOfRows(0) == 1; }));
-    waitForAnimations();
-    received->tableView()->layoutIfNeeded();
-    tap(received->tableView()->cellForRow({0, 0}));
-    waitForAnimations();
-    auto *detail = qobject_cast<CardDetailController *>(top());
+    auto *detail = tapFirstOwnCard(mine);
     ASSERT_TRUE(detail);
     ASSERT_TRUE(loaded(detail));
     ASSERT_TRUE(
