@@ -107,8 +107,9 @@ TEST_F(ContentPageWebTest, AnAddressOrHtmlIsShownAndAnythingElseLeavesThePageEmp
                     .contains(c.shownText);
             },
             kLoadMs));
-        if (c.linkType == 2)
+        if (c.linkType == 2) {
             EXPECT_EQ(page->webUrl(), address);
+        }
     }
 }
 

@@ -115,8 +115,9 @@ TEST_F(PhoneAreaCodeVCTest, IndexTitlesMatchTheGroupsAndTheTable) {
             const QString title = picker->arrPinyin()[s];
             EXPECT_TRUE(title == "#" || (title.size() == 1 && title[0] >= u'A' && title[0] <= u'Z'))
                 << title.toStdString();
-            if (s > 0)
+            if (s > 0) {
                 EXPECT_LT(picker->arrPinyin()[s - 1], title);
+            }
             for (const PhoneAreaDM &area : picker->arrSort()[s])
                 EXPECT_EQ(PinyinSorter::sortKey(area.countryName).left(1), title);
         }

@@ -179,8 +179,9 @@ TEST_F(CategoryRouterTest, OutsideAddressesOpenOnlyOverTheWeb) {
         CategoryRouter::route(item);
         testsupport::waitForAnimations();
         EXPECT_EQ(opener.requests().size(), c.opens ? 1 : 0) << c.url;
-        if (c.opens && !opener.requests().isEmpty())
+        if (c.opens && !opener.requests().isEmpty()) {
             EXPECT_EQ(opener.requests().first(), QUrl(QString::fromLatin1(c.url)));
+        }
         EXPECT_EQ(top(), root) << c.url;
     }
 }

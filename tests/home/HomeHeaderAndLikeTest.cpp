@@ -119,11 +119,13 @@ TEST_F(HomeHeaderAndLikeTest, GuessLikeRowsShowTheirItemAndOpenTheRightDetail) {
         EXPECT_EQ(row->lookBtn()->title(), QString::fromUtf8(rows[i].look));
         EXPECT_EQ(row->timeBtn()->title(), QString::fromUtf8(rows[i].day));
         EXPECT_EQ(row->tagBtn()->isHidden(), rows[i].tag == nullptr);
-        if (rows[i].tag)
+        if (rows[i].tag) {
             EXPECT_EQ(row->tagBtn()->title(), QString::fromUtf8(rows[i].tag));
+        }
         EXPECT_EQ(row->iconImg()->geometry(), QRect(20, 15, 120, 100));
-        if (i == 0)
+        if (i == 0) {
             EXPECT_TRUE(waitUntil([row] { return !row->iconImg()->image().isNull(); }));
+        }
 
         tap(row);
         waitForAnimations();
@@ -162,8 +164,9 @@ TEST(HomeWeatherImage, KnownTextsInBothLanguagesAndNothingElse) {
     for (const auto &c : cases) {
         const QString image = HomeWeatherImage::imageNamed(QString::fromUtf8(c.text));
         EXPECT_EQ(image, QString::fromUtf8(c.image)) << c.text;
-        if (!image.isEmpty())
+        if (!image.isEmpty()) {
             EXPECT_FALSE(ui::Image::named(image).isNull()) << c.image;
+        }
     }
 }
 

@@ -117,8 +117,9 @@ protected:
         window->setRootViewController(nav);
         window->makeKeyAndVisible();
         waitForAnimations();
-        if (waitForEnd)
+        if (waitForEnd) {
             ASSERT_TRUE(waitUntil([&] { return !refreshing(); }));
+        }
     }
     bool refreshing() const {
         return home->mainView()->tableView()->refreshHeader()->isRefreshing();

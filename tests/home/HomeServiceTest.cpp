@@ -41,13 +41,14 @@ protected:
         waitForAnimations();
         auto *detail = qobject_cast<HomeServiceDetailsController *>(top());
         EXPECT_TRUE(detail);
-        if (detail)
+        if (detail) {
             EXPECT_WAIT(
                 [&] {
                     return !detail->webView()->isLoading() &&
                            detail->webView()->contentHeight() > 0;
                 },
                 30000);
+        }
         return detail;
     }
 };

@@ -47,8 +47,9 @@ TEST_P(MessageListVCWebTest, AddressAndHtmlMessagesOpenTheWebPageTitledAsTheySta
         auto *web = qobject_cast<QZWebViewVC *>(nav->topViewController());
         ASSERT_TRUE(web);
         EXPECT_EQ(web->title(), QStringLiteral("消息详情"));
-        if (row == 0)
+        if (row == 0) {
             EXPECT_EQ(web->webUrl(), page);
+        }
         nav->popViewController(false);
         waitForAnimations();
         list->view()->layoutIfNeeded();

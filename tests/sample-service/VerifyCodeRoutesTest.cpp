@@ -75,14 +75,16 @@ TEST_F(VerifyCodeRoutesTest, ALoginGetsOneAnswerPerCaptcha) {
                           Case{"a right answer with a wrong password", false, true}}) {
         SCOPED_TRACE(c.what);
         const auto [rand, answer] = captcha();
-        if (c.wrongAnswer)
+        if (c.wrongAnswer) {
             EXPECT_EQ(post(kLogin, login(rand, "x" + answer))[u"errcode"].toInt(),
                       sample::kCodeWrongCaptcha);
-        if (c.wrongPasswordFirst)
+        }
+        if (c.wrongPasswordFirst) {
             EXPECT_EQ(post(kLogin, wrongPassword + "&rand=" + rand.toUtf8() +
                                        "&tu_code=" + answer.toUtf8())[u"errcode"]
                           .toInt(),
                       sample::kCodeWrongPassword);
+        }
         // The first answer used the captcha up: the right one no longer lets the login in.
         EXPECT_EQ(post(kLogin, login(rand, answer))[u"errcode"].toInt(), sample::kCodeWrongCaptcha);
         EXPECT_FALSE(service.verifyCodes().captcha(rand));

@@ -42,8 +42,9 @@ TEST(HomePhoneCardCell, FillsEveryStateFromItsItem) {
         EXPECT_EQ(!cell->collectBtn()->isHidden(), c.collect);
         EXPECT_EQ(!cell->lookBtn()->isHidden(), c.look);
         EXPECT_EQ(!cell->timeBtn()->isHidden(), c.time);
-        if (c.time)
+        if (c.time) {
             EXPECT_EQ(cell->timeBtn()->title(), c.dm.create_time); // as the service wrote it
+        }
         EXPECT_EQ(cell->iconImg()->geometry(), QRect(20, 15, 120, 100));
         EXPECT_EQ(cell->titleLabel()->geometry().left(), 155);
         EXPECT_EQ(cell->collectBtn()->geometry().left(), 155); // keeps its place

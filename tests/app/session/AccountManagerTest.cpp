@@ -269,7 +269,8 @@ TEST_F(AccountTest, SignsInWithASampleAccountOfTheService) {
         ASSERT_TRUE(reply.has_value());
         EXPECT_EQ(reply->success, c.accepted) << c.name.toStdString();
         EXPECT_EQ(manager().account().accessToken.isEmpty(), !c.accepted);
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_FALSE(reply->errmsg.isEmpty());
+        }
     }
 }

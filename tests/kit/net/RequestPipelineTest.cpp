@@ -402,8 +402,9 @@ TEST_F(RequestPipelineTest, TheReplyFormatAsksForAndChecksItsKind) {
               });
         ASSERT_TRUE(waitUntil([&] { return done; }));
         EXPECT_EQ(!failed, c.passes);
-        if (failed)
+        if (failed) {
             EXPECT_EQ(failed->code, platform::HttpError::CannotDecodeContentData);
+        }
         const QByteArray accept = service.requests().last().headers.value("accept");
         if (c.accept)
             EXPECT_TRUE(accept.startsWith(c.accept)) << accept.toStdString();
@@ -454,8 +455,9 @@ TEST(QZNetworkProxyReachability, CallsAreHeldOnlyWhileNothingIsReachable) {
     for (const R reachable : {R::Local, R::Site, R::Online})
         EXPECT_TRUE(QZNetworkProxy::isReachable(reachable));
     // Without a reachability backend (no NetworkManager here) nothing is held.
-    if (!QZNetworkProxy::monitorNetworkReachability())
+    if (!QZNetworkProxy::monitorNetworkReachability()) {
         EXPECT_FALSE(platform::HttpClient::isSuspended());
+    }
     platform::HttpClient::setSuspended(false);
 }
 

@@ -164,8 +164,9 @@ TEST_F(QZTableViewTest, AReusedCellShowsOnlyItsNewRowsIconAndViews) {
             EXPECT_EQ(cell->accessoryView() == cell->imgvArrow(), arrow);
             EXPECT_EQ(cell->imgvArrow()->isVisible(), arrow);
             EXPECT_EQ(cell->rightSwitch()->isVisible(), sw);
-            if (sw)
+            if (sw) {
                 EXPECT_EQ(cell->rightSwitch()->isOn(), row % 8 == 1);
+            }
             EXPECT_EQ(cell->labText()->isVisible(), label);
         }
     }

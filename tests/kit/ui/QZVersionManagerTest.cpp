@@ -173,8 +173,9 @@ TEST_P(QZVersionManagerPageTest, UpgradeOpensOnlyAnHttpsStorePage) {
     ASSERT_TRUE(waitForAnimations());
     EXPECT_EQ(shownAlert(), nullptr) << "closed";
     EXPECT_EQ(opener.requests().size(), GetParam().opened ? 1 : 0);
-    if (GetParam().opened)
+    if (GetParam().opened) {
         EXPECT_EQ(opener.requests().first(), QUrl(QString::fromUtf8(GetParam().page)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -75,8 +75,9 @@ protected:
         });
         sheet->show(window.get());
         ASSERT_TRUE(waitForAnimations());
-        if (loaded)
+        if (loaded) {
             ASSERT_TRUE(waitUntil([&] { return sheet->pickerView()->numberOfRows(0) > 0; }));
+        }
     }
     // A user's tap on a row in sight, then the wheels settle.
     void tapRow(int row, int component) {

@@ -96,8 +96,9 @@ TEST_F(MapServiceTest, LiveWeatherByCityName) {
             [&](auto done) { MapService::liveWeather(city, c.language, &service, done); });
         EXPECT_FALSE(error) << c.city;
         ASSERT_EQ(lives.size(), c.reports) << c.city;
-        if (c.reports)
+        if (c.reports) {
             EXPECT_EQ(lives.first().weather, QString::fromUtf8(c.weather));
+        }
         // The name arrives whole, however it is spelled.
         EXPECT_EQ(service.requests(QStringLiteral("map-service/weather/live"))
                       .last()
