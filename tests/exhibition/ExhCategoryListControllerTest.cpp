@@ -163,7 +163,10 @@ TYPED_TEST(ExhCategoryListControllerTest, AReusedPageShowsOnlyItsNewCategory) {
     pump(900);
     EXPECT_EQ(this->ids(page), (QStringList{"901", "902"}));
     EXPECT_TRUE(this->idle(page));
-    EXPECT_EQ(this->sent(kList, "cate_id").mid(1), (QStringList{"900", "901"}));
+    // Both go out; two connections may bring them to the service in either order.
+    QStringList sent = this->sent(kList, "cate_id").mid(1);
+    sent.sort();
+    EXPECT_EQ(sent, (QStringList{"900", "901"}));
 }
 
 TYPED_TEST(ExhCategoryListControllerTest, ATappedRowOpensItsDetail) {
