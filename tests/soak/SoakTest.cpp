@@ -333,6 +333,9 @@ TEST_F(SoakTest, AMonkeyMeetsNoCrashNoStuckScreenAndFlatMemory) {
         if (settings.minutes > 0 && clock.elapsed() > settings.minutes * 60000LL && event > warmUp)
             events = event + 1; // this one ends the run
         note(event, monkey.step());
+        // The in-process service logs every request it receives (headers, bodies, uploads); that
+        // log is the harness's, nothing here reads it, and it must not count as the app's memory.
+        service.clearRequests();
         if (event % kFilesEvery == 0) {
             if (const QString wrong = soak::SoakWatch::checkFiles(); !wrong.isEmpty())
                 found(event, wrong, true);
