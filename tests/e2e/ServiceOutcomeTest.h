@@ -33,14 +33,6 @@ protected:
     void afterQuit() override { AccountManager::setLoginPresenter({}); }
 
 public:
-    void signIn() {
-        logInSampleAccount();
-        if (HasFatalFailure())
-            return;
-        delegate->reloadApp();
-        waitForAnimations();
-        releasePending();
-    }
     ui::NavigationController *stack() {
         auto *tabs = qobject_cast<ui::TabBarController *>(window()->rootViewController());
         tabs->setSelectedIndex(kProfileTab);

@@ -34,16 +34,6 @@ protected:
         return qobject_cast<ui::TabBarController *>(window()->rootViewController());
     }
 
-    // Signs the first sample account in and rebuilds the app, as a login without a completion.
-    void signIn() {
-        logInSampleAccount();
-        if (HasFatalFailure())
-            return;
-        delegate->reloadApp();
-        waitForAnimations();
-        releasePending();
-    }
-
     // Shows the profile tab; its navigation stack.
     ui::NavigationController *openProfileTab() {
         tabs()->setSelectedIndex(kProfileTab);

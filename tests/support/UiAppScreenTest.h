@@ -7,6 +7,7 @@
 #include "platform/foundation/Keychain.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Window.h"
+#include "support/AccountServiceTest.h"
 #include "support/ServiceFixture.h"
 #include "support/UiTestSupport.h"
 
@@ -49,6 +50,17 @@ protected:
 
     QString language = QStringLiteral("zh-Hans");
     std::unique_ptr<AppDelegate> delegate;
+
+public:
+    // Signs the first sample account in and rebuilds the app, as a login without a completion.
+    void signIn() {
+        logInSampleAccount();
+        if (HasFatalFailure())
+            return;
+        delegate->reloadApp();
+        waitForAnimations();
+        releasePending();
+    }
 };
 
 } // namespace testsupport
