@@ -451,6 +451,11 @@ TEST_F(SoakTest, AMonkeyMeetsNoCrashNoStuckScreenAndFlatMemory) {
     }
     for (const QString &line : reported)
         std::fprintf(stderr, "reported: %s\n", qPrintable(line));
+    if (qEnvironmentVariableIsSet("BREVAN_SOAK_EXIT_AT_END")) {
+        // Without the teardown, a heap profiler's "leaked" is what the run left alive.
+        std::fflush(nullptr);
+        ::_exit(failures.isEmpty() ? 0 : 1);
+    }
 
     EXPECT_TRUE(failures.isEmpty()) << "seed " << settings.seed << ":\n"
                                     << failures.join(u'\n').toStdString();
