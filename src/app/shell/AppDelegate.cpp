@@ -13,6 +13,7 @@
 #include "kit/net/QZApiRequest.h"
 #include "kit/net/QZNetworkConfig.h"
 #include "kit/ui/HUDToastSink.h"
+#include "platform/foundation/Allocator.h"
 #include "platform/foundation/DeviceFacts.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/UrlCache.h"
@@ -97,6 +98,7 @@ AppDelegate *AppDelegate::shared() {
 }
 
 bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions) {
+    platform::Allocator::configure();
     // The tab icons start loading on a worker; the tab bar set up below takes them from there.
     ui::Image::prefetch(CustomTabBarController::tabBarImages());
     // Packages that prepare themselves at load: the keyboard bar on every text field, and the

@@ -1,5 +1,6 @@
 #include "platform/ui/ViewController.h"
 
+#include "platform/foundation/Allocator.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TabBarController.h"
@@ -20,6 +21,7 @@ ViewController::ViewController(QObject *parent)
 
 ViewController::~ViewController() {
     delete m_view.data();
+    platform::Allocator::releaseFreeSoon();
 }
 
 View *ViewController::view() {
