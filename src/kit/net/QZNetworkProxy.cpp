@@ -113,7 +113,7 @@ bool QZNetworkProxy::isReachable(QNetworkInformation::Reachability reachability)
 
 bool QZNetworkProxy::monitorNetworkReachability() {
     if (!QNetworkInformation::instance() &&
-        !QNetworkInformation::load(QNetworkInformation::Feature::Reachability)) {
+        !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
         qCInfo(lcNet) << "no reachability backend; calls are not held";
         return false;
     }
