@@ -2,6 +2,7 @@
 #include "ObjectCensus.h"
 #include "SoakWatch.h"
 
+#include "app/shell/AppDelegate.h"
 #include "app/shell/AppRegistry.h"
 #include "kit/net/QZNetworkConfig.h"
 #include "platform/services/UrlOpener.h"
@@ -54,6 +55,8 @@ constexpr int kResponsiveMs = 1000; // a back or tab tap changes the top screen 
 constexpr int kProbeEvery = 25;
 constexpr int kFilesEvery = 10;
 constexpr int kKeptActions = 50;
+constexpr int kWarmUpMax = 4000;
+constexpr int kReadPauseMs = 1500;
 
 struct Settings {
     quint32 seed = 1;
@@ -195,6 +198,18 @@ protected:
             kSpinnerLimitMs + 1000);
     }
 
+    // Memory is read in one state, the app as rebuilt after a language change, so that what the
+    // monkey left open (a web page alone holds several MB) does not count; the pause lets the app
+    // hand back what the closed screens held.
+    void settleToRead(soak::SoakWatch &watch) {
+        calm(watch);
+        if (AppDelegate *app = AppDelegate::shared())
+            app->reloadApp();
+        calm(watch);
+        pump(kReadPauseMs);
+        releasePending();
+    }
+
     // A back tap, an alert's button or a tab tap must change what the user sees within 1 s.
     QString probe(soak::SoakWatch &watch, QString *did) {
         calm(watch);
@@ -299,7 +314,9 @@ TEST_F(SoakTest, AMonkeyMeetsNoCrashNoStuckScreenAndFlatMemory) {
         openAWebPage();
     soak::SoakWatch watch(window(), kSpinnerLimitMs);
     soak::Monkey monkey(settings.seed, window(), &service);
-    const int warmUp = qMin(1000, settings.events / 5);
+    // Caches fill and one-time state (fonts, translations, transliterators) appears as the
+    // monkey first reaches screens: a fifth of the run.
+    const int warmUp = qMin(kWarmUpMax, settings.events / 5);
     qint64 rssAfterWarmUp = 0;
     // Every 500 events, to tell what grows: own memory, the heap's bytes in use and held free,
     // live objects and widgets, decoded pictures and named images kept.
@@ -356,8 +373,8 @@ TEST_F(SoakTest, AMonkeyMeetsNoCrashNoStuckScreenAndFlatMemory) {
         for (const QString &warning : watch.takeWarningFindings())
             found(event, QStringLiteral("Qt warning: ") + warning, true);
         if (event == warmUp - 1 || event == events - 1) {
-            calm(watch);
-            releasePending();
+            note(event, QStringLiteral("rebuild the app to read memory"));
+            settleToRead(watch);
             const qint64 rss = soak::SoakWatch::residentBytes();
             if (event == warmUp - 1) {
                 rssAfterWarmUp = rss;
@@ -377,8 +394,6 @@ TEST_F(SoakTest, AMonkeyMeetsNoCrashNoStuckScreenAndFlatMemory) {
                               ui::Image::cachedBytes() / 1024};
         }
     }
-    calm(watch);
-    releasePending();
     const qint64 rssAtEnd = soak::SoakWatch::residentBytes();
     const qint64 growth = rssAtEnd - rssAfterWarmUp;
 
