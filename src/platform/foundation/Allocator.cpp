@@ -14,17 +14,17 @@ namespace platform {
 namespace {
 constexpr int kSettleMs = 1000;
 constexpr int kMapThresholdBytes = 128 * 1024;
+
+void releaseFree() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 } // namespace
 
 void Allocator::configure() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, kMapThresholdBytes);
-#endif
-}
-
-void Allocator::releaseFree() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
 #endif
 }
 
@@ -38,7 +38,7 @@ void Allocator::releaseFreeSoon() {
         timer = new QTimer(app);
         timer->setSingleShot(true);
         timer->setInterval(kSettleMs);
-        QObject::connect(timer, &QTimer::timeout, [] { releaseFree(); });
+        QObject::connect(timer, &QTimer::timeout, &releaseFree);
     }
     timer->start();
 }

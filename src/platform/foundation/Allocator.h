@@ -13,8 +13,6 @@ public:
     // Hands the heap's free pages back to the system a second after the last call, on the main
     // thread: called as screens go, it runs once the app has settled.
     static void releaseFreeSoon();
-    // At once; what releaseFreeSoon runs.
-    static void releaseFree();
 };
 
 } // namespace platform

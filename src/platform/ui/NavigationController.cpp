@@ -6,6 +6,7 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationControllerDelegate.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/ReleasePressOutside.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/UiLog.h"
@@ -71,11 +72,8 @@ private:
     // The view that took the press hears its release far outside itself, so a swipe that pops
     // taps nothing on its way.
     void cancelPress(QWindow *window, const QPointF &global) {
-        const QPointF outside(-100000, -100000);
-        QMouseEvent release(QEvent::MouseButtonRelease, outside, outside, global, Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
         m_cancelling = true;
-        QCoreApplication::sendEvent(window, &release);
+        releasePressOutside(window, global);
         m_cancelling = false;
     }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/LoadMoreFooter.h"
 #include "platform/ui/RefreshHeader.h"
+#include "platform/ui/ReleasePressOutside.h"
 #include "platform/ui/ScrollViewDelegate.h"
 
 #include <QApplication>
@@ -117,11 +118,8 @@ private:
     // The widget that took the press hears a release far outside itself: it resets and taps
     // nothing, and the window forgets the press.
     void cancelPress(QWindow *window, const QPointF &global) {
-        const QPointF outside(-100000, -100000);
-        QMouseEvent release(QEvent::MouseButtonRelease, outside, outside, global, Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
         m_forwarding = true;
-        QCoreApplication::sendEvent(window, &release);
+        releasePressOutside(window, global);
         m_forwarding = false;
     }
 
