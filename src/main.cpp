@@ -2,7 +2,7 @@
 #include "app/shell/AppDelegate.h"
 #include "app/shell/StartupTrace.h"
 #include "platform/services/LocationServices.h"
-#include "platform/ui/WebEngine.h"
+#include "platform/ui/web/WebEngine.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -4,7 +4,7 @@
 // main thread). The service runs as its own process, so serving costs neither side's thread.
 #include "platform/net/HttpClient.h"
 #include "platform/net/UrlCache.h"
-#include "platform/ui/ImageLoader.h"
+#include "platform/ui/images/ImageLoader.h"
 
 #include <QApplication>
 #include <QDir>

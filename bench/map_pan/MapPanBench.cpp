@@ -3,9 +3,9 @@
 // or height in 16 frames; 1,000 pans go round a loop of the city, and the resident memory and the
 // tile memory after them show the caches' bounds.
 #include "SampleService.h"
-#include "platform/ui/MapAnnotation.h"
-#include "platform/ui/MapTileLoader.h"
-#include "platform/ui/MapView.h"
+#include "platform/ui/map/MapAnnotation.h"
+#include "platform/ui/map/MapTileLoader.h"
+#include "platform/ui/map/MapView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

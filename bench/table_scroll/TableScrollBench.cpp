@@ -1,11 +1,11 @@
 // Scrolls a 10,000-row table of guess-you-like sized rows and reports the time per frame
 // (layout, cell reuse and painting of the visible rows); the phone's budget is 16.7 ms.
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewCell.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/lists/TableViewCell.h"
+#include "platform/ui/lists/TableViewDataSource.h"
+#include "platform/ui/lists/TableViewDelegate.h"
+#include "platform/ui/views/Label.h"
 
 #include <QApplication>
 #include <QFile>

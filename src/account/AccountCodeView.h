@@ -4,7 +4,7 @@
 #include "account/MoreFeedBackParam.h"
 #include "kit/net/BaseResponse.h"
 #include "kit/net/QZError.h"
-#include "platform/ui/PopupView.h"
+#include "platform/ui/overlays/PopupView.h"
 
 #include <optional>
 

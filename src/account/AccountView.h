@@ -2,7 +2,7 @@
 
 #include "account/AccRegisterParam.h"
 #include "account/AccountCodeViewDelegate.h"
-#include "platform/ui/View.h"
+#include "platform/ui/views/View.h"
 
 #include <QPointer>
 #include <optional>

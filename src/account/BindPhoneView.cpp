@@ -10,14 +10,14 @@
 #include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/ViewController.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/screens/ViewController.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Font.h"
+#include "platform/ui/views/TextField.h"
 
 namespace {
 

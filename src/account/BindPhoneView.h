@@ -2,7 +2,7 @@
 
 #include "kit/net/BaseResponse.h"
 #include "kit/net/QZError.h"
-#include "platform/ui/View.h"
+#include "platform/ui/views/View.h"
 
 #include <optional>
 

@@ -7,8 +7,8 @@
 #include "kit/ui/ApplicationExtension.h"
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/RequestHUD.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/screens/Window.h"
 
 namespace {
 const QString kRegisterPath = QStringLiteral("usermember/user-api/register");

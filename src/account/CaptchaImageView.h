@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/ImageView.h"
+#include "platform/ui/images/ImageView.h"
 
 #include <functional>
 

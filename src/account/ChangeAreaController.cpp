@@ -2,11 +2,11 @@
 
 #include "app/shell/LocalizedRefreshHeader.h"
 #include "kit/ui/Theme.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewCell.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/lists/TableViewCell.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
+#include "platform/ui/views/Color.h"
 
 namespace {
 const QColor kIndexColor = ui::Color::rgb(255, 129, 87);

@@ -1,8 +1,8 @@
 #include "account/CodeCountdown.h"
 
 #include "app/shell/LocalizedText.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Clock.h"
+#include "platform/ui/core/Clock.h"
+#include "platform/ui/views/Button.h"
 
 namespace {
 constexpr int kTickMs = 1000;

@@ -8,10 +8,10 @@
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/Theme.h"
 #include "kit/ui/ViewExtension.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/TextField.h"
 
 namespace {
 

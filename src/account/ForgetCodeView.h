@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/AccountCodeViewDelegate.h"
-#include "platform/ui/View.h"
+#include "platform/ui/views/View.h"
 
 #include <QPointer>
 

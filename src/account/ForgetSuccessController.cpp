@@ -4,7 +4,7 @@
 #include "account/ForgetSuccessView.h"
 #include "account/LoginViewController.h"
 #include "app/session/AccountManager.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/screens/Window.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "app/shell/LocalizedText.h"
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/Theme.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Label.h"
+#include "platform/ui/views/TextField.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/AccRegisterParam.h"
-#include "platform/ui/View.h"
+#include "platform/ui/views/View.h"
 
 #include <optional>
 

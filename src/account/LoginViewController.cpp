@@ -13,9 +13,9 @@
 #include "kit/net/URLErrorCode.h"
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/RequestHUD.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/View.h"
+#include "platform/ui/images/Image.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/views/View.h"
 
 #include <QApplication>
 #include <QPointer>

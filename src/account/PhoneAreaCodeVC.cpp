@@ -1,8 +1,8 @@
 #include "account/PhoneAreaCodeVC.h"
 
 #include "account/RegisterViewController.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/screens/NavigationController.h"
 
 void PhoneAreaCodeVC::didSelectRow(ui::TableView *table, const ui::IndexPath &indexPath) {
     table->deselectRow(indexPath, true);

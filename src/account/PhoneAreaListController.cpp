@@ -12,12 +12,12 @@
 #include "kit/util/ArrayGuard.h"
 #include "platform/foundation/MainQueue.h"
 #include "platform/model/RecordMapper.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/NavigationItem.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/screens/NavigationItem.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/TextField.h"
 
 #include <QFile>
 #include <QJsonDocument>

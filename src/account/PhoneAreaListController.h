@@ -2,8 +2,8 @@
 
 #include "account/PhoneAreaDM.h"
 #include "app/shell/BaseViewController.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/lists/TableViewDataSource.h"
+#include "platform/ui/lists/TableViewDelegate.h"
 
 #include <QJsonObject>
 #include <QList>

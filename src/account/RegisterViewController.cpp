@@ -8,7 +8,7 @@
 #include "app/session/AccountManager.h"
 #include "app/shell/LocalizedText.h"
 #include "kit/ui/ApplicationExtension.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/screens/Window.h"
 
 namespace {
 

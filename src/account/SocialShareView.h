@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/SocialShareDM.h"
-#include "platform/ui/PopupView.h"
+#include "platform/ui/overlays/PopupView.h"
 
 #include <QList>
 #include <functional>

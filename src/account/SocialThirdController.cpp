@@ -6,7 +6,7 @@
 #include "account/WXTokenRequest.h"
 #include "account/WXUserInfoRequest.h"
 #include "account/WeiboUserReq.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/screens/Window.h"
 
 #include <QBuffer>
 #include <QJsonDocument>

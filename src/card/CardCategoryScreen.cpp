@@ -5,9 +5,9 @@
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/Theme.h"
 #include "kit/widgets/PagedMenuStyle.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/PagedMenuBar.h"
-#include "platform/ui/PagedMenuController.h"
+#include "platform/ui/paging/PagedMenuBar.h"
+#include "platform/ui/paging/PagedMenuController.h"
+#include "platform/ui/views/Color.h"
 
 namespace {
 constexpr qint64 kCardSeat = 5;

@@ -7,8 +7,8 @@
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/RequestHUD.h"
 #include "kit/ui/ViewExtension.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/ViewController.h"
+#include "platform/ui/images/Image.h"
+#include "platform/ui/screens/ViewController.h"
 
 #include <QPointer>
 

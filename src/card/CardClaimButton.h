@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/content/InformExpendDM.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/views/Button.h"
 
 // The claim button of a card row or card: "点击领券" while the card can be claimed, disabled with
 // "已领取" once it is held. A tap passes the login gate, then claims the card behind a spinner on

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/content/InformCardDetailsDM.h"
-#include "platform/ui/PopupView.h"
+#include "platform/ui/overlays/PopupView.h"
 
 namespace ui {
 class Button;

@@ -5,9 +5,9 @@
 #include "card/CardInfoLine.h"
 #include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/views/Font.h"
+#include "platform/ui/views/Label.h"
 
 namespace {
 ui::Label *styledLabel(const QColor &color, const QString &font, qreal size, bool centred,

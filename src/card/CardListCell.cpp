@@ -2,9 +2,9 @@
 
 #include "card/CardClaimButton.h"
 #include "card/CardWhiteLabel.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/views/Label.h"
 
 namespace {
 constexpr qreal kIconTop = 30;

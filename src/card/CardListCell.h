@@ -1,7 +1,7 @@
 #pragma once
 
 #include "card/CardCouponContent.h"
-#include "platform/ui/CollectionViewCell.h"
+#include "platform/ui/lists/CollectionViewCell.h"
 
 // One large card of the card zone's strips: logo, name, validity, phone, address and the claim
 // button on a coupon background, centred in white.

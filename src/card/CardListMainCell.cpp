@@ -2,10 +2,10 @@
 
 #include "card/CardClaimButton.h"
 #include "kit/ui/Theme.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Label.h"
 
 namespace {
 constexpr qreal kBgTop = 20;

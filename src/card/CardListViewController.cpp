@@ -8,11 +8,11 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/CollectionViewFlowLayout.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/ImageView.h"
+#include "platform/ui/images/Image.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/lists/CollectionView.h"
+#include "platform/ui/lists/CollectionViewFlowLayout.h"
 
 namespace {
 constexpr qint64 kPageSize = 20;

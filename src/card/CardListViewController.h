@@ -4,8 +4,8 @@
 #include "app/content/InformExpendDM.h"
 #include "app/shell/BaseViewController.h"
 #include "kit/util/LatestLoad.h"
-#include "platform/ui/CollectionViewDataSource.h"
-#include "platform/ui/CollectionViewDelegate.h"
+#include "platform/ui/lists/CollectionViewDataSource.h"
+#include "platform/ui/lists/CollectionViewDelegate.h"
 
 namespace ui {
 class CollectionView;

@@ -6,11 +6,11 @@
 #include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/NavigationItem.h"
-#include "platform/ui/PagedMenuController.h"
-#include "platform/ui/View.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/paging/PagedMenuController.h"
+#include "platform/ui/screens/NavigationItem.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/View.h"
 
 namespace {
 const CardMenuItems::Style kItemStyle{ui::Color::white(1, 0.5), Qt::white, Theme::secondaryText(),

@@ -2,9 +2,9 @@
 
 #include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/PagedMenuBar.h"
+#include "platform/ui/paging/PagedMenuBar.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Font.h"
 
 namespace {
 const QString kItemIdentifier = QStringLiteral("itemIdentifier");

@@ -1,8 +1,8 @@
 #include "card/CardWhiteLabel.h"
 
 #include "kit/ui/UIKitFactory.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/views/Font.h"
+#include "platform/ui/views/Label.h"
 
 ui::Label *CardWhiteLabel::make(const QString &font, qreal size, int lines, QWidget *parent) {
     ui::Label *label =

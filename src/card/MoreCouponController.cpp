@@ -4,12 +4,12 @@
 #include "card/MoreCouponListController.h"
 #include "kit/ui/Theme.h"
 #include "kit/widgets/PagedMenuStyle.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/NavigationItem.h"
-#include "platform/ui/PagedMenuBar.h"
-#include "platform/ui/PagedMenuController.h"
-#include "platform/ui/View.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/paging/PagedMenuBar.h"
+#include "platform/ui/paging/PagedMenuController.h"
+#include "platform/ui/screens/NavigationItem.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/View.h"
 
 namespace {
 const CardMenuItems::Style kItemStyle{Theme::tabTitle(), Theme::darkTitle(), Theme::tabTitle(),

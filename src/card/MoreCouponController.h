@@ -2,7 +2,7 @@
 
 #include "app/shell/BaseViewController.h"
 #include "card/CardMenuItems.h"
-#include "platform/ui/PagedMenuDataSource.h"
+#include "platform/ui/paging/PagedMenuDataSource.h"
 
 namespace ui {
 class PagedMenuController;

@@ -8,10 +8,10 @@
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
+#include "platform/ui/views/Color.h"
 
 #include <QPointer>
 

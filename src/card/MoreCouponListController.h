@@ -3,8 +3,8 @@
 #include "app/content/InformExpendDM.h"
 #include "app/shell/BaseViewController.h"
 #include "card/MoreCouponCellDelegate.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/lists/TableViewDataSource.h"
+#include "platform/ui/lists/TableViewDelegate.h"
 
 namespace ui {
 class TableView;

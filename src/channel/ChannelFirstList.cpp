@@ -4,7 +4,7 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/lists/TableView.h"
 
 namespace {
 const QString kListPath = QStringLiteral("information/information-api/index");

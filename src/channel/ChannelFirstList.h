@@ -3,7 +3,7 @@
 #include "app/content/InformListDM.h"
 #include "app/content/InformListParam.h"
 #include "app/shell/TopScreenPush.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/lists/TableView.h"
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "channel/ChannelItemCell.h"
 
 #include "kit/util/QZDateFormat.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
 
 namespace {
 const QString kDayPattern = QStringLiteral("yyyy-MM-dd");

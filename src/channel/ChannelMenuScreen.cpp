@@ -4,8 +4,8 @@
 #include "channel/ChannelMenu.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/PagedMenuController.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/paging/PagedMenuController.h"
 
 namespace {} // namespace
 

@@ -3,7 +3,7 @@
 #include "app/content/InformCategoryDM.h"
 #include "app/content/InformCategoryParam.h"
 #include "app/shell/BaseViewController.h"
-#include "platform/ui/PagedMenuDataSource.h"
+#include "platform/ui/paging/PagedMenuDataSource.h"
 
 #include <functional>
 

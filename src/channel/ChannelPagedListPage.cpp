@@ -6,9 +6,9 @@
 #include "channel/ChannelLog.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
-#include "platform/ui/LoadMoreFooter.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/scrolling/LoadMoreFooter.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
 
 #include <QPointer>
 

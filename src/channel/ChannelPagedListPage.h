@@ -4,8 +4,8 @@
 #include "app/content/InformListDM.h"
 #include "app/shell/BaseViewController.h"
 #include "kit/util/LatestLoad.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/lists/TableViewDataSource.h"
+#include "platform/ui/lists/TableViewDelegate.h"
 
 namespace ui {
 class TableView;

@@ -7,8 +7,8 @@
 #include "channel/HomeChannelListPage.h"
 #include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/NavigationItem.h"
-#include "platform/ui/Screen.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/screens/NavigationItem.h"
 
 #include <QPointer>
 

@@ -2,7 +2,7 @@
 
 #include "app/content/InformCategoryDM.h"
 #include "channel/ChannelMenuScreen.h"
-#include "platform/ui/PagedMenuController.h"
+#include "platform/ui/paging/PagedMenuController.h"
 
 #include <optional>
 

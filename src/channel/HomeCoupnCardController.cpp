@@ -3,8 +3,8 @@
 #include "channel/ChannelFirstList.h"
 #include "channel/HomeOfferDetailsController.h"
 #include "channel/OfferCell.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/lists/TableView.h"
 
 namespace {
 constexpr qint64 kPhoneCardSeat = 7;

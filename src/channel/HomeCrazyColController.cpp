@@ -1,7 +1,7 @@
 #include "channel/HomeCrazyColController.h"
 
 #include "channel/ShoppingCell.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/lists/TableView.h"
 
 HomeCrazyColController::HomeCrazyColController(QObject *parent)
     : HomeChannelListPage({QStringLiteral("ShoppingCell"), 269, false}, parent) {}

@@ -1,7 +1,7 @@
 #include "channel/HomeHotelConController.h"
 
 #include "channel/HotelCell.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/lists/TableView.h"
 
 HomeHotelConController::HomeHotelConController(QObject *parent)
     : HomeChannelListPage({QStringLiteral("HotelCell"), 120, true}, parent) {}

@@ -1,7 +1,7 @@
 #include "channel/HomeOfferDetailView.h"
 
 #include "kit/ui/Theme.h"
-#include "platform/ui/Color.h"
+#include "platform/ui/views/Color.h"
 
 HomeOfferDetailView::HomeOfferDetailView(QWidget *parent)
     : HomeOfferDetailsHeaderView(Theme::accent(), parent) {}

@@ -1,7 +1,7 @@
 #include "channel/HomeOfferDetailsHeaderCell.h"
 
 #include "channel/HomeOfferDetailView.h"
-#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/layout/AnchorLayout.h"
 
 HomeOfferDetailsHeaderCell::HomeOfferDetailsHeaderCell(QWidget *parent)
     : ui::TableViewCell(parent)

@@ -13,14 +13,14 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/services/SystemMaps.h"
 #include "platform/services/UrlOpener.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
+#include "platform/ui/images/Image.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Font.h"
+#include "platform/ui/views/Label.h"
 
 #include <QPointer>
 #include <QUrlQuery>

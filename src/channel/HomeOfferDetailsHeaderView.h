@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/content/InformDetailsDM.h"
-#include "platform/ui/View.h"
+#include "platform/ui/views/View.h"
 
 #include <QUrl>
 #include <optional>

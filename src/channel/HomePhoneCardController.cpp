@@ -5,8 +5,8 @@
 #include "channel/ChannelFirstList.h"
 #include "exhibition/ExhRegDetailsController.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/lists/TableView.h"
 
 namespace {
 constexpr qint64 kPhoneCardSeat = 7;

@@ -4,7 +4,7 @@
 #include "app/shell/LocalizedText.h"
 #include "channel/HomePhoneCardController.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/PagedMenuController.h"
+#include "platform/ui/paging/PagedMenuController.h"
 
 namespace {
 constexpr qint64 kPhoneCardSeat = 7;

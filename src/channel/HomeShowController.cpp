@@ -4,11 +4,11 @@
 #include "channel/ShowCell.h"
 #include "exhibition/ExhRegDetailsController.h"
 #include "kit/ui/Theme.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/CollectionViewFlowLayout.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Screen.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/lists/CollectionView.h"
+#include "platform/ui/lists/CollectionViewFlowLayout.h"
+#include "platform/ui/views/Color.h"
 
 namespace {
 constexpr qint64 kChannelSeat = 1;

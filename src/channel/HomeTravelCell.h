@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/content/InformListDM.h"
-#include "platform/ui/TableViewCell.h"
+#include "platform/ui/lists/TableViewCell.h"
 
 namespace ui {
 class ImageView;

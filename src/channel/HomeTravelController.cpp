@@ -10,10 +10,10 @@
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/views/Color.h"
 
 namespace {
 constexpr qint64 kBannerSeat = 6;

@@ -1,7 +1,7 @@
 #include "channel/HotelCell.h"
 
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/views/Label.h"
 
 namespace {
 constexpr qreal kImageRadius = 8;

@@ -1,8 +1,8 @@
 #include "exhibition/EchRecWebCell.h"
 
 #include "app/components/WebDetailPage.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/WebView.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/web/WebView.h"
 
 EchRecWebCell::EchRecWebCell(QWidget *parent)
     : ui::TableViewCell(parent) {

@@ -4,10 +4,10 @@
 #include "app/components/NavigationAppChooser.h"
 #include "kit/ui/QZTableView.h"
 #include "kit/ui/Theme.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/images/Image.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/views/Font.h"
+#include "platform/ui/views/Label.h"
 
 #include <QPointer>
 

@@ -4,9 +4,9 @@
 #include "app/components/RefreshList.h"
 #include "app/shell/TopScreenPush.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewCell.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/lists/TableViewCell.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
 
 namespace {
 
@@ -54,8 +54,7 @@ void ExhCategoryListController::loadData(bool) {
     param.cate_id = m_categoryDM.id;
     // The answer is not tied to the page's lifetime: a page closed meanwhile just drops it.
     RefreshList::loadItems(
-        this, m_load, param, nullptr,
-        [this](const InformListResult &list) { setListDM(list); },
+        this, m_load, param, nullptr, [this](const InformListResult &list) { setListDM(list); },
         [this] { handleLoadCompleted(); });
 }
 

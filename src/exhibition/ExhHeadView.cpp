@@ -6,10 +6,10 @@
 #include "app/shell/BannerRouter.h"
 #include "app/shell/LocalizedText.h"
 #include "kit/ui/ViewExtension.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/ViewController.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/screens/ViewController.h"
+#include "platform/ui/views/Color.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "app/components/ComCarouselViewDelegate.h"
 #include "app/content/BannerAdDM.h"
-#include "platform/ui/View.h"
+#include "platform/ui/views/View.h"
 
 class ComCarouselImageView;
 class ComSearchView;

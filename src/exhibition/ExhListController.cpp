@@ -2,8 +2,8 @@
 
 #include "exhibition/ExhListCell.h"
 #include "exhibition/ExhListDetailsController.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/views/Color.h"
 
 QString ExhListController::cellIdentifier() const {
     return QStringLiteral("ExhListCell");

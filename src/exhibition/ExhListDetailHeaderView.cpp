@@ -3,9 +3,9 @@
 #include "app/shell/LocalizedText.h"
 #include "kit/ui/AlertExtension.h"
 #include "kit/ui/Theme.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/views/Font.h"
+#include "platform/ui/views/Label.h"
 
 namespace {
 

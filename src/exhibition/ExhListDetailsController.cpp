@@ -6,8 +6,8 @@
 #include "kit/ui/AlertExtension.h"
 #include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Font.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Font.h"
 
 #include <QPointer>
 

@@ -5,9 +5,9 @@
 #include "app/shell/LocalizedText.h"
 #include "kit/ui/AlertExtension.h"
 #include "kit/ui/Theme.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "exhibition/ExhRecentCell.h"
 
-#include "platform/ui/Label.h"
+#include "platform/ui/views/Label.h"
 
 void ExhRecentCell::setListDM(const InformListDM &listDM) {
     showItem(listDM);

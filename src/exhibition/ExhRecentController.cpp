@@ -3,8 +3,8 @@
 #include "exhibition/ExhRecDetailsController.h"
 #include "exhibition/ExhRecentCell.h"
 #include "kit/ui/Theme.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/views/Color.h"
 
 QString ExhRecentController::cellIdentifier() const {
     return QStringLiteral("ExhRecentCell");

@@ -2,9 +2,9 @@
 
 #include "kit/ui/Theme.h"
 #include "kit/util/QZDateFormat.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
 
 namespace {
 

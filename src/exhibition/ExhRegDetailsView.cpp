@@ -1,6 +1,6 @@
 #include "exhibition/ExhRegDetailsView.h"
 
-#include "platform/ui/Button.h"
+#include "platform/ui/views/Button.h"
 
 ExhRegDetailsView::ExhRegDetailsView(QWidget *parent)
     : ExhRegDetailHeaderView(LinePlace::UnderTime, parent) {}

@@ -1,7 +1,7 @@
 #include "exhibition/ExhRegulationCell.h"
 
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/views/Label.h"
 
 ExhRegulationCell::ExhRegulationCell(QWidget *parent)
     : ExhCardRowCell(parent) {

@@ -2,8 +2,8 @@
 
 #include "exhibition/ExhRegDetailsController.h"
 #include "exhibition/ExhRegulationCell.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/views/Color.h"
 
 QString ExhRegulationController::cellIdentifier() const {
     return QStringLiteral("ExhRegulationCell");

@@ -12,12 +12,12 @@
 #include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "kit/widgets/PagedMenuStyle.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/PagedMenuController.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/paging/PagedMenuController.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Font.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "app/content/BannerAdDM.h"
 #include "app/content/InformCategoryDM.h"
 #include "app/shell/BaseViewController.h"
-#include "platform/ui/PagedMenuDataSource.h"
+#include "platform/ui/paging/PagedMenuDataSource.h"
 
 #include <QPointer>
 

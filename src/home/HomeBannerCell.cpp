@@ -1,12 +1,12 @@
 #include "home/HomeBannerCell.h"
 
 #include "home/CategoryRouter.h"
-#include "kit/widgets/HomeBannerFolwLayout.h"
 #include "home/HomeBannerOptionCell.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/Screen.h"
+#include "kit/widgets/HomeBannerFolwLayout.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/lists/CollectionView.h"
 
 namespace {
 constexpr qreal kGridHeight = 180;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/content/InformCategoryDM.h"
-#include "platform/ui/CollectionViewCell.h"
+#include "platform/ui/lists/CollectionViewCell.h"
 
 namespace ui {
 class ImageView;

@@ -1,7 +1,7 @@
 #include "home/HomeCarWebViewController.h"
 
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/WebView.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/web/WebView.h"
 
 #include <QUrl>
 

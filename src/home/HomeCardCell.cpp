@@ -11,12 +11,12 @@
 #include "kit/ui/ViewExtension.h"
 #include "kit/util/ArrayGuard.h"
 #include "kit/widgets/PagedMenuStyle.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/PagedMenuBar.h"
-#include "platform/ui/PagedMenuController.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/paging/PagedMenuBar.h"
+#include "platform/ui/paging/PagedMenuController.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Font.h"
 
 namespace {
 constexpr qint64 kCardSeat = 5;

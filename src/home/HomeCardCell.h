@@ -3,7 +3,7 @@
 #include "app/content/InformCategoryDM.h"
 #include "app/content/InformExpendDM.h"
 #include "home/HomeSectionCell.h"
-#include "platform/ui/PagedMenuDataSource.h"
+#include "platform/ui/paging/PagedMenuDataSource.h"
 
 #include <functional>
 

@@ -11,12 +11,12 @@
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/ApplicationExtension.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewCell.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/lists/TableViewCell.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
+#include "platform/ui/views/Label.h"
 
 namespace {
 

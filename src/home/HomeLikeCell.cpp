@@ -5,8 +5,8 @@
 #include "exhibition/ExhRegDetailsController.h"
 #include "home/HomeLikeOptionCell.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/lists/TableView.h"
 
 namespace {
 const QString kOptionCellId = QStringLiteral("HomeLikeOptionCell");

@@ -14,9 +14,9 @@
 #include "home/HomeSpecialController.h"
 #include "home/HomeTitleCell.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Screen.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/views/Label.h"
 
 #include <array>
 

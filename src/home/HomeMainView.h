@@ -4,9 +4,9 @@
 #include "app/content/InformCategoryDM.h"
 #include "app/content/InformExpendDM.h"
 #include "home/HomeLikeResponse.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/lists/TableViewDataSource.h"
+#include "platform/ui/lists/TableViewDelegate.h"
 
 #include <QPointer>
 

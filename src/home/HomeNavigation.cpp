@@ -2,7 +2,7 @@
 
 #include "home/HomeLog.h"
 #include "kit/ui/ViewExtension.h"
-#include "platform/ui/NavigationController.h"
+#include "platform/ui/screens/NavigationController.h"
 
 void HomeNavigation::pushFromView(const QWidget *view, ui::ViewController *screen) {
     if (!screen)

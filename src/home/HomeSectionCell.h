@@ -4,7 +4,7 @@
 #include "app/content/InformCategoryDM.h"
 #include "app/content/InformExpendDM.h"
 #include "home/HomeLikeResponse.h"
-#include "platform/ui/TableViewCell.h"
+#include "platform/ui/lists/TableViewCell.h"
 
 #include <functional>
 

@@ -3,11 +3,11 @@
 #include "home/HomeServeTypeCell.h"
 #include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/CollectionViewFlowLayout.h"
-#include "platform/ui/Screen.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/lists/CollectionView.h"
+#include "platform/ui/lists/CollectionViewFlowLayout.h"
+#include "platform/ui/views/Button.h"
 
 namespace {
 

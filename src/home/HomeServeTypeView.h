@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/content/InformCategoryDM.h"
-#include "platform/ui/CollectionViewDataSource.h"
-#include "platform/ui/CollectionViewDelegate.h"
-#include "platform/ui/View.h"
+#include "platform/ui/lists/CollectionViewDataSource.h"
+#include "platform/ui/lists/CollectionViewDelegate.h"
+#include "platform/ui/views/View.h"
 
 #include <functional>
 

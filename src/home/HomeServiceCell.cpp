@@ -7,11 +7,11 @@
 #include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "kit/web/QZWebViewVC.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/CollectionViewFlowLayout.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Screen.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/lists/CollectionView.h"
+#include "platform/ui/lists/CollectionViewFlowLayout.h"
+#include "platform/ui/views/Color.h"
 
 namespace {
 constexpr qreal kSpacing = 1;

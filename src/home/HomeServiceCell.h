@@ -2,8 +2,8 @@
 
 #include "app/content/InformCategoryDM.h"
 #include "home/HomeSectionCell.h"
-#include "platform/ui/CollectionViewDataSource.h"
-#include "platform/ui/CollectionViewDelegate.h"
+#include "platform/ui/lists/CollectionViewDataSource.h"
+#include "platform/ui/lists/CollectionViewDelegate.h"
 
 namespace ui {
 class CollectionView;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/content/InformCategoryDM.h"
-#include "platform/ui/View.h"
+#include "platform/ui/views/View.h"
 
 namespace ui {
 class Button;

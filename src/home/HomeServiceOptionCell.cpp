@@ -1,10 +1,10 @@
 #include "home/HomeServiceOptionCell.h"
 
 #include "kit/ui/Theme.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Font.h"
+#include "platform/ui/views/Label.h"
 
 namespace {
 constexpr qreal kTitleTop = 15;

@@ -20,13 +20,13 @@
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ArrayGuard.h"
 #include "platform/services/UrlOpener.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/LoadMoreFooter.h"
-#include "platform/ui/NavigationItem.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/screens/NavigationItem.h"
+#include "platform/ui/scrolling/LoadMoreFooter.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Font.h"
 
 namespace {
 
@@ -35,8 +35,6 @@ constexpr qint64 kPageSize = 20;
 constexpr int kRowHeight = 240;
 constexpr int kButtonHeight = 49;
 constexpr qreal kButtonFontSize = 16;
-const QColor kButtonColor = Theme::accent();
-const QColor kListBackground = Theme::paleGrey();
 const QString kCellIdentifier = QStringLiteral("SpecialCell");
 const QString kListPath = QStringLiteral("information/information-api/index");
 
@@ -72,7 +70,7 @@ void HomeSpecialController::createUI() {
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    m_tableView->setBackgroundColor(kListBackground);
+    m_tableView->setBackgroundColor(Theme::paleGrey());
     m_tableView->registerClass<SpecialCell>(kCellIdentifier);
     root->addSubview(m_tableView);
     ui::AnchorLayout::make(m_tableView, [root, button](ui::ConstraintMaker &make) {
@@ -94,7 +92,7 @@ ui::Button *HomeSpecialController::specialBtn() {
             LocalizedText(QStringLiteral("Calvera官方App")), Qt::white,
             Theme::regular(kButtonFontSize), this, [this] { actionSpecial(); }, view());
         m_specialBtn->setObjectName(QStringLiteral("specialBtn"));
-        m_specialBtn->setBackgroundColor(kButtonColor);
+        m_specialBtn->setBackgroundColor(Theme::accent());
     }
     return m_specialBtn;
 }

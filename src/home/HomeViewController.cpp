@@ -9,10 +9,10 @@
 #include "home/HomeMainView.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/images/Image.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/session/MorePersonalDM.h"
-#include "platform/ui/TableViewCell.h"
+#include "platform/ui/lists/TableViewCell.h"
 
 namespace ui {
 class Label;

@@ -2,8 +2,8 @@
 
 #include "kit/net/SessionRequest.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/screens/NavigationController.h"
 #include "profile/MorePersonalEditParam.h"
 #include "profile/MorePersonalReturn.h"
 

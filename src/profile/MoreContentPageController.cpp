@@ -4,8 +4,8 @@
 #include "app/shell/LocalizedText.h"
 #include "kit/ui/Theme.h"
 #include "kit/web/QZWebViewVC.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Color.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/views/Color.h"
 
 MoreContentPageController::MoreContentPageController(const QString &titleKey, qint64 pageType,
                                                      QObject *parent)

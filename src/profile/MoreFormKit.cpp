@@ -5,13 +5,13 @@
 #include "kit/ui/QZTableView.h"
 #include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/BarButtonItem.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/NavigationItem.h"
-#include "platform/ui/ViewController.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/screens/BarButtonItem.h"
+#include "platform/ui/screens/NavigationItem.h"
+#include "platform/ui/screens/ViewController.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Font.h"
 
 namespace {
 

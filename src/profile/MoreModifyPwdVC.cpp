@@ -12,11 +12,11 @@
 #include "kit/ui/ScreenPop.h"
 #include "kit/ui/Theme.h"
 #include "kit/util/QZRegularExp.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/NavigationItem.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/screens/NavigationItem.h"
+#include "platform/ui/screens/Window.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Font.h"
 #include "profile/MoreFormKit.h"
 
 #include <QPointer>

@@ -3,9 +3,9 @@
 #include "app/shell/LocalizedText.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/ui/HUDProgress.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/View.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
+#include "platform/ui/views/View.h"
 #include "profile/MorePersonalVC.h"
 
 namespace MorePersonalReturn {

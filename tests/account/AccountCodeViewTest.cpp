@@ -3,9 +3,9 @@
 #include "account/AccountCodeView.h"
 #include "account/AccountCodeViewDelegate.h"
 #include "app/shell/CustomNavigationController.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/overlays/AlertController.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/TextField.h"
 
 using namespace testsupport;
 

@@ -5,8 +5,8 @@
 #include "account/AccountCodeView.h"
 #include "account/LoginView.h"
 #include "app/shell/CustomNavigationController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/TextField.h"
 
 namespace testsupport {
 

@@ -3,7 +3,7 @@
 #include "account/LoginViewController.h"
 #include "app/session/AccountManager.h"
 #include "kit/ui/HUDToastSink.h"
-#include "platform/ui/Hud.h"
+#include "platform/ui/overlays/Hud.h"
 #include "support/UiAppScreenTest.h"
 
 namespace testsupport {

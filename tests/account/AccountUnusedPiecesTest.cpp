@@ -4,9 +4,9 @@
 #include "account/AccountSearchUnitView.h"
 #include "account/ChangeAreaController.h"
 #include "platform/model/RecordMapper.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
+#include "platform/ui/views/TextField.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -42,9 +42,9 @@ TEST(AccountUnusedPieces, CountryListRecordsMapTheServiceReply) {
     EXPECT_EQ(form.value("start_page").toInteger(), 2);
     EXPECT_EQ(form.value("pages").toInteger(), 20);
 
-    const auto contact = model::RecordMapper::fromJson<AccPlatformInfoResp>(QJsonObject{
-        {"data", QJsonObject{{"Tovrel_intel_tel", "020-12345678"},
-                             {"Tovrel_intel_email", "service@example.com"}}}});
+    const auto contact = model::RecordMapper::fromJson<AccPlatformInfoResp>(
+        QJsonObject{{"data", QJsonObject{{"Tovrel_intel_tel", "020-12345678"},
+                                         {"Tovrel_intel_email", "service@example.com"}}}});
     EXPECT_EQ(contact.data.Tovrel_intel_tel, QStringLiteral("020-12345678"));
     EXPECT_EQ(contact.data.Tovrel_intel_email, QStringLiteral("service@example.com"));
 }

@@ -3,8 +3,8 @@
 #include "account/BindPhoneView.h"
 #include "account/BindPhoneViewController.h"
 #include "platform/services/SocialShare.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/TextField.h"
 
 using namespace testsupport;
 using platform::SocialShare;

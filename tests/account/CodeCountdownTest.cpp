@@ -1,6 +1,6 @@
 #include "account/CodeCountdown.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/views/Button.h"
 #include "support/UiTestSupport.h"
 
 #include <QPointer>

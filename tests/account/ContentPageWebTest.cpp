@@ -7,9 +7,9 @@
 #include "kit/net/QZSessionBridge.h"
 #include "kit/ui/HUDToastSink.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Hud.h"
-#include "platform/ui/NavigationItem.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/overlays/Hud.h"
+#include "platform/ui/screens/NavigationItem.h"
+#include "platform/ui/screens/Window.h"
 #include "support/UiSessionWebTest.h"
 
 #include <QJsonDocument>

@@ -3,8 +3,8 @@
 #include "account/CaptchaImageView.h"
 #include "account/LoginView.h"
 #include "app/shell/CustomTabBarController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/TextField.h"
 
 #include <QBuffer>
 #include <QImage>

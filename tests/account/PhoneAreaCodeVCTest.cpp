@@ -5,10 +5,10 @@
 #include "account/RegisterViewController.h"
 #include "app/session/AccountManager.h"
 #include "app/shell/CustomNavigationController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
+#include "platform/ui/views/TextField.h"
 #include "support/UiServiceScreenTest.h"
 
 using namespace testsupport;

@@ -3,10 +3,10 @@
 #include "account/AccountView.h"
 #include "account/PhoneAreaCodeVC.h"
 #include "account/RegisterViewController.h"
-#include "platform/ui/BarButtonItem.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/NavigationItem.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/screens/BarButtonItem.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/screens/NavigationItem.h"
 
 using namespace testsupport;
 

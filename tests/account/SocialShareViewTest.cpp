@@ -1,10 +1,10 @@
 #include "account/SocialShareView.h"
 #include "account/SocialThirdController.h"
 #include "platform/services/SocialShare.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ViewController.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/screens/ViewController.h"
+#include "platform/ui/screens/Window.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
 #include "support/UiTestSupport.h"
 
 #include <QImage>

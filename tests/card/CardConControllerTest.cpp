@@ -2,10 +2,10 @@
 
 #include "card/paging/CardCell.h"
 #include "card/paging/CardConController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/CollectionViewLayout.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/lists/CollectionView.h"
+#include "platform/ui/lists/CollectionViewLayout.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 #include "card/MoreCouponCell.h"
 #include "card/MoreCouponController.h"
 #include "card/MoreCouponListController.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationItem.h"
-#include "platform/ui/PagedMenuBar.h"
-#include "platform/ui/PagedMenuController.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/overlays/AlertController.h"
+#include "platform/ui/paging/PagedMenuBar.h"
+#include "platform/ui/paging/PagedMenuController.h"
+#include "platform/ui/screens/NavigationItem.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
 
 #include <gtest/gtest.h>
 

@@ -12,13 +12,13 @@
 #include "channel/OfferCell.h"
 #include "exhibition/ExhRegDetailsController.h"
 #include "platform/services/UrlOpener.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LoadMoreFooter.h"
-#include "platform/ui/PagedMenuController.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/overlays/AlertController.h"
+#include "platform/ui/paging/PagedMenuController.h"
+#include "platform/ui/scrolling/LoadMoreFooter.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
 
 using namespace testsupport;
 

@@ -7,13 +7,13 @@
 #include "kit/ui/QZTableView.h"
 #include "kit/web/QZWebViewVC.h"
 #include "platform/services/SystemMaps.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/WebEngine.h"
-#include "platform/ui/WebView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/overlays/AlertController.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
+#include "platform/ui/web/WebEngine.h"
+#include "platform/ui/web/WebView.h"
 
 using namespace testsupport;
 

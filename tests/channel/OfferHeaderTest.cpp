@@ -8,7 +8,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/services/SystemMaps.h"
 #include "platform/services/UrlOpener.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/views/Label.h"
 #include "support/UiTestSupport.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "ServiceOutcomeTest.h"
 
 #include "app/shell/BaseViewController.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/lists/TableView.h"
 #include "profile/MoreChangeAreaController.h"
 #include "profile/MoreChangeNameController.h"
 #include "profile/MoreModifyPwdVC.h"

@@ -5,7 +5,7 @@
 #include "exhibition/ExhRegDetailsController.h"
 #include "kit/ui/QZNavigationController.h"
 #include "kit/web/QZWebViewVC.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/screens/Window.h"
 #include "support/UiTestSupport.h"
 
 using namespace testsupport;

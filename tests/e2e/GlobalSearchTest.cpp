@@ -7,13 +7,13 @@
 #include "card/CardDetailController.h"
 #include "exhibition/ExhRegDetailsController.h"
 #include "kit/ui/ApplicationExtension.h"
-#include "platform/ui/Hud.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/PagedMenuController.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/overlays/Hud.h"
+#include "platform/ui/paging/PagedMenuController.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
+#include "platform/ui/views/Label.h"
+#include "platform/ui/views/TextField.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

@@ -12,9 +12,9 @@
 #include "home/HomeViewController.h"
 #include "kit/ui/ApplicationExtension.h"
 #include "platform/services/LocationServices.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
 #include "support/OneFixSource.h"
 #include "support/UiAppScreenTest.h"
 

@@ -8,7 +8,7 @@
 #include "home/HomeViewController.h"
 #include "kit/ui/ApplicationExtension.h"
 #include "platform/services/LocationServices.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/views/Button.h"
 #include "support/OneFixSource.h"
 
 using namespace testsupport;

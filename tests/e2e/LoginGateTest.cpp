@@ -6,7 +6,7 @@
 #include "kit/net/BaseParam.h"
 #include "kit/ui/ApplicationExtension.h"
 #include "platform/foundation/Keychain.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/screens/Window.h"
 #include "support/ServiceFixture.h"
 #include "support/UiTestSupport.h"
 

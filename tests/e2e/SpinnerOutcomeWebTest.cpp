@@ -14,7 +14,7 @@
 #include "app/shell/BaseViewController.h"
 #include "card/CardClaimButton.h"
 #include "home/HomeSpecialController.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/views/Button.h"
 #include "profile/MoreModifyPwdVC.h"
 #include "profile/MorePersonalVC.h"
 #include "profile/MorePhoneChangeVC.h"

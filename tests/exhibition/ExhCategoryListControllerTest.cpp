@@ -9,10 +9,10 @@
 #include "exhibition/ExhRegDetailsController.h"
 #include "exhibition/ExhRegulationCell.h"
 #include "exhibition/ExhRegulationController.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
+#include "platform/ui/views/Label.h"
 
 using namespace testsupport;
 

@@ -3,7 +3,7 @@
 #include "app/content/InformListDM.h"
 #include "platform/services/SystemMaps.h"
 #include "platform/services/UrlOpener.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/views/Button.h"
 #include "support/UiSessionScreenTest.h"
 
 #include <QJsonArray>

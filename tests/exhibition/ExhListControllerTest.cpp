@@ -3,11 +3,11 @@
 #include "app/components/PhoneCall.h"
 #include "exhibition/ExhListCell.h"
 #include "exhibition/ExhListController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
 #include "support/UrlOpenerRecorder.h"
 
 using namespace testsupport;

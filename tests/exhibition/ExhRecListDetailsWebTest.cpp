@@ -8,8 +8,8 @@
 #include "kit/ui/QZTableView.h"
 #include "kit/ui/QZTableViewCell.h"
 #include "kit/web/QZWebViewVC.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ScrollView.h"
+#include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/views/Label.h"
 
 using namespace testsupport;
 

@@ -1,6 +1,6 @@
 #include "exhibition/ExhRecUrlCell.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/views/Label.h"
 #include "support/UiTestSupport.h"
 
 namespace {

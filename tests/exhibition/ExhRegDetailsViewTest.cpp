@@ -1,7 +1,7 @@
-#include "exhibition/ExhRegDetailHeaderView.h"
 #include "exhibition/ExhRegDetailsView.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "exhibition/ExhRegDetailHeaderView.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
 
 #include <gtest/gtest.h>
 

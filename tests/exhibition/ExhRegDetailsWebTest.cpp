@@ -5,10 +5,10 @@
 #include "exhibition/ExhRegDetailHeaderView.h"
 #include "exhibition/ExhRegDetailsController.h"
 #include "kit/web/QZWebViewVC.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/WebView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/views/Label.h"
+#include "platform/ui/web/WebView.h"
 
 using namespace testsupport;
 

@@ -10,11 +10,11 @@
 #include "exhibition/ExhRegDetailsController.h"
 #include "exhibition/ExhRegulationController.h"
 #include "exhibition/ExhibitionViewController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/PagedMenuController.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/paging/PagedMenuController.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Font.h"
+#include "platform/ui/views/TextField.h"
 
 using namespace testsupport;
 

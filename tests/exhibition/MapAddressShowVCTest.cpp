@@ -2,7 +2,7 @@
 #include "exhibition/map/MapCategoryDM.h"
 #include "exhibition/map/POIAnnotation.h"
 #include "platform/model/RecordMapper.h"
-#include "platform/ui/MapView.h"
+#include "platform/ui/map/MapView.h"
 
 #include <QJsonObject>
 #include <gtest/gtest.h>

@@ -8,12 +8,12 @@
 #include "platform/services/LocationServices.h"
 #include "platform/services/MapService.h"
 #include "platform/services/UrlOpener.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/MapView.h"
-#include "platform/ui/PagedMenuBar.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/images/Image.h"
+#include "platform/ui/map/MapView.h"
+#include "platform/ui/paging/PagedMenuBar.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
+#include "platform/ui/views/TextField.h"
 #include "support/OneFixSource.h"
 
 #include <QUrlQuery>

@@ -7,9 +7,9 @@
 #include "home/HomeBannerCell.h"
 #include "kit/net/QZNetworkConfig.h"
 #include "kit/web/QZWebViewVC.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/lists/CollectionView.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/screens/Window.h"
 #include "support/UiTestSupport.h"
 #include "support/UrlOpenerRecorder.h"
 

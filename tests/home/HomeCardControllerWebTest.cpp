@@ -2,11 +2,11 @@
 #include "home/HomeCarWebViewController.h"
 #include "home/HomeCardController.h"
 #include "home/HomeCardOptionCell.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewCell.h"
-#include "platform/ui/WebView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/lists/TableViewCell.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
+#include "platform/ui/views/Label.h"
+#include "platform/ui/web/WebView.h"
 #include "support/UiServiceScreenTest.h"
 
 #include <QFileInfo>

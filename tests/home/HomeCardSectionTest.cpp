@@ -2,9 +2,9 @@
 
 #include "home/HomeCardCell.h"
 #include "home/HomeCardOptionCell.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PagedMenuBar.h"
+#include "platform/ui/paging/PagedMenuBar.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
 #include "support/UiTextContrast.h"
 
 #include <gtest/gtest.h>

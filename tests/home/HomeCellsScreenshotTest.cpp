@@ -10,11 +10,11 @@
 #include "kit/net/QZNetworkConfig.h"
 #include "kit/ui/QZNavigationController.h"
 #include "platform/foundation/Bundle.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/WebEngine.h"
-#include "platform/ui/WebView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/web/WebEngine.h"
+#include "platform/ui/web/WebView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/NavigationController.h"
+#include "platform/ui/screens/NavigationController.h"
 #include "support/AccountServiceTest.h"
 #include "support/UiServiceScreenTest.h"
 

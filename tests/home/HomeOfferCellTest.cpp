@@ -7,9 +7,9 @@
 #include "home/HomeSpecialCell.h"
 #include "home/HomeTitleCell.h"
 #include "kit/web/QZWebViewVC.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
 
 #include <gtest/gtest.h>
 

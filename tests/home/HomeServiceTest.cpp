@@ -5,14 +5,14 @@
 #include "home/HomeServiceHeaderView.h"
 #include "kit/net/QZNetworkConfig.h"
 #include "kit/web/QZWebViewVC.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/WebEngine.h"
-#include "platform/ui/WebView.h"
+#include "platform/ui/lists/CollectionView.h"
+#include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
+#include "platform/ui/web/WebEngine.h"
+#include "platform/ui/web/WebView.h"
 
-#include "platform/ui/CollectionViewCell.h"
+#include "platform/ui/lists/CollectionViewCell.h"
 
 #include <QApplication>
 #include <QWheelEvent>

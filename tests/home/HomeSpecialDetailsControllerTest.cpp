@@ -4,13 +4,13 @@
 #include "home/HomeSpecialDetailView.h"
 #include "home/HomeSpecialDetailsController.h"
 #include "kit/web/QZWebViewVC.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/WebView.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
+#include "platform/ui/web/WebView.h"
 
 #include <QSignalSpy>
 

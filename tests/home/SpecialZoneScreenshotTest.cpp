@@ -3,11 +3,11 @@
 #include "home/HomeServeTypeView.h"
 #include "home/HomeSpecialController.h"
 #include "home/HomeSpecialDetailsController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/WebView.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/web/WebView.h"
 
 using namespace testsupport;
 

@@ -1,11 +1,11 @@
 #include "MoreCollectionTest.h"
 
 #include "kit/web/QZWebViewVC.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewCell.h"
-#include "platform/ui/WebEngine.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/lists/TableViewCell.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
+#include "platform/ui/web/WebEngine.h"
 #include "profile/messages/MessageListVC.h"
 
 #include <QJsonArray>

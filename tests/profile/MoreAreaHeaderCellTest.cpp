@@ -1,6 +1,6 @@
-#include "platform/model/RecordMapper.h"
-#include "platform/ui/Label.h"
 #include "profile/MoreAreaHeaderCell.h"
+#include "platform/model/RecordMapper.h"
+#include "platform/ui/views/Label.h"
 #include "profile/MoreAreaParam.h"
 #include "profile/MoreAreaResponse.h"
 

@@ -1,9 +1,9 @@
 #include "MoreCollectionTest.h"
 
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
+#include "platform/ui/views/Label.h"
 #include "profile/favourites/MoreArticelColCell.h"
 #include "profile/favourites/MoreArticleColConVC.h"
 #include "profile/favourites/MoreExcColCell.h"

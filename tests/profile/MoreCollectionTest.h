@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/content/InformOperateParam.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/views/Button.h"
 #include "support/PostAndWait.h"
 #include "support/UiSessionScreenTest.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/components/ComPickerPhotos.h"
 #include "kit/net/QZAliOSSManager.h"
-#include "platform/ui/PhotoPicker.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/TextView.h"
+#include "platform/ui/pickers/PhotoPicker.h"
+#include "platform/ui/views/TextField.h"
+#include "platform/ui/views/TextView.h"
 #include "profile/MoreFeedBackVC.h"
 
 #include <QPlainTextEdit>

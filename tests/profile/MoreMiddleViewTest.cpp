@@ -1,8 +1,8 @@
 #include "MoreCollectionTest.h"
 
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/views/Label.h"
 #include "profile/favourites/MoreArticleCollectionController.h"
 #include "profile/favourites/MoreExhCollectionController.h"
 #include "profile/favourites/MoreMiddleView.h"

@@ -2,12 +2,12 @@
 
 #include "kit/net/QZAliOSSManager.h"
 #include "kit/ui/QZTableTextFieldItem.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/PhotoPicker.h"
-#include "platform/ui/PhotoPickerCropController.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/pickers/PhotoPicker.h"
+#include "platform/ui/pickers/PhotoPickerCropController.h"
+#include "platform/ui/screens/Window.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/TextField.h"
 #include "profile/MoreChangeNameController.h"
 #include "profile/MorePersonalVC.h"
 

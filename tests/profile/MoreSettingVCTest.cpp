@@ -4,9 +4,9 @@
 #include "kit/ui/QZTableLabelItem.h"
 #include "kit/ui/QZTableSwitchItem.h"
 #include "platform/services/PushClient.h"
-#include "platform/ui/ImageLoader.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Switch.h"
+#include "platform/ui/images/ImageLoader.h"
+#include "platform/ui/views/Label.h"
+#include "platform/ui/views/Switch.h"
 #include "profile/MoreSettingVC.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "ProfileScreenTest.h"
 
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/ScrollView.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
+#include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/views/Label.h"
 #include "profile/MoreHeaderView.h"
 
 using namespace testsupport;

@@ -3,8 +3,8 @@
 #include "Monkey.h"
 #include "app/session/AccountManager.h"
 #include "platform/foundation/AppPaths.h"
-#include "platform/ui/Hud.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/overlays/Hud.h"
+#include "platform/ui/screens/Window.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 
 #include "kit/ui/QZTableView.h"
 #include "kit/ui/QZTableViewCell.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/views/TextField.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/ui/WebEngine.h"
+#include "platform/ui/web/WebEngine.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

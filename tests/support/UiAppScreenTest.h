@@ -6,7 +6,7 @@
 #include "kit/net/QZNetworkConfig.h"
 #include "platform/foundation/Keychain.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/screens/Window.h"
 #include "support/AccountServiceTest.h"
 #include "support/ServiceFixture.h"
 #include "support/UiTestSupport.h"

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Hud.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/TextView.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/core/Animator.h"
+#include "platform/ui/overlays/AlertController.h"
+#include "platform/ui/overlays/Hud.h"
+#include "platform/ui/screens/Window.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
+#include "platform/ui/views/TextField.h"
+#include "platform/ui/views/TextView.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Clock.h"
+#include "platform/ui/core/Clock.h"
 #include "support/TestSupport.h"
 
 #include <QPointer>

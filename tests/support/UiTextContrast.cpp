@@ -1,7 +1,7 @@
 #include "support/UiTextContrast.h"
 
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "SampleService.h"
-#include "platform/ui/WebEngine.h"
-#include "platform/ui/WebView.h"
+#include "platform/ui/web/WebEngine.h"
+#include "platform/ui/web/WebView.h"
 #include "support/UiTestSupport.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "app/components/CardRowLayout.h"
 
-#include "platform/ui/AnchorLayout.h"
+#include "platform/ui/layout/AnchorLayout.h"
 
 namespace CardRowLayout {
 

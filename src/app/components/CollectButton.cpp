@@ -7,8 +7,8 @@
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/Theme.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/images/Image.h"
+#include "platform/ui/views/Font.h"
 
 namespace {
 

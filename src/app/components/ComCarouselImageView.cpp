@@ -1,6 +1,6 @@
 #include "app/components/ComCarouselImageView.h"
 
-#include "platform/ui/Color.h"
+#include "platform/ui/views/Color.h"
 
 ComCarouselImageView::ComCarouselImageView(QWidget *parent)
     : ComCarouselView(parent) {

@@ -1,8 +1,8 @@
 #include "app/components/ComCarouselLabelView.h"
 
 #include "kit/ui/Theme.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Font.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/components/ComCarouselView.h"
 
 #include "app/components/ComCarouselViewDelegate.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Color.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/views/Color.h"
 
 namespace {
 

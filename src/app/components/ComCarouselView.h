@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CarouselView.h"
+#include "platform/ui/paging/CarouselView.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/components/ComSheetView.h"
-#include "platform/ui/DatePicker.h"
+#include "platform/ui/pickers/DatePicker.h"
 
 #include <functional>
 

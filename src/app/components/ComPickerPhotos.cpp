@@ -2,12 +2,12 @@
 
 #include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PhotoGridView.h"
-#include "platform/ui/PhotoPicker.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/pickers/PhotoGridView.h"
+#include "platform/ui/pickers/PhotoPicker.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Font.h"
+#include "platform/ui/views/Label.h"
 
 #include <QRegion>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/Label.h"
-#include "platform/ui/PhotoGridView.h"
-#include "platform/ui/View.h"
+#include "platform/ui/pickers/PhotoGridView.h"
+#include "platform/ui/views/Label.h"
+#include "platform/ui/views/View.h"
 
 #include <QImage>
 #include <QPointer>

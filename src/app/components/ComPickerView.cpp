@@ -2,9 +2,9 @@
 
 #include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Font.h"
+#include "platform/ui/views/Label.h"
 
 namespace {
 constexpr qreal kRowHeight = 44;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/components/ComSheetView.h"
-#include "platform/ui/PickerView.h"
+#include "platform/ui/pickers/PickerView.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/TextField.h"
-#include "platform/ui/View.h"
+#include "platform/ui/views/TextField.h"
+#include "platform/ui/views/View.h"
 
 #include <QPointer>
 

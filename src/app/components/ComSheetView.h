@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/PopupView.h"
+#include "platform/ui/overlays/PopupView.h"
 
 namespace ui {
 class Button;

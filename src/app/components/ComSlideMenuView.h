@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/PagedMenuDataSource.h"
-#include "platform/ui/View.h"
+#include "platform/ui/paging/PagedMenuDataSource.h"
+#include "platform/ui/views/View.h"
 
 #include <QMarginsF>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "app/components/ComWaterfallLayoutDelegate.h"
 #include "app/components/ComponentsLog.h"
-#include "platform/ui/CollectionView.h"
+#include "platform/ui/lists/CollectionView.h"
 
 void ComWaterfallLayout::prepareLayout() {
     ui::CollectionViewLayout::prepareLayout();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/IndexPath.h"
+#include "platform/ui/lists/IndexPath.h"
 
 #include <QSizeF>
 #include <optional>

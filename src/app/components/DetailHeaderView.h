@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/content/InformDetailsDM.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/View.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/views/View.h"
 
 namespace ui {
 class Button;

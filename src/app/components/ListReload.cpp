@@ -1,6 +1,6 @@
 #include "app/components/ListReload.h"
 
-#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
 
 void ListReload::restart(ui::RefreshHeader *header, const std::function<void()> &load) {
     if (header && !header->isRefreshing())

@@ -6,7 +6,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/services/SystemMaps.h"
 #include "platform/services/UrlOpener.h"
-#include "platform/ui/AlertController.h"
+#include "platform/ui/overlays/AlertController.h"
 
 #include <QPointer>
 #include <QVariant>

@@ -3,11 +3,11 @@
 #include "app/shell/LocalizedRefreshHeader.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/View.h"
-#include "platform/ui/ViewController.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/screens/ViewController.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
+#include "platform/ui/views/View.h"
 
 #include <QPointer>
 
@@ -30,7 +30,8 @@ ui::TableView *over(ui::View *view, QObject *owner, ui::TableViewDataSource *dat
     table->setShowsHorizontalScrollIndicator(false);
     table->setBackgroundColor(background);
     view->addSubview(table);
-    ui::AnchorLayout::make(table, [view](ui::ConstraintMaker &make) { make.edges().equalTo(view); });
+    ui::AnchorLayout::make(table,
+                           [view](ui::ConstraintMaker &make) { make.edges().equalTo(view); });
     QPointer<QObject> guard(owner);
     table->setRefreshHeader(LocalizedRefreshHeader::make([guard, load = std::move(load)] {
         if (guard)
@@ -52,9 +53,9 @@ void loadItems(ui::ViewController *screen, LatestLoad &load, const InformListPar
     LatestLoad *loads = &load;
     SessionRequest::postWithParam<InformListResponse>(
         param, kListPath,
-        [self, loads, ticket, done = std::move(done), settled = std::move(settled)](
-            const std::optional<QZError> &error,
-            const std::optional<InformListResponse> &response) {
+        [self, loads, ticket, done = std::move(done),
+         settled = std::move(settled)](const std::optional<QZError> &error,
+                                       const std::optional<InformListResponse> &response) {
             if (!self || !loads->settle(ticket))
                 return;
             if (ResponseToast::handle(self->view(), error, response))

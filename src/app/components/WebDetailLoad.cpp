@@ -4,8 +4,8 @@
 #include "app/content/InformFollowParam.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
-#include "platform/ui/View.h"
-#include "platform/ui/ViewController.h"
+#include "platform/ui/screens/ViewController.h"
+#include "platform/ui/views/View.h"
 
 #include <QPointer>
 

@@ -7,12 +7,12 @@
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ArrayGuard.h"
 #include "kit/web/QZWebViewVC.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/ViewController.h"
-#include "platform/ui/WebView.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/screens/ViewController.h"
+#include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/web/WebView.h"
 
 #include <QEvent>
 

@@ -10,9 +10,9 @@
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
 
 namespace {
 constexpr qreal kRowHeight = 125;

@@ -4,8 +4,8 @@
 #include "app/search/ComSearchDM.h"
 #include "app/shell/BaseViewController.h"
 #include "kit/net/QZError.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/lists/TableViewDataSource.h"
+#include "platform/ui/lists/TableViewDelegate.h"
 
 namespace ui {
 class TableView;

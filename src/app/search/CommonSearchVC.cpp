@@ -13,14 +13,14 @@
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ArrayGuard.h"
 #include "kit/widgets/PagedMenuStyle.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/BarButtonItem.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/NavigationItem.h"
-#include "platform/ui/PagedMenuController.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/paging/PagedMenuController.h"
+#include "platform/ui/screens/BarButtonItem.h"
+#include "platform/ui/screens/NavigationItem.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Font.h"
+#include "platform/ui/views/TextField.h"
 
 namespace {
 constexpr qint64 kMaxCategories = 10;

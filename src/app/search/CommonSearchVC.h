@@ -2,7 +2,7 @@
 
 #include "app/search/ComSearchResp.h"
 #include "app/shell/BaseViewController.h"
-#include "platform/ui/PagedMenuDataSource.h"
+#include "platform/ui/paging/PagedMenuDataSource.h"
 
 class ComSearchView;
 namespace ui {

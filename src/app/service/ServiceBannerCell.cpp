@@ -1,8 +1,8 @@
 #include "app/service/ServiceBannerCell.h"
 
 #include "app/shell/BannerRouter.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Color.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/views/Color.h"
 
 ServiceBannerCell::ServiceBannerCell(QWidget *parent)
     : ui::TableViewCell(parent) {

@@ -3,7 +3,7 @@
 #include "app/components/ComCarouselImageView.h"
 #include "app/components/ComCarouselViewDelegate.h"
 #include "app/content/BannerAdDM.h"
-#include "platform/ui/TableViewCell.h"
+#include "platform/ui/lists/TableViewCell.h"
 
 #include <QPointer>
 

@@ -4,10 +4,10 @@
 #include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/ui/ViewExtension.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/images/Image.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Font.h"
 
 namespace {
 

@@ -11,15 +11,15 @@
 #include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/ByteSize.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/ImageLoader.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/NavigationItem.h"
+#include "platform/ui/images/Image.h"
+#include "platform/ui/images/ImageLoader.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/overlays/AlertController.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/screens/NavigationItem.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Font.h"
 
 #include <QUrl>
 
@@ -28,9 +28,7 @@ namespace {
 const QMarginsF kSeparatorInsets(16, 0, 15, 0); // left, top, right, bottom
 const QColor kSeparatorColor = ui::Color::rgb(202, 213, 222, 0.5);
 constexpr qreal kSeparatorHeight = Theme::kHairline;
-const QColor kTitleColor = Theme::darkTitle();
 constexpr int kTitleFontSize = 16;
-const QColor kDetailColor = Theme::quietText();
 constexpr int kDetailFontSize = 14;
 constexpr qreal kDetailTrailing = Theme::kRowDetailTrailing;
 constexpr qreal kRowHeight = 50;
@@ -90,9 +88,9 @@ void ServiceCenterController::setupItemStyle(QZTableCellItem &item) const {
     item.cfgSeparator.edgeInsets = kSeparatorInsets;
     item.cfgSeparator.color = kSeparatorColor;
     item.cfgSeparator.height = kSeparatorHeight;
-    item.cfgTitle.color = kTitleColor;
+    item.cfgTitle.color = Theme::darkTitle();
     item.cfgTitle.font = Theme::regular(kTitleFontSize);
-    item.cfgDetail.color = kDetailColor;
+    item.cfgDetail.color = Theme::quietText();
     item.cfgDetail.font = Theme::regular(kDetailFontSize);
     item.cfgDetail.trailing = kDetailTrailing;
     item.cellHeight = kRowHeight;

@@ -10,8 +10,8 @@
 #include "app/shell/OutsidePage.h"
 #include "app/shell/TopScreenPush.h"
 #include "kit/ui/ViewExtension.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/IndexPath.h"
+#include "platform/ui/lists/IndexPath.h"
+#include "platform/ui/overlays/AlertController.h"
 
 #include <QUrl>
 

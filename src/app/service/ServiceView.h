@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/content/BannerAdDM.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/lists/TableViewDataSource.h"
+#include "platform/ui/lists/TableViewDelegate.h"
 
 // The service tab's table: the banner row, the chat row and the hotline row.
 class ServiceView : public ui::TableView,

@@ -8,8 +8,8 @@
 #include "app/shell/LocalizedText.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
 
 namespace {
 

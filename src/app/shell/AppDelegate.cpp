@@ -20,11 +20,11 @@
 #include "platform/services/MapService.h"
 #include "platform/services/PushClient.h"
 #include "platform/services/UsageStatistics.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/KeyboardManager.h"
-#include "platform/ui/MapView.h"
-#include "platform/ui/ToolkitTexts.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/core/ToolkitTexts.h"
+#include "platform/ui/images/Image.h"
+#include "platform/ui/map/MapView.h"
+#include "platform/ui/overlays/KeyboardManager.h"
+#include "platform/ui/screens/Window.h"
 
 #include "app/shell/ShellLog.h"
 

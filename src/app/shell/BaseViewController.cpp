@@ -1,10 +1,10 @@
 #include "app/shell/BaseViewController.h"
 
 #include "platform/services/UsageStatistics.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/NavigationBar.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/View.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/screens/NavigationBar.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/views/View.h"
 
 #include <QPainter>
 

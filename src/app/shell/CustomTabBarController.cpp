@@ -5,11 +5,11 @@
 #include "app/shell/LocalizedText.h"
 #include "kit/ui/ApplicationExtension.h"
 #include "kit/ui/Theme.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/TabBar.h"
-#include "platform/ui/TabBarItem.h"
-#include "platform/ui/View.h"
+#include "platform/ui/images/Image.h"
+#include "platform/ui/screens/TabBar.h"
+#include "platform/ui/screens/TabBarItem.h"
+#include "platform/ui/views/Font.h"
+#include "platform/ui/views/View.h"
 
 #include "app/shell/ShellLog.h"
 

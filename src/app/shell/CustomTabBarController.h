@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/TabBarController.h"
-#include "platform/ui/TabBarControllerDelegate.h"
+#include "platform/ui/screens/TabBarController.h"
+#include "platform/ui/screens/TabBarControllerDelegate.h"
 
 #include <QStringList>
 

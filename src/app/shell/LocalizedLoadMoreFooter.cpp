@@ -1,7 +1,7 @@
 #include "app/shell/LocalizedLoadMoreFooter.h"
 
 #include "app/shell/LocalizedText.h"
-#include "platform/ui/LoadMoreFooter.h"
+#include "platform/ui/scrolling/LoadMoreFooter.h"
 
 ui::LoadMoreFooter *LocalizedLoadMoreFooter::make(std::function<void()> action, QWidget *parent) {
     auto *footer = new ui::LoadMoreFooter(std::move(action), parent);

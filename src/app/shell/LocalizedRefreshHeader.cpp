@@ -1,7 +1,7 @@
 #include "app/shell/LocalizedRefreshHeader.h"
 
 #include "app/shell/LocalizedText.h"
-#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
 
 ui::RefreshHeader *LocalizedRefreshHeader::make(std::function<void()> action) {
     auto *header = new ui::RefreshHeader(std::move(action));

@@ -1,7 +1,7 @@
 #include "app/shell/TopScreenPush.h"
 
 #include "kit/ui/ApplicationExtension.h"
-#include "platform/ui/NavigationController.h"
+#include "platform/ui/screens/NavigationController.h"
 
 bool TopScreenPush::push(ui::ViewController *vc) {
     if (!vc)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/ViewController.h"
+#include "platform/ui/screens/ViewController.h"
 
 // The window's first root, a plain screen that the launch replaces.
 class ViewController : public ui::ViewController {

@@ -3,13 +3,13 @@
 #include "app/content/InformExpendParam.h"
 #include "card/CardDetailController.h"
 #include "card/paging/CardCell.h"
-#include "kit/widgets/HomeBannerFolwLayout.h"
 #include "kit/net/ResponseToast.h"
 #include "kit/net/SessionRequest.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/Screen.h"
+#include "kit/widgets/HomeBannerFolwLayout.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/lists/CollectionView.h"
 
 namespace {
 constexpr qreal kColumnSpacing = 60;

@@ -3,8 +3,8 @@
 #include "app/content/InformCategoryDM.h"
 #include "app/content/InformExpendDM.h"
 #include "app/shell/BaseViewController.h"
-#include "platform/ui/CollectionViewDataSource.h"
-#include "platform/ui/CollectionViewDelegate.h"
+#include "platform/ui/lists/CollectionViewDataSource.h"
+#include "platform/ui/lists/CollectionViewDelegate.h"
 
 namespace ui {
 class CollectionView;

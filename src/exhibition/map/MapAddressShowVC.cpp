@@ -1,7 +1,7 @@
 #include "exhibition/map/MapAddressShowVC.h"
 
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/MapView.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/map/MapView.h"
 
 void MapAddressShowVC::viewDidLoad() {
     BaseViewController::viewDidLoad();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/shell/BaseViewController.h"
-#include "platform/ui/MapViewDelegate.h"
+#include "platform/ui/map/MapViewDelegate.h"
 
 namespace ui {
 class MapView;

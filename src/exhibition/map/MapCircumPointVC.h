@@ -2,8 +2,8 @@
 
 #include "app/shell/BaseViewController.h"
 #include "platform/services/MapTypes.h"
-#include "platform/ui/MapAnnotation.h"
-#include "platform/ui/MapViewDelegate.h"
+#include "platform/ui/map/MapAnnotation.h"
+#include "platform/ui/map/MapViewDelegate.h"
 
 #include <QPointer>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "exhibition/map/MapCustomAnnotationView.h"
 
-#include "platform/ui/Image.h"
+#include "platform/ui/images/Image.h"
 
 void MapCustomAnnotationView::setSelected(bool selected, bool animated) {
     ui::MapAnnotationView::setSelected(selected, animated);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/MapAnnotationView.h"
+#include "platform/ui/map/MapAnnotationView.h"
 
 // The pin's view: "map_pin_sel" while selected, "map_pin_icon" otherwise.
 class MapCustomAnnotationView : public ui::MapAnnotationView {

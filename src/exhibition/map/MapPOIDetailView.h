@@ -2,7 +2,7 @@
 
 #include "app/components/NavigationAppChooser.h"
 #include "platform/services/MapTypes.h"
-#include "platform/ui/View.h"
+#include "platform/ui/views/View.h"
 
 #include <QPointer>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/services/MapTypes.h"
-#include "platform/ui/MapAnnotation.h"
+#include "platform/ui/map/MapAnnotation.h"
 
 // A found point as a plain annotation: its name, its address and its location.
 class POIAnnotation : public ui::MapAnnotation {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/AlertController.h"
+#include "platform/ui/overlays/AlertController.h"
 
 #include <QStringList>
 

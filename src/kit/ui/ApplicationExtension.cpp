@@ -1,8 +1,8 @@
 #include "kit/ui/ApplicationExtension.h"
 
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TabBarController.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/screens/TabBarController.h"
+#include "platform/ui/screens/Window.h"
 
 ui::Window *ApplicationExtension::keyWindow() {
     for (ui::Window *w : ui::Window::windows()) {

@@ -1,6 +1,6 @@
 #include "kit/ui/ButtonImageTitleSpace.h"
 
-#include "platform/ui/Button.h"
+#include "platform/ui/views/Button.h"
 
 void ButtonImageTitleSpace::layoutButtonWithStyle(ui::Button *button, int style, double space) {
     const QSizeF image = button->imageSize();

@@ -1,10 +1,10 @@
 #include "kit/ui/HUDProgress.h"
 
-#include "platform/ui/ActivityIndicator.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/views/ActivityIndicator.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Font.h"
+#include "platform/ui/views/Label.h"
 
 namespace {
 constexpr qreal kBaseSeconds = 1.5;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Hud.h"
+#include "platform/ui/overlays/Hud.h"
 
 // Toasts and spinners on a view (as a rule a screen's view); each show replaces the view's HUD.
 class HUDProgress {

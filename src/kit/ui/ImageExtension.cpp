@@ -1,6 +1,6 @@
 #include "kit/ui/ImageExtension.h"
 
-#include "platform/ui/Image.h"
+#include "platform/ui/images/Image.h"
 
 #include <QPainter>
 #include <qdrawutil.h>

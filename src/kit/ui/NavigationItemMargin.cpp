@@ -1,7 +1,7 @@
 #include "kit/ui/NavigationItemMargin.h"
 
-#include "platform/ui/BarButtonItem.h"
-#include "platform/ui/NavigationItem.h"
+#include "platform/ui/screens/BarButtonItem.h"
+#include "platform/ui/screens/NavigationItem.h"
 
 QList<ui::BarButtonItem *> NavigationItemMargin::barButtonItems(ui::BarButtonItem *item,
                                                                 double space) {

@@ -1,6 +1,6 @@
 #include "kit/ui/QZNavigationBar.h"
 
-#include "platform/ui/Screen.h"
+#include "platform/ui/core/Screen.h"
 
 namespace {
 constexpr double kMarginsFromVersion = 11.0;

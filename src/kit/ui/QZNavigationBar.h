@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/NavigationBar.h"
+#include "platform/ui/screens/NavigationBar.h"
 
 // The app's navigation bar: items sit 5 points in from the bar's edges.
 class QZNavigationBar : public ui::NavigationBar {

@@ -5,10 +5,10 @@
 #include "kit/ui/QZNavigationBar.h"
 #include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/NavigationItem.h"
-#include "platform/ui/TabBarController.h"
+#include "platform/ui/screens/NavigationItem.h"
+#include "platform/ui/screens/TabBarController.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Font.h"
 
 namespace {
 constexpr auto kBackImage = "all_return";

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/NavigationControllerDelegate.h"
+#include "platform/ui/screens/NavigationController.h"
+#include "platform/ui/screens/NavigationControllerDelegate.h"
 
 // The navigation controller of every stack: one bar theme, an "all_return" back item and a
 // hidden tab bar on every pushed screen, a guard that drops a push while another is running,

@@ -3,7 +3,7 @@
 #include "kit/ui/QZTableDetailTextConfig.h"
 #include "kit/ui/QZTableSeparatorConfig.h"
 #include "kit/ui/QZTableTextConfig.h"
-#include "platform/ui/TableViewCell.h"
+#include "platform/ui/lists/TableViewCell.h"
 
 #include <QMarginsF>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/AttributedText.h"
+#include "platform/ui/views/AttributedText.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/ui/QZTableCellItem.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/views/TextField.h"
 
 #include <QPointer>
 

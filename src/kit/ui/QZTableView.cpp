@@ -3,7 +3,7 @@
 #include "kit/ui/QZTableCustomItem.h"
 #include "kit/ui/QZTableViewCell.h"
 #include "kit/ui/QZTableViewDelegate.h"
-#include "platform/ui/NavigationController.h"
+#include "platform/ui/screens/NavigationController.h"
 
 #include <limits>
 #include <typeinfo>

@@ -3,9 +3,9 @@
 #include "kit/ui/QZTableSection.h"
 #include "kit/ui/QZTableViewDelegate.h"
 #include "kit/util/WeakDelegate.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/lists/TableViewDataSource.h"
+#include "platform/ui/lists/TableViewDelegate.h"
 
 #include <memory>
 

@@ -5,10 +5,10 @@
 #include "kit/ui/QZTableLabelItem.h"
 #include "kit/ui/QZTableSwitchItem.h"
 #include "kit/ui/QZTableTextFieldItem.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Switch.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/views/Label.h"
+#include "platform/ui/views/Switch.h"
+#include "platform/ui/views/TextField.h"
 
 #include <cmath>
 

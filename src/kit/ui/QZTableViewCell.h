@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/ui/QZTableCellItem.h"
-#include "platform/ui/TableViewCell.h"
+#include "platform/ui/lists/TableViewCell.h"
 
 #include <QPointer>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/ScrollViewDelegate.h"
+#include "platform/ui/scrolling/ScrollViewDelegate.h"
 
 // Hears the scroll notifications of a QZTableView; all optional.
 class QZTableViewDelegate : public ui::ScrollViewDelegate {};

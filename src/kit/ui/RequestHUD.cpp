@@ -1,7 +1,7 @@
 #include "kit/ui/RequestHUD.h"
 
 #include "kit/ui/HUDProgress.h"
-#include "platform/ui/Hud.h"
+#include "platform/ui/overlays/Hud.h"
 
 RequestHUD::Handle RequestHUD::show(QWidget *view, const QString &text) {
     return Handle(new RequestHUD(view, text));

@@ -1,6 +1,6 @@
 #include "kit/ui/ScreenPop.h"
 
-#include "platform/ui/NavigationController.h"
+#include "platform/ui/screens/NavigationController.h"
 
 namespace ScreenPop {
 

@@ -1,8 +1,8 @@
 #include "kit/ui/Theme.h"
 
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/PagedMenuBar.h"
+#include "platform/ui/paging/PagedMenuBar.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Font.h"
 
 QColor Theme::accent(qreal alpha) {
     return ui::Color::rgb(77, 184, 158, alpha);

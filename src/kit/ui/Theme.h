@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/Font.h"
-#include "platform/ui/Screen.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/views/Font.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,14 +1,14 @@
 #include "kit/ui/UIKitFactory.h"
 
 #include "kit/ui/Theme.h"
-#include "platform/ui/BarButtonItem.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/images/Image.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/screens/BarButtonItem.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Font.h"
+#include "platform/ui/views/Label.h"
+#include "platform/ui/views/TextField.h"
 
 #include <QFontMetricsF>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <functional>
 
-#include "platform/ui/TableView.h"
+#include "platform/ui/lists/TableView.h"
 
 namespace ui {
 class TableViewDataSource;

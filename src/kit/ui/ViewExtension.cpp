@@ -1,7 +1,7 @@
 #include "kit/ui/ViewExtension.h"
 
-#include "platform/ui/View.h"
-#include "platform/ui/ViewController.h"
+#include "platform/ui/screens/ViewController.h"
+#include "platform/ui/views/View.h"
 
 #include <QPainterPath>
 #include <QRegion>

@@ -10,12 +10,12 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/UrlOpener.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/NavigationItem.h"
-#include "platform/ui/View.h"
+#include "platform/ui/core/Animator.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/screens/NavigationItem.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Font.h"
+#include "platform/ui/views/View.h"
 
 namespace {
 

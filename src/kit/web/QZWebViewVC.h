@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kit/web/QZScriptMessageDelegate.h"
-#include "platform/ui/ViewController.h"
-#include "platform/ui/WebView.h"
+#include "platform/ui/screens/ViewController.h"
+#include "platform/ui/web/WebView.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/Color.h"
-#include "platform/ui/View.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/View.h"
 
 // The thin load-progress bar of the web page screen: a fill of progress 0..1 over a track.
 class WebProgressBar : public ui::View {

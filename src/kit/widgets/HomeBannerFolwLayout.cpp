@@ -1,7 +1,7 @@
 #include "kit/widgets/HomeBannerFolwLayout.h"
 
 #include "kit/widgets/PagedGridPosition.h"
-#include "platform/ui/CollectionView.h"
+#include "platform/ui/lists/CollectionView.h"
 
 HomeBannerFolwLayout::HomeBannerFolwLayout() {
     setScrollDirection(ScrollDirection::Horizontal);

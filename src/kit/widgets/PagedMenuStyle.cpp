@@ -1,7 +1,7 @@
 #include "kit/widgets/PagedMenuStyle.h"
 
 #include "kit/ui/Theme.h"
-#include "platform/ui/PagedMenuBar.h"
+#include "platform/ui/paging/PagedMenuBar.h"
 
 void PagedMenuStyle::applySlider(ui::PagedMenuBar *bar, Kind kind) {
     const bool compact = kind == Kind::Compact;

@@ -3,11 +3,11 @@
 #include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "kit/util/QZRegularExp.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Font.h"
+#include "platform/ui/views/TextField.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>

@@ -3,11 +3,11 @@
 #include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "kit/widgets/ComRadioButtonDelegate.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RadioButton.h"
+#include "platform/ui/images/Image.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Font.h"
+#include "platform/ui/views/RadioButton.h"
 
 #include <QFontMetricsF>
 

@@ -2,7 +2,7 @@
 
 #include "kit/util/WeakDelegate.h"
 #include "kit/widgets/ComRadioButtonDelegate.h"
-#include "platform/ui/RadioButton.h"
+#include "platform/ui/views/RadioButton.h"
 
 #include <QPointer>
 #include <QStringList>

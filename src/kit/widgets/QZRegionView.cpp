@@ -9,13 +9,13 @@
 #include "kit/util/ArrayGuard.h"
 #include "kit/widgets/QZRegionMulitResp.h"
 #include "kit/widgets/QZRegionParam.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/screens/Window.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Color.h"
+#include "platform/ui/views/Font.h"
+#include "platform/ui/views/Label.h"
 
 namespace {
 const char *const kApiPath = "base/district-api/index";

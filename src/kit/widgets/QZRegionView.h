@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kit/widgets/QZRegionProvinceDM.h"
-#include "platform/ui/PickerView.h"
-#include "platform/ui/PopupView.h"
+#include "platform/ui/overlays/PopupView.h"
+#include "platform/ui/pickers/PickerView.h"
 
 #include <functional>
 #include <optional>

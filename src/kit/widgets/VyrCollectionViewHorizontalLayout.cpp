@@ -1,8 +1,8 @@
 #include "kit/widgets/VyrCollectionViewHorizontalLayout.h"
 
 #include "kit/widgets/PagedGridPosition.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/CollectionViewDelegate.h"
+#include "platform/ui/lists/CollectionView.h"
+#include "platform/ui/lists/CollectionViewDelegate.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/WebPageBackend.h"
+#include "platform/ui/web/WebPageBackend.h"
 
 #include <QChildEvent>
 #include <QCoreApplication>

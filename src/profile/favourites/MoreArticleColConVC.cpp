@@ -1,6 +1,6 @@
 #include "profile/favourites/MoreArticleColConVC.h"
 
-#include "platform/ui/TableView.h"
+#include "platform/ui/lists/TableView.h"
 
 namespace {
 constexpr qint64 kSeat = 1;

@@ -1,6 +1,6 @@
 #include "profile/favourites/MoreArticleCollectionController.h"
 
-#include "platform/ui/PagedMenuController.h"
+#include "platform/ui/paging/PagedMenuController.h"
 #include "profile/favourites/MoreArticleColConVC.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "kit/net/SessionRequest.h"
 #include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/NavigationItem.h"
-#include "platform/ui/PagedMenuController.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/paging/PagedMenuController.h"
+#include "platform/ui/screens/NavigationItem.h"
 #include "profile/favourites/MoreMenuItem.h"
 
 MoreCategoryCollectionController::MoreCategoryCollectionController(QObject *parent)

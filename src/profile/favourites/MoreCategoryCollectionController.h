@@ -3,8 +3,8 @@
 #include "app/content/InformCategoryDM.h"
 #include "app/content/InformCategoryParam.h"
 #include "app/shell/BaseViewController.h"
-#include "platform/ui/PagedMenuController.h"
-#include "platform/ui/PagedMenuDataSource.h"
+#include "platform/ui/paging/PagedMenuController.h"
+#include "platform/ui/paging/PagedMenuDataSource.h"
 
 #include <QStringList>
 

@@ -8,11 +8,11 @@
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Font.h"
+#include "platform/ui/views/Label.h"
 
 namespace {
 

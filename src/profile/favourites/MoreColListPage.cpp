@@ -6,9 +6,9 @@
 #include "exhibition/ExhRegDetailsController.h"
 #include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewCell.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/lists/TableViewCell.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
 
 MoreColListPage::MoreColListPage(QObject *parent)
     : BaseViewController(parent) {}

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/shell/BaseViewController.h"
-#include "platform/ui/PagedMenuDataSource.h"
+#include "platform/ui/paging/PagedMenuDataSource.h"
 
 #include <QPointer>
 #include <QStringList>

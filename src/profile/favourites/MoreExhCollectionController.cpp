@@ -1,6 +1,6 @@
 #include "profile/favourites/MoreExhCollectionController.h"
 
-#include "platform/ui/PagedMenuController.h"
+#include "platform/ui/paging/PagedMenuController.h"
 #include "profile/favourites/MoreExhColConVC.h"
 #include "profile/favourites/MoreHallColConVC.h"
 

@@ -1,7 +1,7 @@
 #include "profile/favourites/MoreHallColConVC.h"
 
 #include "exhibition/ExhListDetailsController.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/lists/TableView.h"
 
 namespace {
 constexpr qint64 kSeat = 4;

@@ -3,9 +3,9 @@
 #include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
 #include "kit/widgets/PagedMenuStyle.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/PagedMenuController.h"
+#include "platform/ui/paging/PagedMenuController.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Font.h"
 
 const QString MoreMenuItem::kIdentifier = QStringLiteral("itemIdentifier");
 

@@ -2,8 +2,8 @@
 
 #include "app/shell/LocalizedText.h"
 #include "kit/ui/Theme.h"
-#include "platform/ui/NavigationItem.h"
-#include "platform/ui/TableView.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/screens/NavigationItem.h"
 
 namespace {
 constexpr qint64 kSeat = 6;

@@ -2,8 +2,8 @@
 
 #include "app/shell/BaseViewController.h"
 #include "kit/util/LatestLoad.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/lists/TableViewDataSource.h"
+#include "platform/ui/lists/TableViewDelegate.h"
 #include "profile/messages/MessageDM.h"
 
 namespace ui {

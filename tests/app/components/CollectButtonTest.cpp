@@ -2,7 +2,7 @@
 #include "app/session/AccountManager.h"
 #include "kit/ui/HUDToastSink.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Hud.h"
+#include "platform/ui/overlays/Hud.h"
 #include "support/AccountServiceTest.h"
 #include "support/UiTestSupport.h"
 

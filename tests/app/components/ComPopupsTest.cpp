@@ -1,9 +1,9 @@
 #include "app/components/ComAlertView.h"
 #include "app/components/ComDateView.h"
 #include "app/components/ComPickerView.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/screens/Window.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
 #include "support/UiTestSupport.h"
 
 using namespace testsupport;

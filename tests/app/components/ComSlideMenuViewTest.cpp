@@ -1,12 +1,12 @@
 #include "app/components/ComSlideMenuView.h"
 #include "app/components/ComImageTitleCell.h"
 #include "app/components/ComSlideMenuDataSource.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PagedMenuController.h"
-#include "platform/ui/ViewController.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/images/ImageView.h"
+#include "platform/ui/paging/PagedMenuController.h"
+#include "platform/ui/screens/ViewController.h"
+#include "platform/ui/screens/Window.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
 #include "support/UiTestSupport.h"
 
 using namespace testsupport;

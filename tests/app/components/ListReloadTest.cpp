@@ -1,5 +1,5 @@
 #include "app/components/ListReload.h"
-#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/scrolling/RefreshHeader.h"
 
 #include <gtest/gtest.h>
 

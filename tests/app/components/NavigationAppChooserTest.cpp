@@ -2,11 +2,11 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/SystemMaps.h"
 #include "platform/services/UrlOpener.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/View.h"
-#include "platform/ui/ViewController.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/overlays/AlertController.h"
+#include "platform/ui/screens/ViewController.h"
+#include "platform/ui/screens/Window.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/View.h"
 #include "support/UiTestSupport.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "app/components/WebDetailPage.h"
 #include "kit/net/QZNetworkConfig.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/WebView.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/lists/TableView.h"
+#include "platform/ui/screens/Window.h"
+#include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
+#include "platform/ui/web/WebView.h"
 #include "support/WebTestSupport.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "app/service/ServiceCenterController.h"
 #include "kit/ui/QZTableView.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/TableViewCell.h"
+#include "platform/ui/lists/TableViewCell.h"
+#include "platform/ui/overlays/AlertController.h"
+#include "platform/ui/views/Button.h"
 #include "support/UiServiceScreenTest.h"
 #include "support/UrlOpenerRecorder.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ui/Image.h"
+#include "platform/ui/images/Image.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -35,18 +35,25 @@ QString withoutComments(const QString &text) {
         const QChar next = i + 1 < code.size() ? code[i + 1] : QChar();
         switch (state) {
         case Code:
-            if (c == u'/' && next == u'/') state = Line;
-            else if (c == u'/' && next == u'*') state = Block;
-            else if (c == u'"') state = Text;
-            else if (c == u'\'') state = Char;
+            if (c == u'/' && next == u'/')
+                state = Line;
+            else if (c == u'/' && next == u'*')
+                state = Block;
+            else if (c == u'"')
+                state = Text;
+            else if (c == u'\'')
+                state = Char;
             break;
         case Text:
         case Char:
-            if (c == u'\\') ++i;
-            else if (c == (state == Text ? u'"' : u'\'')) state = Code;
+            if (c == u'\\')
+                ++i;
+            else if (c == (state == Text ? u'"' : u'\''))
+                state = Code;
             continue;
         case Line:
-            if (c == u'\n') state = Code;
+            if (c == u'\n')
+                state = Code;
             break;
         case Block:
             if (c == u'*' && next == u'/') {
@@ -65,7 +72,6 @@ QString withoutComments(const QString &text) {
     return code;
 }
 
-
 // Index of the bracket closing the one at `open`, skipping string and character literals.
 qsizetype closing(const QString &code, qsizetype open, QStringList *args = nullptr) {
     QString current;
@@ -75,11 +81,13 @@ qsizetype closing(const QString &code, qsizetype open, QStringList *args = nullp
         if (c == u'"' || c == u'\'') {
             const qsizetype start = i;
             for (++i; i < code.size() && code[i] != c; ++i)
-                if (code[i] == u'\\') ++i;
+                if (code[i] == u'\\')
+                    ++i;
             current += code.mid(start, i - start + 1);
             continue;
         }
-        if (c == u'(' || c == u'{' || c == u'[') ++depth;
+        if (c == u'(' || c == u'{' || c == u'[')
+            ++depth;
         if ((c == u')' || c == u'}' || c == u']') && depth-- == 0) {
             if (args && !current.trimmed().isEmpty())
                 *args << current.trimmed();
@@ -108,8 +116,8 @@ QList<Call> callsIn(const QString &code) {
         const auto body = bodyStart.match(code, close + 1, QRegularExpression::NormalMatch,
                                           QRegularExpression::AnchorAtOffsetMatchOption);
         if (body.hasMatch())
-            call.body = code.mid(body.capturedEnd(), closing(code, body.capturedEnd() - 1) -
-                                                         body.capturedEnd());
+            call.body = code.mid(body.capturedEnd(),
+                                 closing(code, body.capturedEnd() - 1) - body.capturedEnd());
         calls.append(call);
     }
     return calls;
@@ -151,8 +159,8 @@ Sinks imageSinks(const QList<Source> &sources) {
                         if (image || !isSink(sinks, inner, function.body))
                             continue;
                         for (int index : sinks.value(inner.callee))
-                            image = image || (index < inner.args.size() &&
-                                              inner.args[index].contains(word));
+                            image = image ||
+                                    (index < inner.args.size() && inner.args[index].contains(word));
                     }
                     if (image) {
                         sinks[function.callee].insert(i);
@@ -184,8 +192,9 @@ QMap<QString, QString> imageNamesUsedBy(const QList<Source> &sources) {
         for (const Call &call : source.calls) {
             if (!isSink(sinks, call, source.code))
                 continue;
-            const QString where = QStringLiteral("%1:%2").arg(source.path).arg(
-                source.code.left(call.start).count(u'\n') + 1);
+            const QString where = QStringLiteral("%1:%2")
+                                      .arg(source.path)
+                                      .arg(source.code.left(call.start).count(u'\n') + 1);
             for (int index : sinks.value(call.callee)) {
                 if (index >= call.args.size() ||
                     call.args[index].contains(QStringLiteral("LocalizedText")))
@@ -248,8 +257,8 @@ TEST(ImageResources, ScanFindsNamesTheWaysTheCodeGivesThem) {
             // ui::Image::named(QStringLiteral("commented_out"));
         })cpp");
     const QMap<QString, QString> used = imageNamesUsedBy({source(QStringLiteral("f.cpp"), code)});
-    EXPECT_EQ(QStringList(used.keys()),
-              (QStringList{"arrow_const", "direct", "handed_on", "pin_off", "pin_on", "through_helper"}));
+    EXPECT_EQ(QStringList(used.keys()), (QStringList{"arrow_const", "direct", "handed_on",
+                                                     "pin_off", "pin_on", "through_helper"}));
 }
 
 TEST(ImageResources, EveryImageTheCodeNamesExists) {
@@ -264,7 +273,8 @@ TEST(ImageResources, EveryImageTheCodeNamesExists) {
 // Every drawing renders, and none holds text: lettering in an image makes the renderer load
 // fonts at start-up.
 TEST(ImageResources, DrawingsRenderWithoutText) {
-    QDirIterator it(QStringLiteral(":/images"), {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(":/images"), {"*.svg"}, QDir::Files,
+                    QDirIterator::Subdirectories);
     ASSERT_TRUE(it.hasNext());
     while (it.hasNext()) {
         const QString path = it.next();

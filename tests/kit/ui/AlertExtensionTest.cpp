@@ -1,9 +1,9 @@
 #include "kit/ui/AlertExtension.h"
 #include "kit/ui/ApplicationExtension.h"
 #include "kit/ui/QZNavigationController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/screens/Window.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/TextField.h"
 #include "support/UiTestSupport.h"
 
 using namespace testsupport;

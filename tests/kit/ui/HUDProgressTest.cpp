@@ -1,9 +1,9 @@
 #include "kit/ui/HUDProgress.h"
 #include "kit/ui/HUDToastSink.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ViewController.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/screens/ViewController.h"
+#include "platform/ui/screens/Window.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
 #include "support/UiTestSupport.h"
 
 using namespace testsupport;

@@ -1,7 +1,7 @@
 #include "kit/widgets/HomeBannerFolwLayout.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/CollectionViewCell.h"
-#include "platform/ui/CollectionViewDataSource.h"
+#include "platform/ui/lists/CollectionView.h"
+#include "platform/ui/lists/CollectionViewCell.h"
+#include "platform/ui/lists/CollectionViewDataSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "kit/widgets/QZNumberCountView.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/screens/Window.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/TextField.h"
 #include "support/UiTestSupport.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "kit/widgets/QZRadioView.h"
 #include "kit/widgets/ComRadioButtonDelegate.h"
-#include "platform/ui/AnchorLayout.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/screens/Window.h"
 #include "support/UiTestSupport.h"
 
 using namespace testsupport;

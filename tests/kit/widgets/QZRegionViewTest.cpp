@@ -1,8 +1,8 @@
 #include "kit/widgets/QZRegionView.h"
 #include "kit/net/QZNetworkConfig.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/screens/Window.h"
+#include "platform/ui/views/Button.h"
+#include "platform/ui/views/Label.h"
 #include "support/ServiceFixture.h"
 #include "support/UiTestSupport.h"
 

@@ -1,8 +1,8 @@
 #include "kit/widgets/VyrCollectionViewHorizontalLayout.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/CollectionViewCell.h"
-#include "platform/ui/CollectionViewDataSource.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/lists/CollectionView.h"
+#include "platform/ui/lists/CollectionViewCell.h"
+#include "platform/ui/lists/CollectionViewDataSource.h"
+#include "platform/ui/screens/Window.h"
 #include "support/UiTestSupport.h"
 
 using namespace testsupport;

@@ -1,3 +1,0 @@
-#include "platform/ui/UiLog.h"
-
-Q_LOGGING_CATEGORY(lcUi, "brevan.ui")

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/ui/views/View.h"
+
+#include <QImage>
+#include <QUrl>
+
+namespace ui {
+
+// Shows an image in one of the fill modes; an address loads through the image loader.
+class ImageView : public View {
+    Q_OBJECT
+public:
+    enum class ContentMode { ScaleToFill, ScaleAspectFit, ScaleAspectFill, Center };
+
+    explicit ImageView(QWidget *parent = nullptr);
+
+    QImage image() const { return m_image; }
+    void setImage(const QImage &image);
+    void setImageNamed(const QString &name);
+    // Shows the placeholder until the image arrives; a later address wins over an earlier one.
+    void setImageUrl(const QUrl &url, const QImage &placeholder = {});
+    QUrl imageUrl() const { return m_url; }
+    ContentMode contentMode() const { return m_mode; }
+    void setContentMode(ContentMode mode);
+
+    QSize intrinsicContentSize() const override;
+
+Q_SIGNALS:
+    void imageLoaded();
+
+protected:
+    void paintContent(QPainter &painter) override;
+
+private:
+    QImage m_image;
+    QUrl m_url;
+    ContentMode m_mode = ContentMode::ScaleToFill;
+};
+
+} // namespace ui

@@ -1,0 +1,314 @@
+#include "platform/ui/screens/Window.h"
+
+#include "platform/ui/core/Animator.h"
+#include "platform/ui/core/InteractionGate.h"
+#include "platform/ui/core/UiLog.h"
+#include "platform/ui/screens/ViewController.h"
+
+#include <QGuiApplication>
+
+namespace ui {
+namespace {
+
+QList<QPointer<Window>> &allWindows() {
+    static QList<QPointer<Window>> list;
+    return list;
+}
+
+QPointer<Window> &key() {
+    static QPointer<Window> w;
+    return w;
+}
+
+const ViewController *rootMost(const ViewController *vc) {
+    while (vc && vc->parentViewController())
+        vc = vc->parentViewController();
+    return vc;
+}
+
+void disappearNow(ViewController *vc) {
+    if (vc && vc->isOnScreen()) {
+        vc->beginAppearanceTransition(false, false);
+        vc->endAppearanceTransition();
+    }
+}
+
+} // namespace
+
+Window::Window(QWidget *parent)
+    : View(parent) {
+    setObjectName(QStringLiteral("window"));
+    setWindowTitle(QStringLiteral("Brevan"));
+    setFixedSize(kSize);
+    setBackgroundColor(Qt::white);
+    allWindows().append(this);
+}
+
+Window::~Window() {
+    allWindows().removeAll(this);
+    allWindows().removeAll(nullptr);
+    m_finish = nullptr;
+}
+
+QList<Window *> Window::windows() {
+    QList<Window *> out;
+    for (const auto &w : std::as_const(allWindows())) {
+        if (w)
+            out.append(w);
+    }
+    return out;
+}
+
+Window *Window::keyWindow() {
+    if (key())
+        return key();
+    const auto list = windows();
+    return list.isEmpty() ? nullptr : list.first();
+}
+
+bool Window::isKeyWindow() const {
+    return key() == this;
+}
+
+Window *Window::windowOf(const ViewController *vc) {
+    const ViewController *root = rootMost(vc);
+    if (!root)
+        return nullptr;
+    for (Window *w : windows()) {
+        if (w->levelOf(root) >= 0)
+            return w;
+    }
+    return nullptr;
+}
+
+int Window::levelOf(const ViewController *vc) const {
+    const ViewController *root = rootMost(vc);
+    for (int i = 0; i < m_levels.size(); ++i) {
+        if (m_levels.at(i) == root)
+            return i;
+    }
+    return -1;
+}
+
+ViewController *Window::rootViewController() const {
+    return m_levels.isEmpty() ? nullptr : m_levels.first().data();
+}
+
+ViewController *Window::topLevelViewController() const {
+    for (int i = int(m_levels.size()) - 1; i >= 0; --i) {
+        if (m_levels.at(i))
+            return m_levels.at(i);
+    }
+    return nullptr;
+}
+
+ViewController *Window::presentedAbove(const ViewController *vc) const {
+    const int k = levelOf(vc);
+    return k >= 0 && k + 1 < m_levels.size() ? m_levels.at(k + 1).data() : nullptr;
+}
+
+ViewController *Window::presentingBelow(const ViewController *vc) const {
+    const int k = levelOf(vc);
+    return k > 0 ? m_levels.at(k - 1).data() : nullptr;
+}
+
+void Window::setRootViewController(ViewController *vc) {
+    finishTransitionNow();
+    const auto old = m_levels;
+    m_levels.clear();
+    for (int i = int(old.size()) - 1; i >= 0; --i) {
+        ViewController *o = old.at(i);
+        if (!o || o == vc)
+            continue;
+        disappearNow(o);
+        if (o->isViewLoaded())
+            o->view()->hide();
+        o->deleteLater();
+    }
+    if (!vc)
+        return;
+    addLevel(vc);
+    if (isVisible()) {
+        vc->beginAppearanceTransition(true, false);
+        vc->endAppearanceTransition();
+    }
+}
+
+View *Window::addLevel(ViewController *vc) {
+    vc->setParent(this);
+    m_levels.append(vc);
+    View *v = vc->view();
+    v->setParent(this);
+    v->setGeometry(rect());
+    v->show();
+    v->raise();
+    return v;
+}
+
+void Window::makeKeyAndVisible() {
+    key() = this;
+    show();
+    // The offscreen platform of headless runs cannot raise windows.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        raise();
+        activateWindow();
+    }
+}
+
+void Window::showEvent(QShowEvent *event) {
+    View::showEvent(event);
+    for (const auto &vc : std::as_const(m_levels)) {
+        if (vc && !vc->isOnScreen()) {
+            vc->beginAppearanceTransition(true, false);
+            vc->endAppearanceTransition();
+        }
+    }
+}
+
+void Window::layoutSubviews() {
+    for (const auto &vc : std::as_const(m_levels)) {
+        if (vc && vc->isViewLoaded() && !isTransitioning())
+            vc->view()->setGeometry(rect());
+    }
+}
+
+bool Window::present(ViewController *presenter, ViewController *vc, bool animated,
+                     std::function<void()> completion) {
+    finishTransitionNow();
+    const int k = levelOf(presenter);
+    if (k < 0 || !vc || levelOf(vc) >= 0 || vc == presenter) {
+        qCWarning(lcUi) << "present refused: presenter not in this window, or screen shown already";
+        return false;
+    }
+    if (k != m_levels.size() - 1) {
+        qCWarning(lcUi) << "present refused: the presenter already presents a screen";
+        return false;
+    }
+    ViewController *under = m_levels.at(k);
+    View *v = addLevel(vc);
+
+    const bool visible = isVisible();
+    const bool coversUnder = vc->modalPresentationStyle() == ModalPresentationStyle::FullScreen;
+    if (visible) {
+        if (coversUnder)
+            under->beginAppearanceTransition(false, animated);
+        vc->beginAppearanceTransition(true, animated);
+    }
+    QPointer<ViewController> underGuard(under), vcGuard(vc);
+    m_finish = [this, underGuard, vcGuard, visible, coversUnder, completion] {
+        m_finish = nullptr;
+        if (vcGuard && vcGuard->isViewLoaded()) {
+            vcGuard->view()->setGeometry(rect());
+            vcGuard->view()->setAlpha(1.0);
+        }
+        if (visible) {
+            if (coversUnder && underGuard)
+                underGuard->endAppearanceTransition();
+            if (vcGuard)
+                vcGuard->endAppearanceTransition();
+        }
+        if (completion)
+            completion();
+    };
+    if (!animated || !visible) {
+        finishTransitionNow();
+        return true;
+    }
+    m_touchHold = InteractionGate::hold();
+    const int generation = ++m_generation;
+    const bool fade = vc->modalTransitionStyle() == ModalTransitionStyle::CrossDissolve;
+    QPointer<View> viewGuard(v);
+    Animator::run(
+        this, fade ? Animator::kFadeMs : Animator::kTransitionMs,
+        [this, viewGuard, fade, generation](qreal t) {
+            if (!viewGuard || generation != m_generation)
+                return;
+            if (fade)
+                viewGuard->setAlpha(t);
+            else
+                viewGuard->move(0, qRound(height() * (1 - t)));
+        },
+        [this, generation] {
+            if (generation == m_generation)
+                finishTransitionNow();
+        });
+    return true;
+}
+
+void Window::dismissFrom(ViewController *vc, bool animated, std::function<void()> completion) {
+    finishTransitionNow();
+    const int k = levelOf(vc);
+    if (k < 0)
+        return;
+    const int top = int(m_levels.size()) - 1;
+    const int target = k < top ? k : k - 1;
+    if (target < 0)
+        return;
+    ViewController *leaving = m_levels.at(top);
+    const QList<QPointer<ViewController>> removed = m_levels.mid(target + 1);
+    m_levels.resize(target + 1);
+    for (const auto &r : removed) {
+        if (r && r != leaving) {
+            disappearNow(r);
+            if (r->isViewLoaded())
+                r->view()->hide();
+        }
+    }
+    ViewController *under = m_levels.at(target);
+    const bool visible = isVisible();
+    const bool reveal = visible && under && !under->isOnScreen();
+    if (visible && leaving)
+        leaving->beginAppearanceTransition(false, animated);
+    if (reveal)
+        under->beginAppearanceTransition(true, animated);
+    QPointer<ViewController> underGuard(under), leavingGuard(leaving);
+    m_finish = [this, underGuard, leavingGuard, removed, reveal, completion] {
+        m_finish = nullptr;
+        if (leavingGuard) {
+            if (leavingGuard->isViewLoaded())
+                leavingGuard->view()->hide();
+            leavingGuard->endAppearanceTransition();
+        }
+        if (reveal && underGuard)
+            underGuard->endAppearanceTransition();
+        for (const auto &r : removed) {
+            if (r)
+                r->deleteLater();
+        }
+        if (completion)
+            completion();
+    };
+    if (!animated || !visible || !leaving || !leaving->isViewLoaded()) {
+        finishTransitionNow();
+        return;
+    }
+    m_touchHold = InteractionGate::hold();
+    const int generation = ++m_generation;
+    const bool fade = leaving->modalTransitionStyle() == ModalTransitionStyle::CrossDissolve;
+    QPointer<View> viewGuard(leaving->view());
+    Animator::run(
+        this, fade ? Animator::kFadeMs : Animator::kTransitionMs,
+        [this, viewGuard, fade, generation](qreal t) {
+            if (!viewGuard || generation != m_generation)
+                return;
+            if (fade)
+                viewGuard->setAlpha(1 - t);
+            else
+                viewGuard->move(0, qRound(height() * t));
+        },
+        [this, generation] {
+            if (generation == m_generation)
+                finishTransitionNow();
+        });
+}
+
+void Window::finishTransitionNow() {
+    m_touchHold.reset();
+    if (m_finish) {
+        ++m_generation;
+        auto finish = m_finish;
+        finish();
+    }
+}
+
+} // namespace ui
