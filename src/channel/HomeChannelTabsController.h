@@ -35,10 +35,10 @@ protected:
     // The page class's name, which is also its reuse identifier, and a new page of it.
     virtual QString pageIdentifier() const = 0;
     virtual HomeChannelListPage *newPage() const = 0;
-    // How the bar shows a swipe between pages; the bar waits for the page to settle unless a
-    // channel says otherwise.
+    // How the bar shows a swipe between pages; the bar follows the drag unless a channel says
+    // otherwise.
     virtual ui::PagedMenuController::SwitchStyle menuSwitchStyle() const {
-        return ui::PagedMenuController::SwitchStyle::OnSettle;
+        return ui::PagedMenuController::SwitchStyle::FollowsDrag;
     }
 
 private:

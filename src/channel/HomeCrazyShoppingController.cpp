@@ -12,3 +12,7 @@ QString HomeCrazyShoppingController::pageIdentifier() const {
 HomeChannelListPage *HomeCrazyShoppingController::newPage() const {
     return new HomeCrazyColController;
 }
+
+ui::PagedMenuController::SwitchStyle HomeCrazyShoppingController::menuSwitchStyle() const {
+    return ui::PagedMenuController::SwitchStyle::OnSettle;
+}

@@ -2,7 +2,8 @@
 
 #include "channel/HomeChannelTabsController.h"
 
-// The shopping channel: its sub-categories as HomeCrazyColController pages.
+// The shopping channel: its sub-categories as HomeCrazyColController pages, under a bar that
+// moves to the new title only once the page has settled.
 class HomeCrazyShoppingController : public HomeChannelTabsController {
     Q_OBJECT
 public:
@@ -11,4 +12,5 @@ public:
 protected:
     QString pageIdentifier() const override;
     HomeChannelListPage *newPage() const override;
+    ui::PagedMenuController::SwitchStyle menuSwitchStyle() const override;
 };

@@ -12,7 +12,3 @@ QString HomeHotelController::pageIdentifier() const {
 HomeChannelListPage *HomeHotelController::newPage() const {
     return new HomeHotelConController;
 }
-
-ui::PagedMenuController::SwitchStyle HomeHotelController::menuSwitchStyle() const {
-    return ui::PagedMenuController::SwitchStyle::FollowsDrag;
-}

@@ -2,8 +2,7 @@
 
 #include "channel/HomeChannelTabsController.h"
 
-// The hotel channel: its sub-categories as HomeHotelConController pages, under a bar whose
-// slider and title colours follow a swipe between pages.
+// The hotel channel: its sub-categories as HomeHotelConController pages.
 class HomeHotelController : public HomeChannelTabsController {
     Q_OBJECT
 public:
@@ -12,5 +11,4 @@ public:
 protected:
     QString pageIdentifier() const override;
     HomeChannelListPage *newPage() const override;
-    ui::PagedMenuController::SwitchStyle menuSwitchStyle() const override;
 };

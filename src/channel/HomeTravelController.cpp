@@ -19,7 +19,6 @@ namespace {
 constexpr qint64 kBannerSeat = 6;
 constexpr qint64 kChannelSeat = 1;
 constexpr qreal kBannerRatio = 0.5625;
-constexpr qreal kDotsDown = 5;
 constexpr qreal kTableTop = 10;
 constexpr qreal kRowHeight = 80;
 constexpr qreal kSectionGap = 1;
@@ -46,7 +45,7 @@ void HomeTravelController::createUI() {
     m_vComBanner = new ComCarouselImageView(root);
     m_vComBanner->setObjectName(QStringLiteral("vComBanner"));
     m_vComBanner->setDelegate(this);
-    m_vComBanner->setHeaderPageDots(kDotsDown);
+    m_vComBanner->setHeaderPageDots();
     ui::AnchorLayout::make(m_vComBanner, [root, this](ui::ConstraintMaker &m) {
         m.top().left().right().equalTo(root);
         m.height().equalTo(ui::Anchor::width(m_vComBanner)).multipliedBy(kBannerRatio);

@@ -117,7 +117,7 @@ void HomeSpecialController::loadCategoryData() {
     SessionRequest::postWithParam<InformCategoryResponse>(
         param, InformCategoryParam::kPath,
         RequestHUD::wrap<InformCategoryResponse>(
-            view(), LocalizedText(QStringLiteral("加载中...")),
+            view(), QStringLiteral("加载中..."),
             [self](const std::optional<QZError> &error,
                    const std::optional<InformCategoryResponse> &response) {
                 if (!self)

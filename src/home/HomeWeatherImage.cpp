@@ -1,42 +1,41 @@
 #include "home/HomeWeatherImage.h"
 
-#include <QHash>
+#include <QStringList>
 
 namespace {
 
-const QHash<QString, QString> &table() {
-    static const QHash<QString, QString> images = [] {
-        const struct {
-            const char *image;
-            QStringList texts;
-        } groups[] = {
-            {"weather_sunny", {"晴", "sunny", "clear"}},
-            {"weather_cloudy",
-             {"多云", "少云", "晴间多云", "cloudy", "partly cloudy", "few clouds",
-              "mostly cloudy"}},
-            {"weather_overcast", {"阴", "overcast"}},
-            {"weather_rain",
-             {"小雨", "中雨", "大雨", "暴雨", "阵雨", "毛毛雨", "雨", "小到中雨", "中到大雨",
-              "light rain", "moderate rain", "heavy rain", "rainstorm", "shower", "drizzle",
-              "rain"}},
-            {"weather_thunder",
-             {"雷阵雨", "强雷阵雨", "雷阵雨伴有冰雹", "thundershower", "thunderstorm"}},
-            {"weather_snow",
-             {"小雪", "中雪", "大雪", "暴雪", "阵雪", "雨夹雪", "雪", "light snow", "moderate snow",
-              "heavy snow", "snow", "sleet", "snow shower"}},
-            {"weather_fog", {"雾", "浓雾", "霾", "中度霾", "重度霾", "fog", "haze", "mist"}},
-        };
-        QHash<QString, QString> made;
-        for (const auto &group : groups)
-            for (const QString &text : group.texts)
-                made.insert(text, QString::fromLatin1(group.image));
-        return made;
-    }();
-    return images;
-}
+// The first kind whose word the description contains: the service combines words ("雷阵雨并伴有
+// 冰雹", "阵雨夹雪", "Heavy Storm", "Sand storm"), so the stronger or rarer kind comes first.
+const struct {
+    const char *image;
+    QStringList words;
+} kKinds[] = {
+    {"weather_thunder", {"雷", "冰雹", "thunder", "hail", "lightning"}},
+    {"weather_snow", {"雪", "snow", "sleet", "flurr", "blizzard", "ice pellet"}},
+    {"weather_dust", {"沙", "尘", "sand", "dust"}},
+    {"weather_rain", {"雨", "rain", "shower", "drizzle", "storm"}},
+    {"weather_fog", {"雾", "霾", "fog", "mist", "haze", "smog"}},
+    {"weather_wind",
+     {"风", "平静", "wind", "breeze", "gale", "hurricane", "typhoon", "tornado", "calm", "squall"}},
+    {"weather_overcast", {"阴", "overcast"}},
+    {"weather_cloudy", {"云", "cloud"}},
+    {"weather_sunny", {"晴", "热", "sunny", "clear", "fair", "hot"}},
+};
+
+// "冷" / "Cold", "未知" / "Unknown" and whatever else the service may add.
+constexpr const char *kUnmarked = "weather_cloudy";
 
 } // namespace
 
 QString HomeWeatherImage::imageNamed(const QString &weather) {
-    return table().value(weather.trimmed().toLower());
+    const QString text = weather.trimmed().toLower();
+    if (text.isEmpty())
+        return {};
+    for (const auto &kind : kKinds) {
+        for (const QString &word : kind.words) {
+            if (text.contains(word))
+                return QString::fromLatin1(kind.image);
+        }
+    }
+    return QString::fromLatin1(kUnmarked);
 }

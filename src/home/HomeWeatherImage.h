@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The app's image for a weather description of the map service (Chinese or English); an
-// empty name for a description the table does not know.
+// The app's image for a weather description of the map service (Chinese or English). Every
+// description gets one: the kind of weather it names, or an unmarked sky when it names none the
+// app draws. An empty description (no report) has none.
 class HomeWeatherImage {
 public:
     static QString imageNamed(const QString &weather);

@@ -14,6 +14,7 @@
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/lists/TableView.h"
 #include "platform/ui/overlays/AlertController.h"
+#include "platform/ui/paging/CarouselView.h"
 #include "platform/ui/paging/PagedMenuController.h"
 #include "platform/ui/scrolling/LoadMoreFooter.h"
 #include "platform/ui/scrolling/RefreshHeader.h"
@@ -67,6 +68,11 @@ TEST_F(ChannelTravelPhoneTest, TravelShowsBannersOverTheCategoryAndOpensARow) {
     EXPECT_EQ(travel->vComBanner()->geometry(), QRect(0, 0, 375, 211));
     EXPECT_EQ(travel->tableView()->geometry().top(), 221);
     EXPECT_FALSE(travel->tableView()->loadMoreFooter()) << "5 rows of 5";
+    ui::CarouselView *carousel = travel->vComBanner()->vCycleScroll();
+    const QRect dots = carousel->pageControlFrame();
+    carousel->setPageControlBottomOffset(0);
+    EXPECT_EQ(dots.bottom(), carousel->pageControlFrame().bottom() + 5)
+        << "the dots sit 5 points below the carousel's own place";
 
     travel->tableView()->layoutIfNeeded();
     auto *cell = qobject_cast<HomeTravelCell *>(travel->tableView()->cellForRow({0, 0}));

@@ -61,6 +61,7 @@ const QStringList kShownAsTheyStand = {
 const QList<QPair<QString, QString>> kShownAsTheyStandOn = {
     {QStringLiteral("CommonSearchVC"), QStringLiteral("取消")},   // the search bar's cancel item
     {QStringLiteral("MapCircumPointVC"), QStringLiteral("导航")}, // the place card's button
+    {QStringLiteral("HomeSpecialController"), QStringLiteral("加载中...")}, // the spinner
 };
 
 // Controls the walk never taps: they end the session or rebuild the whole app.

@@ -148,19 +148,40 @@ TEST_F(HomeHeaderAndLikeTest, GuessLikeRowsShowTheirItemAndOpenTheRightDetail) {
     EXPECT_EQ(top(), home);
 }
 
-TEST(HomeWeatherImage, KnownTextsInBothLanguagesAndNothingElse) {
+// Every description of the service, in either language, has a picture of its kind; one the
+// app has no drawing for still has a sky, and no report has none.
+TEST(HomeWeatherImage, EveryDescriptionInBothLanguagesHasAPicture) {
     const struct {
         const char *text, *image;
     } cases[] = {{"晴", "weather_sunny"},
                  {"Sunny", "weather_sunny"},
-                 {"多云", "weather_cloudy"},
+                 {"晴间多云", "weather_cloudy"},
                  {"Cloudy", "weather_cloudy"},
+                 {"阴", "weather_overcast"},
                  {"雷阵雨", "weather_thunder"},
-                 {"小雨", "weather_rain"},
-                 {"霾", "weather_fog"},
-                 {"火山灰", ""},
+                 {"雷阵雨并伴有冰雹", "weather_thunder"},
+                 {"Thundershower with Hail", "weather_thunder"},
+                 {"小雨-中雨", "weather_rain"},
+                 {"Heavy Storm", "weather_rain"},
+                 {"阵雨夹雪", "weather_snow"},
+                 {"Sleet", "weather_snow"},
+                 {"冻雨", "weather_rain"},
+                 {"强沙尘暴", "weather_dust"},
+                 {"Sandstorm", "weather_dust"},
+                 {"浮尘", "weather_dust"},
+                 {"强浓雾", "weather_fog"},
+                 {"中度霾", "weather_fog"},
+                 {"Mist", "weather_fog"},
+                 {"强风/劲风", "weather_wind"},
+                 {"热带风暴", "weather_wind"},
+                 {"Gentle Breeze", "weather_wind"},
+                 {"平静", "weather_wind"},
+                 {"冷", "weather_cloudy"},
+                 {"未知", "weather_cloudy"},
+                 {"火山灰", "weather_cloudy"},
+                 {"../../etc/passwd", "weather_cloudy"},
                  {"", ""},
-                 {"../../etc/passwd", ""}};
+                 {"  ", ""}};
     for (const auto &c : cases) {
         const QString image = HomeWeatherImage::imageNamed(QString::fromUtf8(c.text));
         EXPECT_EQ(image, QString::fromUtf8(c.image)) << c.text;
@@ -261,7 +282,7 @@ TEST_F(HomeHeaderAndLikeTest, TheLocatedCityWinsOverALateDefaultAndRefusalKeepsT
     EXPECT_TRUE(service.requests(QStringLiteral("map-service/geocode/regeo")).isEmpty());
 }
 
-TEST_F(HomeHeaderAndLikeTest, AnAnswerWithoutReportOrWithAnUnknownTextShowsNoImage) {
+TEST_F(HomeHeaderAndLikeTest, AnAnswerWithoutReportShowsNoImageAndAnUnknownTextASky) {
     const QByteArray replies[] = {
         R"({"status":"1","lives":[]})",
         R"({"status":"1","lives":[{"weather":"火山灰","temperature":"5"}]})"};
@@ -273,7 +294,7 @@ TEST_F(HomeHeaderAndLikeTest, AnAnswerWithoutReportOrWithAnUnknownTextShowsNoIma
         ASSERT_TRUE(cell);
         ASSERT_TRUE(
             waitUntil([&] { return cell->weatherBtn()->title() == QString::fromUtf8(titles[i]); }));
-        EXPECT_TRUE(cell->weatherBtn()->image().isNull());
+        EXPECT_EQ(cell->weatherBtn()->image().isNull(), i == 0);
     }
 }
 

@@ -86,7 +86,7 @@ private:
     qreal m_barHeight = 44;
     bool m_swipe = true;
     bool m_preload = false;
-    SwitchStyle m_switchStyle = SwitchStyle::OnSettle;
+    SwitchStyle m_switchStyle = SwitchStyle::FollowsDrag;
 };
 
 } // namespace ui

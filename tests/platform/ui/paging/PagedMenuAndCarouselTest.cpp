@@ -203,7 +203,7 @@ TEST_F(PagedMenuTest, SwitchStylesShowADragOnTheBar) {
         const QColor normal = c.customItems ? data.itemColors->first : barNormal;
         const QColor selected = c.customItems ? data.itemColors->second : barSelected;
         auto *menu = makeMenu();
-        EXPECT_EQ(menu->switchStyle(), ui::PagedMenuController::SwitchStyle::OnSettle);
+        EXPECT_EQ(menu->switchStyle(), ui::PagedMenuController::SwitchStyle::FollowsDrag);
         menu->setSwitchStyle(c.style);
         ui::PagedMenuBar *bar = menu->menuBar();
         ui::ScrollView *pages = menu->contentScrollView();
