@@ -47,13 +47,21 @@ set(BREVAN_WEIBO_API_URL "http://127.0.0.1:8080" CACHE STRING "Root address of W
 set(BREVAN_WECHAT_APP_SECRET "00000000000000000000000000000000" CACHE STRING "WeChat app secret (32 lower-case hexadecimal digits)")
 set(BREVAN_WEIBO_REDIRECT_URL "http://127.0.0.1:8080/weibo-redirect" CACHE STRING "Authorisation redirect address registered with Weibo")
 
-# A development build lets the environment move the social open APIs to a loopback host (the sample
-# service) and takes a loopback http root; any other build talks to them over https only.
-option(BREVAN_DEVELOPMENT_BUILD "Development build: social open APIs may be loopback hosts moved by the environment" ON)
+# Largest replies the app takes, in bytes; a longer one fails as a transport failure.
+set(BREVAN_API_REPLY_MAX_BYTES "4194304" CACHE STRING "Largest reply of the service API and the outside APIs, in bytes")
+set(BREVAN_PICTURE_REPLY_MAX_BYTES "16777216" CACHE STRING "Largest picture the app downloads or reads from its cache, in bytes")
+set(BREVAN_TILE_REPLY_MAX_BYTES "2097152" CACHE STRING "Largest map tile the app downloads or reads from its cache, in bytes")
+
+# A development build may talk to loopback hosts over http, and the environment may move its
+# addresses there (the sample service); any other build is https-only, for its build settings and
+# for every address the environment gives.
+option(BREVAN_DEVELOPMENT_BUILD "Development build: loopback http hosts, also moved by the environment" ON)
 if(BREVAN_DEVELOPMENT_BUILD)
   set(BREVAN_DEVELOPMENT_BUILD_VALUE true)
 else()
   set(BREVAN_DEVELOPMENT_BUILD_VALUE false)
+  include(${CMAKE_CURRENT_LIST_DIR}/HttpsOnly.cmake)
+  brevan_require_https()
 endif()
 
 set(BREVAN_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)

@@ -16,6 +16,8 @@
 #include "platform/foundation/Allocator.h"
 #include "platform/foundation/DeviceFacts.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/net/EnvironmentAddress.h"
+#include "platform/net/HttpClient.h"
 #include "platform/net/UrlCache.h"
 #include "platform/services/MapService.h"
 #include "platform/services/PushClient.h"
@@ -34,18 +36,24 @@ constexpr qint64 kUrlCacheMemoryBytes = 26214400; // 25 MB
 constexpr qint64 kUrlCacheDiskBytes = 104857600;  // 100 MB
 AppDelegate *g_delegate = nullptr;
 
+// An address the environment gives, when this build accepts it (https, or loopback http in a
+// development build); a refused one is reported once and the build setting stays.
+QString environmentAddress(const char *variable) {
+    return platform::EnvironmentAddress::value(variable, build::kDevelopmentBuild);
+}
+
 QString serviceBaseUrl() {
-    const QString fromEnvironment = qEnvironmentVariable("BREVAN_BASE_URL");
+    const QString fromEnvironment = environmentAddress("BREVAN_BASE_URL");
     return fromEnvironment.isEmpty() ? QString::fromUtf8(build::kBaseUrl) : fromEnvironment;
 }
 
 // The map service's host: BREVAN_MAP_SERVICE_URL, else the development service's own
 // "map-service" paths when BREVAN_BASE_URL points the app at it, else the build setting.
 QString mapServiceUrl() {
-    const QString fromEnvironment = qEnvironmentVariable("BREVAN_MAP_SERVICE_URL");
+    const QString fromEnvironment = environmentAddress("BREVAN_MAP_SERVICE_URL");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    const QString base = qEnvironmentVariable("BREVAN_BASE_URL");
+    const QString base = environmentAddress("BREVAN_BASE_URL");
     return base.isEmpty() ? QString::fromUtf8(build::kMapServiceUrl)
                           : base + QStringLiteral("/map-service");
 }
@@ -54,9 +62,9 @@ QString mapServiceUrl() {
 // environment points the app at that service, else the build setting.
 ui::MapTileSource mapTileSource() {
     ui::MapTileSource source;
-    source.urlTemplate = qEnvironmentVariable("BREVAN_MAP_TILE_URL");
-    if (source.urlTemplate.isEmpty() && (qEnvironmentVariableIsSet("BREVAN_MAP_SERVICE_URL") ||
-                                         qEnvironmentVariableIsSet("BREVAN_BASE_URL")))
+    source.urlTemplate = environmentAddress("BREVAN_MAP_TILE_URL");
+    if (source.urlTemplate.isEmpty() && (!environmentAddress("BREVAN_MAP_SERVICE_URL").isEmpty() ||
+                                         !environmentAddress("BREVAN_BASE_URL").isEmpty()))
         source.urlTemplate =
             mapServiceUrl() + QStringLiteral("/tiles/{z}/{x}/{y}{r}.png?lang={lang}");
     if (source.urlTemplate.isEmpty())
@@ -99,6 +107,8 @@ AppDelegate *AppDelegate::shared() {
 
 bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions) {
     platform::Allocator::configure();
+    platform::HttpClient::setReplyLimits(
+        {build::kApiReplyMaxBytes, build::kPictureReplyMaxBytes, build::kTileReplyMaxBytes});
     // The tab icons start loading on a worker; the tab bar set up below takes them from there.
     ui::Image::prefetch(CustomTabBarController::tabBarImages());
     // Packages that prepare themselves at load: the keyboard bar on every text field, and the
