@@ -1,6 +1,7 @@
 #include "AppComposition.h"
 #include "app/shell/AppDelegate.h"
 #include "app/shell/StartupTrace.h"
+#include "platform/foundation/AppPaths.h"
 #include "platform/services/LocationServices.h"
 #include "platform/ui/web/WebEngine.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevan"));
     QApplication::setOrganizationName(QStringLiteral("Brevan"));
+    platform::AppPaths::makePrivate();
 
     // Loading the font database takes milliseconds, and the first screen needs it only when it
     // lays its text out: a worker loads it meanwhile (its functions may be called from any

@@ -35,6 +35,8 @@ QString localizedHint(const QString &key) {
 }
 
 constexpr char kArchiveFormat[] = "brevan.keyed-archive";
+// A few hundred bytes in use; anything near this is not an account file.
+constexpr qint64 kMaxAccountFileBytes = 256 * 1024;
 constexpr int kArchiveVersion = 1;
 constexpr char kRootClass[] = "AccountModel";
 const QString kPasswordItem = QStringLiteral("account.password");
@@ -83,11 +85,19 @@ AccountModel &AccountManager::account() {
 }
 
 void AccountManager::load() {
-    const auto bytes = platform::AtomicFile::read(accountFilePath());
+    const QString path = accountFilePath();
+    const bool present = QFile::exists(path);
+    const auto bytes = platform::AtomicFile::read(path, kMaxAccountFileBytes);
     std::optional<AccountModel> stored = bytes ? accountOf(*bytes) : std::nullopt;
-    if (bytes && !stored)
-        qCWarning(lcSession) << "the account file cannot be read; starting signed out";
     m_account = stored.value_or(AccountModel{});
+    if (!stored && present) {
+        // Signed out, so the credentials of the lost session go too.
+        qCWarning(lcSession) << "the account file cannot be read; starting signed out";
+        if (bytes)
+            platform::AtomicFile::setAside(path);
+        for (const QString &item : {kPasswordItem, kTokenItem})
+            storeCredential(item, {});
+    }
     if (!stored)
         return;
 

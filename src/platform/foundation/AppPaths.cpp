@@ -3,7 +3,11 @@
 #include "platform/foundation/FoundationLog.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -14,6 +18,16 @@ QString ensured(const QString &path) {
     if (!QDir().mkpath(clean))
         qCWarning(lcFoundation) << "cannot create folder" << clean;
     return clean;
+}
+
+// Links are left alone: what they point at need not be the app's.
+void restrict(const QString &path, mode_t mode) {
+    struct stat info {};
+    const QByteArray name = QFile::encodeName(path);
+    if (::lstat(name.constData(), &info) != 0 || S_ISLNK(info.st_mode))
+        return;
+    if ((info.st_mode & 07777) != mode && ::chmod(name.constData(), mode) != 0)
+        qCWarning(lcFoundation) << "cannot make private" << path;
 }
 
 QString child(const QString &name) {
@@ -27,6 +41,21 @@ QString AppPaths::dataDir() {
     if (!home.isEmpty())
         return ensured(home);
     return ensured(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+void AppPaths::makePrivate() {
+    ::umask(077);
+    const QString root = dataDir();
+    restrict(root, 0700);
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isSymLink())
+            continue;
+        restrict(path, info.isDir() ? 0700 : 0600);
+    }
 }
 
 QString AppPaths::documentsDir() {

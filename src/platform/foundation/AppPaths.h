@@ -13,6 +13,11 @@ public:
     static QString documentsDir(); // dataDir()/Documents
     static QString cachesDir();    // dataDir()/Caches
     static QString tempDir();      // dataDir()/tmp: per app and per data folder
+
+    // The app's files are the user's alone, as each app's are on the phone: from here on every
+    // folder the process makes is 0700 and every file 0600 (its file mode mask), and what the
+    // data folder already holds is set to those modes. Called at start, before any write.
+    static void makePrivate();
 };
 
 } // namespace platform

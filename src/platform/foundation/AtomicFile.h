@@ -10,7 +10,12 @@ namespace platform {
 class AtomicFile {
 public:
     static bool write(const QString &path, const QByteArray &data); // creates parent folders
-    static std::optional<QByteArray> read(const QString &path); // nullopt when missing/unreadable
+    // Nullopt when missing or unreadable; a file larger than `maxBytes` is set aside unread.
+    static std::optional<QByteArray> read(const QString &path, qint64 maxBytes);
+    // Moves an unreadable file out of the way, kept for inspection under its name plus
+    // kSetAsideSuffix (replacing an older one), so the app starts as without it.
+    static bool setAside(const QString &path);
+    static constexpr char kSetAsideSuffix[] = ".unreadable";
 };
 
 } // namespace platform

@@ -1,9 +1,11 @@
 #include "platform/foundation/UserDefaults.h"
 
 #include "platform/foundation/AppPaths.h"
+#include "platform/foundation/AtomicFile.h"
 #include "platform/foundation/FoundationLog.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMutex>
 #include <QSettings>
 #include <QThreadPool>
@@ -19,7 +21,23 @@ QString settingsFile() {
     return AppPaths::dataDir() + QStringLiteral("/UserDefaults.ini");
 }
 
+// The file holds one short setting.
+constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
+// Before QSettings takes a file (it reads one whole and rewrites it on every change): an
+// oversized one is set aside, and the app goes on as without it.
+void setAsideIfOversized(const QString &file) {
+    static QMutex mutex;
+    QMutexLocker lock(&mutex);
+    const QFileInfo info(file);
+    if (info.isFile() && info.size() > kMaxFileBytes) {
+        qCWarning(lcFoundation) << "user defaults oversized, going on without them:" << file;
+        AtomicFile::setAside(file);
+    }
+}
+
 std::unique_ptr<QSettings> openSettings(const QString &file = settingsFile()) {
+    setAsideIfOversized(file);
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -13,10 +14,21 @@ namespace {
 
 bool g_debugOutput = false;
 
+// The file is kept at about this size: a full one becomes the one before (replacing that), so
+// the newest events stay.
+constexpr qint64 kMaxFileBytes = 512 * 1024;
+
 void append(const QJsonObject &event) {
     QJsonObject line = event;
     line.insert("time", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
-    QFile file(UsageStatistics::eventsFilePath());
+    const QString path = UsageStatistics::eventsFilePath();
+    if (QFileInfo(path).size() >= kMaxFileBytes) {
+        const QString previous = UsageStatistics::previousEventsFilePath();
+        QFile::remove(previous);
+        if (!QFile::rename(path, previous))
+            QFile::remove(path);
+    }
+    QFile file(path);
     if (file.open(QIODevice::Append | QIODevice::WriteOnly))
         file.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
     if (g_debugOutput)
@@ -28,6 +40,10 @@ void append(const QJsonObject &event) {
 
 QString UsageStatistics::eventsFilePath() {
     return AppPaths::dataDir() + QStringLiteral("/statistics.jsonl");
+}
+
+QString UsageStatistics::previousEventsFilePath() {
+    return AppPaths::dataDir() + QStringLiteral("/statistics.1.jsonl");
 }
 
 void UsageStatistics::start(const QString &appKey, bool debugOutput) {

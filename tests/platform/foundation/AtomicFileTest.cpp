@@ -28,7 +28,7 @@ TEST_F(AtomicFileTest, WritesWholeFilesAndReadsThemBack) {
         SCOPED_TRACE(c.name);
         const QString file = path(QStringLiteral("Documents/user_data/account.data"));
         ASSERT_TRUE(AtomicFile::write(file, c.data)) << "parent folders are created";
-        const auto read = AtomicFile::read(file);
+        const auto read = AtomicFile::read(file, 1 << 20);
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(*read, c.data) << "a shorter write leaves nothing of the longer one before";
     }
@@ -36,8 +36,8 @@ TEST_F(AtomicFileTest, WritesWholeFilesAndReadsThemBack) {
 
 TEST_F(AtomicFileTest, ReadOfWhatIsNoReadableFileIsNothing) {
     ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("folder")));
-    EXPECT_FALSE(AtomicFile::read(path(QStringLiteral("missing"))).has_value());
-    EXPECT_FALSE(AtomicFile::read(path(QStringLiteral("folder"))).has_value());
+    EXPECT_FALSE(AtomicFile::read(path(QStringLiteral("missing")), 1 << 20).has_value());
+    EXPECT_FALSE(AtomicFile::read(path(QStringLiteral("folder")), 1 << 20).has_value());
 }
 
 TEST_F(AtomicFileTest, FailedWriteReportsFalseAndKeepsTheOldFile) {
@@ -48,5 +48,5 @@ TEST_F(AtomicFileTest, FailedWriteReportsFalseAndKeepsTheOldFile) {
     // A folder where the file should be.
     ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("folder")));
     EXPECT_FALSE(AtomicFile::write(path(QStringLiteral("folder")), "new"));
-    EXPECT_EQ(AtomicFile::read(blocker).value_or("?"), QByteArray("old"));
+    EXPECT_EQ(AtomicFile::read(blocker, 1 << 20).value_or("?"), QByteArray("old"));
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/images/ImageLoader.h"
 
 #include "platform/foundation/AppPaths.h"
+#include "platform/foundation/AtomicFile.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/core/UiLog.h"
 
@@ -24,12 +25,11 @@ int costOf(const QImage &image) {
     return int(qMin<qsizetype>(image.sizeInBytes(), ImageLoader::kMemoryCacheBytes));
 }
 
-// A missing, cut or foreign file reads as no picture, and the network is asked again.
+// A missing, cut, oversized or foreign file reads as no picture, and the network is asked again.
 QImage readCacheFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QImage::fromData(file.readAll());
+    const std::optional<QByteArray> bytes =
+        platform::AtomicFile::read(path, platform::HttpClient::replyLimits().picture);
+    return bytes ? QImage::fromData(*bytes) : QImage{};
 }
 
 // The cache can be rebuilt from the network, so a file is renamed into place but not synced:
@@ -117,6 +117,7 @@ void ImageLoader::fetch(const QUrl &url) {
                          QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     QNetworkReply *reply = platform::HttpClient::networkManager().get(request);
+    platform::HttpClient::limitReplySize(reply, platform::HttpClient::replyLimits().picture);
     connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {

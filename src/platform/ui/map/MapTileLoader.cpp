@@ -109,7 +109,8 @@ QImage MapTileLoader::cached(const QUrl &url, bool fromDisk) {
     if (!info.exists() ||
         info.lastModified().secsTo(QDateTime::currentDateTime()) > kDiskMaxAgeSecs)
         return {};
-    const std::optional<QByteArray> data = platform::AtomicFile::read(path);
+    const std::optional<QByteArray> data =
+        platform::AtomicFile::read(path, platform::HttpClient::replyLimits().tile);
     QImage image;
     if (!data || !image.loadFromData(*data))
         return {};
@@ -160,6 +161,7 @@ void MapTileLoader::startNext() {
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                              QNetworkRequest::AlwaysNetwork);
         QNetworkReply *reply = platform::HttpClient::networkManager().get(request);
+        platform::HttpClient::limitReplySize(reply, platform::HttpClient::replyLimits().tile);
         m_replies.insert(url, reply);
         connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
     }
