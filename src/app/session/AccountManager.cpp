@@ -36,7 +36,7 @@ QString localizedHint(const QString &key) {
 
 constexpr char kArchiveFormat[] = "brevan.keyed-archive";
 // A few hundred bytes in use; anything near this is not an account file.
-constexpr qint64 kMaxAccountFileBytes = 256 * 1024;
+constexpr qint64 kMaxAccountFileBytes = 1024 * 1024;
 constexpr int kArchiveVersion = 1;
 constexpr char kRootClass[] = "AccountModel";
 const QString kPasswordItem = QStringLiteral("account.password");

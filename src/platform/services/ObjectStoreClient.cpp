@@ -1,5 +1,6 @@
 #include "platform/services/ObjectStoreClient.h"
 
+#include "platform/net/HttpClient.h"
 #include "platform/services/ServicesLog.h"
 
 #include <QCoreApplication>
@@ -94,6 +95,7 @@ ObjectStoreClient::putObject(const QString &bucket, const QString &key, const QB
     // A manager of this thread's own; the loop runs only this reply.
     QNetworkAccessManager manager;
     const std::unique_ptr<QNetworkReply> reply(manager.put(request, data));
+    HttpClient::limitReplySize(reply.get(), HttpClient::replyLimits().api);
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);

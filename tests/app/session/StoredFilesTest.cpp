@@ -131,7 +131,7 @@ TEST_F(StoredFilesTest, AnOversizedOrDamagedFileIsSetAsideAndTheAppStartsWithout
     const QString account = AccountManager::shared().accountFilePath();
     const QString defaults = platform::AppPaths::dataDir() + "/UserDefaults.ini";
     const Case cases[] = {
-        {"an oversized account file", account, archive + QByteArray(300 * 1024, ' '),
+        {"an oversized account file", account, archive + QByteArray(2 << 20, ' '),
          Check::SignedOut},
         {"a damaged account file", account, archive.left(40), Check::SignedOut},
         {"oversized user defaults", defaults,
