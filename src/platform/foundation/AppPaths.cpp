@@ -47,6 +47,11 @@ void AppPaths::makePrivate() {
     ::umask(077);
     const QString root = dataDir();
     restrict(root, 0700);
+    // Once the folder has been walked, everything made since is private by the mask: later
+    // starts skip the walk (tens of milliseconds over a full cache).
+    const QString walked = root + QStringLiteral("/.private-modes");
+    if (QFileInfo::exists(walked))
+        return;
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -56,6 +61,9 @@ void AppPaths::makePrivate() {
             continue;
         restrict(path, info.isDir() ? 0700 : 0600);
     }
+    QFile marker(walked);
+    if (!marker.open(QIODevice::WriteOnly))
+        qCWarning(lcFoundation) << "cannot write" << walked;
 }
 
 QString AppPaths::documentsDir() {

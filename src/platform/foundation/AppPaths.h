@@ -16,7 +16,8 @@ public:
 
     // The app's files are the user's alone, as each app's are on the phone: from here on every
     // folder the process makes is 0700 and every file 0600 (its file mode mask), and what the
-    // data folder already holds is set to those modes. Called at start, before any write.
+    // data folder already holds is set to those modes (once per folder: a marker file records
+    // it). Called at start, before any write.
     static void makePrivate();
 };
 
