@@ -9,6 +9,8 @@ void ServiceTest::SetUp() {
     HomeTest::SetUp();
     m_hadBaseUrl = qEnvironmentVariableIsSet("BREVAN_BASE_URL");
     m_previousBaseUrl = qgetenv("BREVAN_BASE_URL");
+    // Screens are checked against the content's dates as written, whatever the day.
+    service.setContentDay(sample::Content::kWrittenFor);
     ASSERT_NE(service.listen(), 0) << "the sample service cannot listen";
     qputenv("BREVAN_BASE_URL", baseUrl().toUtf8());
 }

@@ -97,6 +97,7 @@ protected:
         ScreenTest::SetUp();
         if (!ui::WebEngine::isStarted())
             ui::WebEngine::setOffTheRecord(true);
+        service.setContentDay(sample::Content::kWrittenFor);
         ASSERT_NE(service.listen(), 0);
     }
 

@@ -2,6 +2,7 @@
 
 #include "SampleLog.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -11,8 +12,51 @@
 
 namespace sample {
 
+namespace {
+
+const QString kDayFormat = QStringLiteral("yyyy-MM-dd");
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+} // namespace
+
 Content::Content(const QString &dir)
     : m_dir(dir) {}
+
+QString Content::dated(const QString &text) const {
+    const qint64 days = kWrittenFor.daysTo(today());
+    if (text.size() == kDayFormat.size()) {
+        const QDate day = QDate::fromString(text, kDayFormat);
+        return day.isValid() ? day.addDays(days).toString(kDayFormat) : text;
+    }
+    if (text.size() == kTimeFormat.size()) {
+        const QDateTime time = QDateTime::fromString(text, kTimeFormat);
+        return time.isValid() ? time.addDays(days).toString(kTimeFormat) : text;
+    }
+    return text;
+}
+
+QJsonValue Content::datedValue(const QJsonValue &value, const QString &key) const {
+    if (value.isString()) {
+        if (key == u"reporttime") {
+            const QTime now = QTime::currentTime();
+            return QDateTime(today(), QTime(now.hour(), 0)).toString(kTimeFormat);
+        }
+        return dated(value.toString());
+    }
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue &element : value.toArray())
+            out.append(datedValue(element, key));
+        return out;
+    }
+    if (value.isObject()) {
+        QJsonObject out = value.toObject();
+        for (auto it = out.begin(); it != out.end(); ++it)
+            it.value() = datedValue(it.value(), it.key());
+        return out;
+    }
+    return value;
+}
 
 QJsonValue Content::raw(const QString &name) const {
     // Names come from route code, never from a request; still keep them to plain file names.
@@ -32,7 +76,9 @@ QJsonValue Content::raw(const QString &name) const {
         qCWarning(lcSample) << "content file not JSON:" << file.fileName() << error.errorString();
         return QJsonValue::Undefined;
     }
-    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+    return datedValue(document.isArray() ? QJsonValue(document.array())
+                                         : QJsonValue(document.object()),
+                      QString());
 }
 
 QJsonValue Content::load(const QString &name, bool isEn) const {

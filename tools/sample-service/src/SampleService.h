@@ -35,6 +35,8 @@ public:
     quint16 listen(quint16 port = 0); // 127.0.0.1; returns the port, 0 on failure
     QString baseUrl() const;          // "http://127.0.0.1:<port>"
     const Content &content() const { return m_content; }
+    // Pins the day the content's dates are read for (tests); nullopt follows the clock again.
+    void setContentDay(std::optional<QDate> day) { m_content.setToday(day); }
 
     QList<RecordedRequest> requests() const; // every request received, in order
     QList<RecordedRequest> requests(const QString &path) const;

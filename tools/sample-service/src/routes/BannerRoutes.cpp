@@ -24,8 +24,8 @@ QJsonObject bannerJson(QJsonObject banner, const Call &call, const QString &base
     if (banner.contains(u"content"))
         banner.insert(u"content",
                       PhonePage::document(call.isEn, banner.value(u"content").toString()));
-    banner.insert(u"create_time", QStringLiteral("2024-09-01 09:00:00"));
-    banner.insert(u"update_time", QStringLiteral("2024-10-01 09:00:00"));
+    banner.insert(u"create_time", call.content->dated(QStringLiteral("2024-09-01 09:00:00")));
+    banner.insert(u"update_time", call.content->dated(QStringLiteral("2024-10-01 09:00:00")));
     banner.insert(u"status", 1);
     banner.insert(u"type", 1);
     return banner;

@@ -20,9 +20,9 @@ constexpr int kCardCodeDigits = 12;
 const QStringList kSearchedKeys{QStringLiteral("name"), QStringLiteral("remark"),
                                 QStringLiteral("address")};
 
-bool expired(const QJsonObject &card) {
+bool expired(const QJsonObject &card, const Call &call) {
     const QDate end = QDate::fromString(card.value(u"end_time").toString(), Qt::ISODate);
-    return end.isValid() && end < QDate::currentDate();
+    return end.isValid() && end < call.content->today();
 }
 
 // The code a user shows at the merchant: the same for the same user and card.
@@ -98,7 +98,7 @@ Reply ExpenseRoutes::list(const Call &call) const {
     QJsonArray rows;
     for (const QJsonValue &value : source) {
         const QJsonObject card = value.toObject();
-        if (card.isEmpty() || expired(card) != over)
+        if (card.isEmpty() || expired(card, call) != over)
             continue;
         if (!cateId.isEmpty() && card.value(u"cate_id").toString() != cateId)
             continue;
@@ -133,7 +133,7 @@ Reply ExpenseRoutes::claim(const Call &call) const {
     if (card.isEmpty())
         return Reply::error(kCodeBadParameter, call.text(QStringLiteral("消费卡不存在"),
                                                          QStringLiteral("No such card")));
-    if (expired(card))
+    if (expired(card, call))
         return Reply::error(kCodeCardExpired, call.text(QStringLiteral("该消费卡已过期"),
                                                         QStringLiteral("This card has expired")));
     m_claimed.add(call.user->uid, id);
