@@ -157,7 +157,7 @@ private:
         QString formatted;
         if (!nearest.isEmpty()) {
             for (const QString &key : {QStringLiteral("province"), QStringLiteral("city"),
-                                      QStringLiteral("district"), QStringLiteral("township")})
+                                       QStringLiteral("district"), QStringLiteral("township")})
                 component.insert(key, Content::pickLanguage(nearest.value(key), isEn));
             const QStringList parts{
                 component[u"province"].toString(), component[u"city"].toString(),
@@ -194,11 +194,34 @@ private:
         return false;
     }
 
+    // Whether every asked word is in the place's name, type or type words, in either language;
+    // case and accents do not count ("cafe" finds "Café").
     static bool matches(const QJsonValue &place, const QString &words) {
-        const QString haystack =
-            place[u"name"][u"zh"].toString() + place[u"name"][u"en"].toString() +
-            place[u"type"][u"zh"].toString() + place[u"type"][u"en"].toString();
-        return words.isEmpty() || haystack.contains(words, Qt::CaseInsensitive);
+        QStringList texts;
+        for (const char16_t *key : {u"name", u"type", u"words"}) {
+            for (const char16_t *language : {u"zh", u"en"})
+                texts << place[QStringView(key)][QStringView(language)].toString();
+        }
+        const QString haystack = folded(texts.join(u'\n'));
+        const QStringList asked = folded(words).split(u' ', Qt::SkipEmptyParts);
+        return std::all_of(asked.begin(), asked.end(),
+                           [&haystack](const QString &word) { return haystack.contains(word); });
+    }
+
+    static QString folded(const QString &text) {
+        QString out;
+        for (const QChar c : text.normalized(QString::NormalizationForm_KD)) {
+            if (c.category() != QChar::Mark_NonSpacing)
+                out.append(c.isSpace() ? QChar(u' ') : c);
+        }
+        return out.toCaseFolded();
+    }
+
+    // A place as the service answers it: in one language, without its type words.
+    static QJsonObject answered(const QJsonValue &place, bool isEn) {
+        QJsonObject picked = Content::pickLanguage(place, isEn).toObject();
+        picked.remove(u"words");
+        return picked;
     }
 
     // One page of found places, each with its "lng,lat" location (and distance when known).
@@ -221,8 +244,8 @@ private:
                          {QStringLiteral("pois"), pois}});
     }
 
-    // Places within `radius` of the point of the asked `types` whose name or type holds
-    // `keywords`, nearest first.
+    // Places within `radius` of the point of the asked `types` that match `keywords`, nearest
+    // first.
     Answer around(const RecordedRequest &request, bool isEn) const {
         const auto point = location(request);
         if (!point)
@@ -232,7 +255,7 @@ private:
         const double radius = request.queryItem(QStringLiteral("radius")).toDouble();
         QList<QPair<double, QJsonObject>> found;
         for (const QJsonValue &value : raw().value(u"places").toArray()) {
-            const QJsonObject place = Content::pickLanguage(value, isEn).toObject();
+            const QJsonObject place = answered(value, isEn);
             const double d =
                 metresBetween(point->first, point->second, place[u"latitude"].toDouble(),
                               place[u"longitude"].toDouble());
@@ -245,7 +268,7 @@ private:
         return page(request, found);
     }
 
-    // Places anywhere whose name or type holds `keywords`, in the content's order.
+    // Places anywhere that match `keywords`, in the content's order.
     Answer text(const RecordedRequest &request, bool isEn) const {
         const QString words = request.queryItem(QStringLiteral("keywords")).trimmed();
         if (words.isEmpty())
@@ -253,7 +276,7 @@ private:
         QList<QPair<double, QJsonObject>> found;
         for (const QJsonValue &value : raw().value(u"places").toArray()) {
             if (matches(value, words))
-                found.append({-1, Content::pickLanguage(value, isEn).toObject()});
+                found.append({-1, answered(value, isEn)});
         }
         return page(request, found);
     }
