@@ -72,7 +72,7 @@ TEST_F(ExhRecListDetailsTest, ExhibitionHeaderRowsOpenTheMapsWebsiteAndContacts)
     tapRow(rows, 1);
     auto *site = qobject_cast<QZWebViewVC *>(nav->topViewController());
     ASSERT_TRUE(site);
-    EXPECT_EQ(site->webUrl(), QStringLiteral("https://brevan-fair.example"));
+    EXPECT_EQ(site->webUrl(), baseUrl() + QStringLiteral("/pages/fair-website"));
 }
 
 TEST_F(ExhRecListDetailsTest, ExhibitionWithoutWebsiteShowsTheNoticeAndSavedOnesOpenSaved) {
@@ -106,7 +106,7 @@ TEST_F(ExhRecListDetailsTest, VenueHeaderTransportAndContactBar) {
     EXPECT_EQ(detail->page()->pageView()->contentFrame(header), QRectF(0, -380, 375, 380));
     EXPECT_EQ(detail->page()->pageView()->contentInset(), QMarginsF(0, 380, 0, 600));
     EXPECT_EQ(detail->contactBtn()->geometry(), QRect(0, 812 - 49, 375, 49));
-    EXPECT_EQ(header->areaLabel()->text(), QStringLiteral("展馆面积：A、B、C、D 四馆"));
+    EXPECT_EQ(header->areaLabel()->text(), QStringLiteral("展馆面积：20 万平方米（A–D 馆）"));
     EXPECT_EQ(rowTitle(header->tableView(), 0), QStringLiteral("上海市浦东新区芳甸路 1888 号"));
     EXPECT_EQ(rowTitle(header->tableView(), 1), QStringLiteral("公共交通"));
     EXPECT_EQ(header->collectBtn()->title(), QStringLiteral("收藏"));

@@ -308,6 +308,7 @@ TEST_F(ContentRoutesTest, PagesAndPicturesAreServed) {
         EXPECT_EQ(result.status, 200) << page.toStdString();
         EXPECT_TRUE(result.contentType.startsWith("text/html")) << page.toStdString();
         EXPECT_EQ(hasHan(result.body), page.contains(u"/zh/")) << page.toStdString();
+        EXPECT_FALSE(result.body.contains("<div class=\"card\"></div>")) << page.toStdString();
     }
     for (const QString &picture : pictures) {
         const ProbeResult result = fetch(picture);
@@ -318,6 +319,61 @@ TEST_F(ContentRoutesTest, PagesAndPicturesAreServed) {
     for (const char *bad : {"images/..%2Fcards.json", "images/qr.jpg", "pages/en/info/1.html",
                             "pages/fr/info/4001.html", "pages/en/../cards.json"})
         EXPECT_EQ(probe.get(baseUrl(), QString::fromLatin1(bad)).status, 404) << bad;
+}
+
+TEST_F(ContentRoutesTest, DetailPagesLeaveTheHeaderToTheScreenAndLinksShowWhatTheyOpen) {
+    const auto detailPage = [this](const QString &path, const QByteArray &form) {
+        const QJsonValue data = call(path, form)[u"data"];
+        return (data.isArray() ? data[0] : data[u"list"][0])[u"param"].toString();
+    };
+    const QString pages[] = {detailPage(kItemInfo, "id=4001&seat_id=4"),
+                             detailPage(kItemInfo, "id=1403&is_en=1"),
+                             detailPage(kCardInfo, "id=2")};
+    for (const QString &page : pages) {
+        SCOPED_TRACE(page.toStdString());
+        const QString shown = QString::fromUtf8(probe.get(baseUrl(), page).body);
+        EXPECT_TRUE(shown.contains(u"class=\"card\""));
+        EXPECT_FALSE(shown.contains(u"<img")) << "the header shows the picture";
+        EXPECT_FALSE(shown.contains(u"<h1>")) << "the header shows the title";
+        const QString whole =
+            QString::fromUtf8(probe.get(baseUrl(), page.section(u'?', 0, 0)).body);
+        EXPECT_TRUE(whole.contains(u"<img") && whole.contains(u"<h1>"));
+    }
+
+    // A follow-up link opens a page with the link's own picture.
+    const QStringList items = service.content().raw(QStringLiteral("follows")).toObject().keys();
+    ASSERT_FALSE(items.isEmpty());
+    for (const QString &inid : items) {
+        for (const QJsonValue &link : list(kFollow, "inid=" + inid.toUtf8())) {
+            SCOPED_TRACE(link[u"url"].toString().toStdString());
+            const ProbeResult page = fetch(link[u"url"].toString());
+            ASSERT_EQ(page.status, 200);
+            EXPECT_TRUE(QString::fromUtf8(page.body).contains(
+                QStringLiteral("<img src=\"%1\"").arg(link[u"img_url"].toString())));
+        }
+    }
+}
+
+// Outside addresses of the content are pages of the service, in the call's language.
+TEST_F(ContentRoutesTest, OutsideAddressesArePagesOfTheService) {
+    for (const QByteArray &isEn : {QByteArray("0"), QByteArray("1")}) {
+        QStringList outside;
+        for (const QJsonValue &fair : list(kItems, "seat_id=4&cate_id=401&is_en=" + isEn))
+            outside << call(kItemInfo, "id=" + fair[u"id"].toString().toUtf8() +
+                                           "&is_en=" + isEn)[u"data"][0][u"wsb_url"]
+                           .toString();
+        for (const QJsonValue &category : list(kCategories, "seat_id=1&pid=0&is_en=" + isEn)) {
+            if (category[u"type"].toString() == u"1")
+                outside << category[u"url"].toString();
+        }
+        ASSERT_GE(outside.size(), 4);
+        for (const QString &address : outside) {
+            SCOPED_TRACE(address.toStdString());
+            const ProbeResult page = fetch(address);
+            EXPECT_EQ(page.status, 200);
+            EXPECT_EQ(hasHan(page.body), isEn == "0");
+        }
+    }
 }
 
 } // namespace

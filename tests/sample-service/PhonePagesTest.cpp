@@ -48,6 +48,10 @@ TEST_F(PhonePagesTest, EveryPageIsLaidOutForThePhoneInItsLanguage) {
         {"pages/chat?lang=en", true, "Online chat"},
         {"pages/official-app", false, "Brevan 国际博览会官方 App"},
         {"pages/official-app?lang=en", true, "Brevan International Trade Fair app"},
+        {"pages/fair-website", false, "Brevan 国际博览会"},
+        {"pages/fair-website?lang=en", true, "Brevan International Trade Fair"},
+        {"pages/city-portal", false, "上海城市门户"},
+        {"pages/city-portal?lang=en", true, "Shanghai city portal"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);

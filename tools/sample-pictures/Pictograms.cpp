@@ -342,19 +342,30 @@ void acrobat(QPainter &p) {
         p.drawEllipse(QRectF(x - 14, 30, 28, 10));
 }
 
+// Soup dumplings in a bamboo steamer: pleated tops twisted to a point, steam above.
 void dumpling(QPainter &p) {
-    line(p);
-    p.drawRoundedRect(QRectF(10, 56, 80, 26), 8, 8);
-    p.drawLine(QPointF(10, 68), QPointF(90, 68));
-    fill(p);
-    for (qreal x : {18.0, 40.0, 62.0}) {
-        QPainterPath bun;
-        bun.moveTo(x, 52);
-        bun.cubicTo(x, 34, x + 20, 34, x + 20, 52);
-        bun.closeSubpath();
-        p.drawPath(bun);
-        p.drawEllipse(QRectF(x + 7, 30, 6, 6));
+    line(p, 4);
+    for (qreal x : {30.0, 50.0, 70.0}) {
+        QPainterPath steam;
+        steam.moveTo(x, 24);
+        steam.cubicTo(x - 6, 18, x + 6, 14, x, 6);
+        p.drawPath(steam);
     }
+    for (qreal cx : {27.0, 50.0, 73.0}) {
+        QPainterPath bun;
+        bun.moveTo(cx - 13, 60);
+        bun.cubicTo(cx - 13, 46, cx - 6, 40, cx, 33);
+        bun.cubicTo(cx + 6, 40, cx + 13, 46, cx + 13, 60);
+        p.drawPath(bun);
+        p.drawLine(QPointF(cx, 36), QPointF(cx - 6, 56));
+        p.drawLine(QPointF(cx, 36), QPointF(cx + 6, 56));
+    }
+    line(p);
+    p.drawRoundedRect(QRectF(8, 60, 84, 28), 6, 6);
+    line(p, 3);
+    p.drawLine(QPointF(10, 71), QPointF(90, 71));
+    for (qreal x : {26.0, 42.0, 58.0, 74.0})
+        p.drawLine(QPointF(x, 74), QPointF(x, 85));
 }
 
 void tower(QPainter &p) {
@@ -475,6 +486,44 @@ void pavilion(QPainter &p) {
     p.drawLine(QPointF(56, 90), QPointF(84, 90));
 }
 
+// An old villa of the former concessions under a plane tree.
+void villa(QPainter &p) {
+    fill(p);
+    p.drawPolygon(QPolygonF({QPointF(8, 44), QPointF(38, 20), QPointF(68, 44)}));
+    p.drawRect(QRectF(52, 20, 7, 14));
+    p.drawEllipse(QPointF(80, 44), 14, 16);
+    line(p, 5);
+    p.drawRect(QRectF(14, 44, 48, 42));
+    p.drawLine(QPointF(80, 58), QPointF(80, 88));
+    p.drawLine(QPointF(4, 88), QPointF(96, 88));
+    fill(p);
+    p.drawRect(QRectF(21, 52, 10, 10));
+    p.drawRect(QRectF(45, 52, 10, 10));
+    QPainterPath door;
+    door.moveTo(32, 86);
+    door.lineTo(32, 74);
+    door.arcTo(QRectF(32, 68, 12, 12), 180, -180);
+    door.lineTo(44, 86);
+    door.closeSubpath();
+    p.drawPath(door);
+}
+
+// A paw print.
+void paw(QPainter &p) {
+    fill(p);
+    QPainterPath pad;
+    pad.moveTo(50, 50);
+    pad.cubicTo(70, 50, 84, 70, 76, 82);
+    pad.cubicTo(68, 92, 58, 84, 50, 84);
+    pad.cubicTo(42, 84, 32, 92, 24, 82);
+    pad.cubicTo(16, 70, 30, 50, 50, 50);
+    p.drawPath(pad);
+    p.drawEllipse(QPointF(18, 44), 9, 12);
+    p.drawEllipse(QPointF(36, 24), 9, 13);
+    p.drawEllipse(QPointF(64, 24), 9, 13);
+    p.drawEllipse(QPointF(82, 44), 9, 12);
+}
+
 void badge(QPainter &p) {
     line(p);
     p.drawRoundedRect(QRectF(18, 20, 64, 72), 8, 8);
@@ -526,6 +575,8 @@ const std::map<QString, Draw> &table() {
         {"gate", gate},
         {"pavilion", pavilion},
         {"badge", badge},
+        {"villa", villa},
+        {"paw", paw},
     };
     return kTable;
 }

@@ -13,10 +13,10 @@
 
 // brevan-sample-pictures DIR: draws every picture of the sample content into DIR at twice the
 // size the app shows it: category and service icons (shown up to 64 points), card logos,
-// banners (375 x 220) and item pictures (345 x 190).
+// banners (375 x 220), item pictures (345 x 190) and detail headers (375 x 200).
 namespace {
 
-enum class Kind { Icon, Logo, Banner, Item };
+enum class Kind { Icon, Logo, Banner, Item, Header };
 
 struct Picture {
     const char *file;
@@ -31,6 +31,7 @@ struct Picture {
 constexpr QSize kIcon(128, 128);
 constexpr QSize kBanner(750, 440);
 constexpr QSize kItem(690, 380);
+constexpr QSize kHeader(750, 400);
 
 // The river-front skyline of the host city: towers, a tower with spheres, lower blocks.
 void skyline(QPainter &p, const QRectF &area, const QColor &color) {
@@ -97,9 +98,10 @@ void wordmark(QPainter &p, const QPointF &at, qreal size) {
 }
 
 QImage render(const Picture &picture) {
-    const QSize size = picture.kind == Kind::Banner ? kBanner
-                       : picture.kind == Kind::Item ? kItem
-                                                    : kIcon;
+    const QSize size = picture.kind == Kind::Banner   ? kBanner
+                       : picture.kind == Kind::Item   ? kItem
+                       : picture.kind == Kind::Header ? kHeader
+                                                      : kIcon;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -119,7 +121,8 @@ QImage render(const Picture &picture) {
         pictogram(p, picture.pictogram, QRectF(28, 28, 72, 72));
         break;
     case Kind::Banner:
-    case Kind::Item: {
+    case Kind::Item:
+    case Kind::Header: {
         p.drawRect(QRectF(QPointF(0, 0), size));
         decorations(p, size, int(qHash(QByteArray(picture.file))));
         if (picture.night) {
@@ -206,8 +209,12 @@ const QList<Picture> &pictures() {
         {"item-shop-2", Kind::Item, "tag", c("#f5576c"), c("#a8203a")},
         {"item-travel-1", Kind::Item, "boat", c("#1c2b4a"), c("#30508a"), true, true},
         {"item-travel-2", Kind::Item, "hills", c("#56ab6f"), c("#24643f")},
+        {"item-travel-3", Kind::Item, "villa", c("#c9925a"), c("#7d5231")},
+        {"item-travel-4", Kind::Item, "pavilion", c("#3fae8c"), c("#1d6b58")},
+        {"item-travel-5", Kind::Item, "paw", c("#9bbf3b"), c("#4f7a1c")},
         {"item-expo-1", Kind::Item, "expo", c("#3a7bd5"), c("#1e3c72")},
         {"item-expo-2", Kind::Item, "sofa", c("#c86dd7"), c("#4a2a9e")},
+        {"item-expo-3", Kind::Item, "expo", c("#1b1f4a"), c("#3b2a78"), true, true},
         {"item-venue-1", Kind::Item, "expo", c("#2f80ed"), c("#163d7a"), true},
         {"item-venue-2", Kind::Item, "transport", c("#27ae60"), c("#14643a")},
         {"item-rule-1", Kind::Item, "rule", c("#5d6d8c"), c("#2c3650")},
@@ -217,6 +224,9 @@ const QList<Picture> &pictures() {
         {"item-special-2", Kind::Item, "dragon", c("#f2a33a"), c("#b3401f")},
         {"item-special-3", Kind::Item, "heritage", c("#b06a46"), c("#5e2f1c")},
         {"item-card-1", Kind::Item, "card", c("#ffb340"), c("#c2570c")},
+        // Service detail headers.
+        {"header-visa", Kind::Header, "visa", c("#4f8ff7"), c("#2f5fd0")},
+        {"header-translate", Kind::Header, "translate", c("#26c6b0"), c("#14907f")},
     };
     return kPictures;
 }

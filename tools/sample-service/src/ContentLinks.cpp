@@ -14,6 +14,10 @@ QString ContentLinks::pagePath(bool isEn, const QString &kind, const QString &id
     return QStringLiteral("pages/%1/%2/%3.html").arg(isEn ? u"en" : u"zh", kind, id);
 }
 
+QString ContentLinks::contentPagePath(bool isEn, const QString &kind, const QString &id) {
+    return pagePath(isEn, kind, id) + QStringLiteral("?part=content");
+}
+
 bool ContentLinks::matches(const QJsonObject &record, const QString &words,
                            const QStringList &keys) {
     for (const QString &key : keys) {

@@ -14,6 +14,9 @@ public:
     static QString absolute(const QString &base, const QString &address);
     // The service page of a record, relative to the base: "pages/<zh|en>/<kind>/<id>.html".
     static QString pagePath(bool isEn, const QString &kind, const QString &id);
+    // The same page without the picture, title and facts that a detail screen's own header
+    // shows above it: pagePath + "?part=content".
+    static QString contentPagePath(bool isEn, const QString &kind, const QString &id);
     // Whether any of the texts under `keys` holds the words (case-insensitive).
     static bool matches(const QJsonObject &record, const QString &words, const QStringList &keys);
     // The record of a list file whose "id" equals id; empty when there is none.

@@ -154,8 +154,9 @@ QByteArray chatPage(const QJsonObject &texts, bool isEn) {
 
 std::optional<QByteArray> OutsidePages::page(const Content &content,
                                              const RecordedRequest &request) {
-    static const QStringList kPages{QStringLiteral("weather"), QStringLiteral("translate"),
-                                    QStringLiteral("chat"), QStringLiteral("official-app")};
+    static const QStringList kPages{QStringLiteral("weather"),      QStringLiteral("translate"),
+                                    QStringLiteral("chat"),         QStringLiteral("official-app"),
+                                    QStringLiteral("fair-website"), QStringLiteral("city-portal")};
     const QString name = request.path.mid(qsizetype(sizeof("pages/") - 1));
     if (!request.path.startsWith(u"pages/") || !kPages.contains(name))
         return std::nullopt;

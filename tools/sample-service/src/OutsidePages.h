@@ -9,9 +9,10 @@
 namespace sample {
 
 // The outside pages the app opens in its web view, played by the sample service:
-// pages/weather, pages/translate, pages/chat and pages/official-app, in English with
-// "?lang=en". Their texts are content/outside-pages.json; the weather is the map service's live
-// weather of 上海.
+// pages/weather, pages/translate, pages/chat, pages/official-app, and the fair's website and
+// the city portal that the content links to (pages/fair-website, pages/city-portal), in English
+// with "?lang=en". Their texts are content/outside-pages.json; the weather is the map service's
+// live weather of 上海.
 class OutsidePages {
 public:
     // The page for the request, or none when its path is not one of them.

@@ -119,7 +119,7 @@ Reply ExpenseRoutes::info(const Call &call) const {
         return Reply::ok(QJsonObject{{QStringLiteral("list"), QJsonArray()}});
     QJsonObject detail = cardJson(card, call);
     detail.remove(u"cate");
-    detail.insert(u"param", ContentLinks::pagePath(call.isEn, QStringLiteral("card"), id));
+    detail.insert(u"param", ContentLinks::contentPagePath(call.isEn, QStringLiteral("card"), id));
     const bool own = claimed(call, id);
     detail.insert(u"qr_code",
                   own ? m_service.baseUrl() + QStringLiteral("/images/qr.png") : QString());

@@ -47,13 +47,15 @@ QJsonObject itemJson(QJsonObject item, const Call &call, const QString &base,
     const QString id = item.value(u"id").toString();
     const QString cateId = item.take(u"cate_id").toString();
     const QJsonObject category = ContentLinks::findById(categories, cateId);
-    ContentLinks::absolutize(item, base, {QStringLiteral("img_url"), QStringLiteral("background")});
+    ContentLinks::absolutize(
+        item, base,
+        {QStringLiteral("img_url"), QStringLiteral("background"), QStringLiteral("wsb_url")});
     setDefault(item, QStringLiteral("content"),
                QStringLiteral("<p>%1</p>").arg(item.value(u"remark").toString().toHtmlEscaped()));
     item.insert(u"content", PhonePage::document(call.isEn, item.value(u"content").toString()));
     setDefault(item, QStringLiteral("name"), item.value(u"title"));
     setDefault(item, QStringLiteral("update_time"), item.value(u"create_time"));
-    item.insert(u"param", ContentLinks::pagePath(call.isEn, QStringLiteral("info"), id));
+    item.insert(u"param", ContentLinks::contentPagePath(call.isEn, QStringLiteral("info"), id));
     item.insert(u"url", QString());
     item.insert(u"type", QStringLiteral("1"));
     item.insert(u"show_type", 0);
@@ -91,12 +93,14 @@ QJsonObject categoryJson(QJsonObject category, const Call &call, const QString &
     category.remove(u"in_app");
     if (category.take(u"page").toBool()) {
         const QString path = ContentLinks::pagePath(call.isEn, QStringLiteral("category"), id);
-        category.insert(u"param", path);
+        category.insert(u"param",
+                        ContentLinks::contentPagePath(call.isEn, QStringLiteral("category"), id));
         if (!category.contains(u"content") && category.value(u"type").toString() != u"1")
             category.insert(u"url", base + u'/' + path);
     }
-    ContentLinks::absolutize(category, base,
-                             {QStringLiteral("img_url"), QStringLiteral("logo_url")});
+    ContentLinks::absolutize(
+        category, base,
+        {QStringLiteral("img_url"), QStringLiteral("logo_url"), QStringLiteral("url")});
     if (category.contains(u"content"))
         category.insert(u"content",
                         PhonePage::document(call.isEn, category.value(u"content").toString()));

@@ -30,8 +30,9 @@ QString escaped(const QJsonValue &value) {
     return value.toString().toHtmlEscaped();
 }
 
-// A page for a record; `content` is our own HTML and goes in as it stands.
-QByteArray pageHtml(const QJsonObject &record, const QString &base, bool isEn) {
+// A page for a record; `content` is our own HTML and goes in as it stands. Without `whole`, the
+// page leaves out what a detail screen's header shows: the picture, the title and the facts.
+QByteArray pageHtml(const QJsonObject &record, const QString &base, bool isEn, bool whole) {
     const QString title =
         escaped(record.contains(u"title") ? record.value(u"title") : record.value(u"name"));
     QString meta;
@@ -47,12 +48,14 @@ QByteArray pageHtml(const QJsonObject &record, const QString &base, bool isEn) {
         picture = QStringLiteral("<img src=\"%1\" alt=\"\">")
                       .arg(ContentLinks::absolute(base, picture).toHtmlEscaped());
     const QString remark = escaped(record.value(u"remark"));
+    const QString lead =
+        remark.isEmpty() ? QString() : QStringLiteral("<p class=\"lead\">%1</p>").arg(remark);
+    const QString content = record.value(u"content").toString();
+    const QString card =
+        content.isEmpty() ? QString() : QStringLiteral("<div class=\"card\">%1</div>").arg(content);
     const QString body =
-        QStringLiteral("%1<h1>%2</h1>%3%4<div class=\"card\">%5</div>")
-            .arg(picture, title,
-                 remark.isEmpty() ? QString()
-                                  : QStringLiteral("<p class=\"lead\">%1</p>").arg(remark),
-                 meta, record.value(u"content").toString());
+        whole ? QStringLiteral("%1<h1>%2</h1>%3%4%5").arg(picture, title, lead, meta, card)
+              : lead + card;
     return PhonePage::html(
         isEn, record.value(record.contains(u"title") ? u"title" : u"name").toString(), body);
 }
@@ -76,7 +79,7 @@ QJsonObject pageRecord(const Content &content, const QString &kind, const QStrin
 } // namespace
 
 void addPageRoutes(SampleService &service) {
-    // GET pages/<zh|en>/<info|card|category|banner>/<id>.html, and the outside pages
+    // GET pages/<zh|en>/<info|card|category|banner>/<id>.html[?part=content], and the outside pages
     // pages/<weather|translate|chat|official-app>[?lang=en].
     service.addRawRoute(QStringLiteral("pages"), [&service](const RecordedRequest &request) {
         if (std::optional<QByteArray> outside = OutsidePages::page(service.content(), request))
@@ -91,7 +94,8 @@ void addPageRoutes(SampleService &service) {
             pageRecord(service.content(), match.captured(2), match.captured(3), isEn);
         if (record.isEmpty())
             return notFound(isEn);
-        return htmlAnswer(pageHtml(record, service.baseUrl(), isEn));
+        return htmlAnswer(pageHtml(record, service.baseUrl(), isEn,
+                                   request.queryItem(QStringLiteral("part")) != u"content"));
     });
 
     // GET images/<name>.png: the pictures under content/images; names are plain, never paths.
