@@ -88,6 +88,11 @@ void ImageLoader::load(const QUrl &url, QObject *context, Completion completion)
             completion({}, QStringLiteral("invalid address"));
         return;
     }
+    if (url.isRelative()) {
+        if (completion)
+            completion({}, kNotAnImage);
+        return;
+    }
     const QString key = url.toString();
     if (const QImage *image = m_memory.object(key)) {
         if (completion)
@@ -130,7 +135,7 @@ void ImageLoader::fetch(const QUrl &url) {
                 writeCacheFile(path, bytes);
             QMetaObject::invokeMethod(this, [this, url, image] {
                 if (image.isNull()) {
-                    finish(url, {}, QStringLiteral("not an image"));
+                    finish(url, {}, kNotAnImage);
                     return;
                 }
                 remember(url, image);

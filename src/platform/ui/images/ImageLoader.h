@@ -27,6 +27,9 @@ public:
     // by their views anyway, and the disk cache keeps the rest.
     static constexpr qint64 kMemoryCacheBytes = 2LL * (750 * 1624) * 4;
 
+    // The error of an address whose answer is no picture (or that names nothing to fetch).
+    static inline const QString kNotAnImage = QStringLiteral("not an image");
+
     // A picture in the memory cache completes at once; any other completes on a later turn.
     void load(const QUrl &url, QObject *context, Completion completion);
     qint64 diskCacheSize() const;

@@ -6,6 +6,11 @@
 #include <QPainter>
 
 namespace ui {
+namespace {
+
+const QString kPlaceholder = QStringLiteral("占位");
+
+} // namespace
 
 ImageView::ImageView(QWidget *parent)
     : View(parent) {}
@@ -24,9 +29,15 @@ void ImageView::setImageNamed(const QString &name) {
 void ImageView::setImageUrl(const QUrl &url, const QImage &placeholder) {
     m_url = url;
     setImage(placeholder);
-    ImageLoader::shared().load(url, this, [this, url](const QImage &image, const QString &) {
-        if (url != m_url || image.isNull())
+    ImageLoader::shared().load(url, this, [this, url](const QImage &image, const QString &error) {
+        if (url != m_url)
             return;
+        if (image.isNull()) {
+            // Bytes that are no picture: the placeholder rather than the bare view.
+            if (m_image.isNull() && error == ImageLoader::kNotAnImage)
+                setImage(Image::named(kPlaceholder));
+            return;
+        }
         setImage(image);
         Q_EMIT imageLoaded();
     });

@@ -19,6 +19,8 @@ public:
     void setImage(const QImage &image);
     void setImageNamed(const QString &name);
     // Shows the placeholder until the image arrives; a later address wins over an earlier one.
+    // An answer that is no picture leaves the given placeholder, or without one the system's
+    // placeholder picture.
     void setImageUrl(const QUrl &url, const QImage &placeholder = {});
     QUrl imageUrl() const { return m_url; }
     ContentMode contentMode() const { return m_mode; }
