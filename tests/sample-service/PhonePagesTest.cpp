@@ -36,6 +36,8 @@ TEST_F(PhonePagesTest, EveryPageIsLaidOutForThePhoneInItsLanguage) {
     const Case cases[] = {
         {"content-pages/zh/2.html", false, "021-5888 1234"},
         {"content-pages/en/2.html", true, "021-5888 1234"},
+        {"content-pages/zh/2.html", false, "service@brevan-fair.example"},
+        {"content-pages/en/2.html", true, "service@brevan-fair.example"},
         {"pages/zh/info/4301.html", false, "采购商入场证办理办法"},
         {"pages/en/info/4201.html", true, "Brevan International Expo Centre"},
         {"pages/zh/card/1.html", false, "本帮菜套餐八折"},
