@@ -118,4 +118,22 @@ inline QVariant evaluateScript(ui::WebView *web, const QString &script, int time
     return result;
 }
 
+// The user's tap on the page's element with this id, through the window as any tap: the engine
+// takes it for a user's gesture, which a script's click is not.
+inline void tapInPage(ui::WebView *web, const QString &id) {
+    const QVariantList centre =
+        evaluateScript(web, QStringLiteral("(function () {"
+                                           "  var r = document.getElementById('%1')"
+                                           "      .getBoundingClientRect();"
+                                           "  return [r.left + r.width / 2, r.top + r.height / 2];"
+                                           "})()")
+                                .arg(id))
+            .toList();
+    ASSERT_EQ(centre.size(), 2) << "no element " << id.toStdString();
+    const qreal zoom = web->zoomFactor();
+    const QPoint inPage(qRound(centre.at(0).toDouble() * zoom),
+                        qRound(centre.at(1).toDouble() * zoom));
+    tapAt(web->window(), web->contentView()->mapTo(web->window(), inPage));
+}
+
 } // namespace testsupport

@@ -15,6 +15,8 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 #include <QWheelEvent>
 #include <memory>
@@ -120,6 +122,21 @@ private:
     const PageEvents &m_events;
 };
 
+// Blocks what the view does not let the page load; the load fails as any other.
+class RequestGuard : public QWebEngineUrlRequestInterceptor {
+public:
+    explicit RequestGuard(const PageEvents &events)
+        : m_events(events) {}
+
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override {
+        if (m_events.allowsRequest && !m_events.allowsRequest(info.requestUrl()))
+            info.block(true);
+    }
+
+private:
+    const PageEvents &m_events;
+};
+
 // Keeps the user's zoom gestures from a page's widgets, the render widget made late included.
 class ZoomGuard : public QObject {
 public:
@@ -184,6 +201,7 @@ public:
         , m_events(std::move(events))
         , m_view(new QWebEngineView(parent)) {
         m_page = new BridgePage(m_profile.get(), m_view, m_events);
+        m_page->setUrlRequestInterceptor(&m_requestGuard);
         m_view->setPage(m_page);
         QObject::connect(m_page, &QWebEnginePage::loadingChanged, m_view,
                          [this](const QWebEngineLoadingInfo &info) {
@@ -271,6 +289,7 @@ private:
 
     SharedProfile m_profile; // first: it goes after the view and its page
     PageEvents m_events;
+    RequestGuard m_requestGuard{m_events}; // before the view: its page uses it to the end
     QPointer<QWebEngineView> m_view;
     QWebEnginePage *m_page = nullptr;
     QPointer<ZoomGuard> m_zoomGuard;

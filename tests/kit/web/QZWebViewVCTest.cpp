@@ -10,6 +10,7 @@
 #include "platform/ui/screens/Window.h"
 #include "platform/ui/views/Button.h"
 #include "platform/ui/web/WebEngine.h"
+#include "platform/ui/web/WebTransportSecurity.h"
 #include "support/UiTestSupport.h"
 #include "support/WebTestSupport.h"
 
@@ -164,6 +165,47 @@ TEST_F(QZWebViewVCTest, OutsideLinksGoToTheOpenerAndThePageStays) {
                                         : QStringList{QStringLiteral("This link cannot be opened")})
             << c.href.toStdString();
     }
+}
+
+// Outside a development build nothing is loaded in clear text: an http page gets the failure
+// view and never reaches its host, nor does a script an HTML text would fetch over http.
+TEST_F(QZWebViewVCTest, OutsideLinksAndClearTextPages) {
+    struct Case {
+        const char *what;
+        QByteArray body;
+        bool asHtml;      // the body is given as an HTML text, not an address
+        bool development; // clear text to loopback hosts allowed
+        bool fails;       // the failure view covers the screen
+    } cases[] = {
+        {"http page, development build", "<title>shown</title>", false, true, false},
+        {"http page, other build", "<title>shown</title>", false, false, true},
+        {"http script of an HTML text, other build",
+         "<title>shown</title><script src='%1'></script>", true, false, false},
+    };
+    const bool development = ui::WebTransportSecurity::allowsLocalCleartext();
+    int index = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QStringLiteral("case-%1").arg(++index);
+        ui::WebTransportSecurity::setAllowsLocalCleartext(c.development);
+        pages.add(name, c.body);
+        auto *vc = new QZWebViewVC;
+        if (c.asHtml)
+            vc->loadHTMLString(QString::fromUtf8(c.body).arg(pages.url(name).toString()));
+        else
+            vc->setWebUrl(pages.url(name).toString());
+        show(vc);
+        if (c.fails) {
+            EXPECT_TRUE(
+                waitUntil([&] { return vc->viewFail() && vc->viewFail()->isVisible(); }, kLoadMs));
+        } else {
+            ASSERT_TRUE(waitForLoad(vc));
+            EXPECT_FALSE(vc->viewFail() && vc->viewFail()->isVisible());
+        }
+        const bool fetched = !service.requests(QStringLiteral("test-pages/") + name).isEmpty();
+        EXPECT_EQ(fetched, c.development);
+    }
+    ui::WebTransportSecurity::setAllowsLocalCleartext(development);
 }
 
 TEST_F(QZWebViewVCTest, OtherAddressesStayInThePage) {

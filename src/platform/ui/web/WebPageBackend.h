@@ -20,6 +20,9 @@ enum class LoadStatus { Started, Succeeded, Stopped, Failed };
 struct PageEvents {
     // Answers whether the engine may follow the address.
     std::function<bool(const QUrl &url, bool isMainFrame)> decide;
+    // Answers whether the page may load the address at all (itself, a frame, anything it
+    // fetches); a refused page fails to load.
+    std::function<bool(const QUrl &url)> allowsRequest;
     // Answers true when the line was the view's own and must not be logged.
     std::function<bool(const QString &message)> console;
     std::function<void(LoadStatus status, const QUrl &url, int errorCode,

@@ -2,6 +2,7 @@
 
 #include "platform/ui/core/UiLog.h"
 #include "platform/ui/web/WebEngine.h"
+#include "platform/ui/web/WebTransportSecurity.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -86,6 +87,12 @@ WebView::WebView(QWidget *parent)
     webengine::PageEvents events;
     events.decide = [this](const QUrl &url, bool mainFrame) {
         return decide(url, mainFrame) == NavigationPolicy::Allow && isWebScheme(url.scheme());
+    };
+    events.allowsRequest = [](const QUrl &url) {
+        if (WebTransportSecurity::allowsLoad(url))
+            return true;
+        qCInfo(lcUi) << "clear-text load refused:" << url.scheme() << url.host();
+        return false;
     };
     events.console = [this](const QString &message) {
         if (!message.startsWith(QLatin1String(m_bridgeToken)))

@@ -51,6 +51,7 @@ public:
 
     // Asked for every navigation (links, redirects, frames); none means allow. Addresses of
     // other schemes than the web's (tel:, mailto:, ...) are offered too but never followed.
+    // Pages and what they load in clear text are refused as WebTransportSecurity rules.
     void setNavigationDecider(NavigationDecider decider);
 
     // Names become window.webkit.messageHandlers.<name> in the main frame of every page from
