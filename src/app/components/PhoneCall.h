@@ -5,9 +5,9 @@
 
 class QWidget;
 
-// Dials a number the way the phone's dialler does: an alert that shows the number asks first,
-// then "tel:<number>" goes to the platform's outside opener. Only the dial characters of the number
-// are kept (digits, "*", "#" and a leading "+"), and nothing is added to any view.
+// Dials a number the way the phone's dialler does: "tel:<number>" goes to the platform's outside
+// opener, which shows the number and asks first. Only the dial characters of the number are kept
+// (digits, "*", "#" and a leading "+"), and nothing is added to any view.
 class PhoneCall {
 public:
     // `view` is the on-screen view the call is made from. False when the number holds no dial

@@ -38,12 +38,16 @@ QString localized(const QString &key) {
     return text.isNull() ? key : text;
 }
 
-// The dialler, messages, mail and the store's pages open outside the app.
+// The dialler, messages and mail in their two-slash forms ("tel://10086") and the store's pages
+// open outside the app; "tel:10086" and the like stay with the web view.
 bool leavesTheApp(const QUrl &url) {
-    static const QStringList kSchemes{QStringLiteral("tel"), QStringLiteral("sms"),
-                                      QStringLiteral("mailto")};
-    if (kSchemes.contains(url.scheme()))
-        return true;
+    static const QStringList kPrefixes{QStringLiteral("tel://"), QStringLiteral("sms://"),
+                                       QStringLiteral("mailto://")};
+    const QString address = url.toString(QUrl::FullyEncoded);
+    for (const QString &prefix : kPrefixes) {
+        if (address.startsWith(prefix))
+            return true;
+    }
     const QUrl store(QString::fromUtf8(build::kAppStoreWebUrl));
     return url.scheme() == store.scheme() && !url.host().isEmpty() && url.host() == store.host();
 }
@@ -96,7 +100,8 @@ ui::WebView *QZWebViewVC::webView() {
         return m_webView;
     m_webView = new ui::WebView(root);
     m_webView->setObjectName(QStringLiteral("webView"));
-    m_webView->setNavigationDecider([this](const QUrl &url, bool) { return decidePolicy(url); });
+    m_webView->setNavigationDecider(
+        [this](const ui::WebView::NavigationAction &action) { return decidePolicy(action); });
     connect(m_webView, &ui::WebView::estimatedProgressChanged, this, &QZWebViewVC::progressChanged);
     connect(m_webView, &ui::WebView::titleChanged, this, [this](const QString &title) {
         if (m_dynamicTitle)
@@ -218,14 +223,24 @@ void QZWebViewVC::progressChanged(double newValue, double oldValue) {
         });
 }
 
-ui::WebView::NavigationPolicy QZWebViewVC::decidePolicy(const QUrl &url) {
-    if (!leavesTheApp(url))
+// Only a link the user followed in the page itself leaves the app, never a frame's or a
+// redirect's address.
+ui::WebView::NavigationPolicy
+QZWebViewVC::decidePolicy(const ui::WebView::NavigationAction &action) {
+    if (!action.isMainFrame || !action.linkClicked || !leavesTheApp(action.url))
         return ui::WebView::NavigationPolicy::Allow;
     // The page stays either way: an address nothing could open is never followed in the page.
-    if (!platform::UrlOpener::openUrl(url)) {
-        if (QZToastSink *sink = QZToastSink::installed())
-            sink->showToast(view(), localized(kCannotOpenKey));
-    }
+    QPointer<QZWebViewVC> self(this);
+    const auto cannotOpen = [self] {
+        QZToastSink *sink = QZToastSink::installed();
+        if (self && sink)
+            sink->showToast(self->view(), localized(kCannotOpenKey));
+    };
+    if (!platform::UrlOpener::openUrl(action.url, [cannotOpen](bool opened) {
+            if (!opened)
+                cannotOpen();
+        }))
+        cannotOpen();
     return ui::WebView::NavigationPolicy::Cancel;
 }
 

@@ -60,7 +60,7 @@ private:
     void createUI();
     void registerScriptMethod(const QString &name);
     void progressChanged(double newValue, double oldValue);
-    ui::WebView::NavigationPolicy decidePolicy(const QUrl &url);
+    ui::WebView::NavigationPolicy decidePolicy(const ui::WebView::NavigationAction &action);
 
     QString m_webUrl;
     QString m_pendingHtml;

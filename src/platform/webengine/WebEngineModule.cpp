@@ -92,9 +92,10 @@ SharedProfile makeProfile(const Settings &settings) {
     QWebEngineSettings *web = profile->settings();
     // Failures reach the screen as events; the engine shows no error page of its own.
     web->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-    // Every address of an outside scheme (tel:, mailto:, ...) reaches the view's navigation
-    // decider, which never lets the engine hand it to the desktop itself.
-    web->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
+    // An address of an outside scheme (tel:, mailto:, ...) reaches the view's navigation decider
+    // only when a user's gesture led to it, never from a page script alone; the decider never
+    // lets the engine hand it to the desktop itself.
+    web->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
     web->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
     qCInfo(lcWebEngine) << "web engine started, sandbox" << (geteuid() == 0 ? "off (root)" : "on");
     return shareProfile(profile);
@@ -108,8 +109,9 @@ public:
         , m_events(events) {}
 
 protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override {
-        return !m_events.decide || m_events.decide(url, isMainFrame);
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override {
+        return !m_events.decide ||
+               m_events.decide(url, isMainFrame, type == NavigationTypeLinkClicked);
     }
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message,
                                   int line, const QString &source) override {

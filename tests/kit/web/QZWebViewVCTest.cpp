@@ -5,6 +5,8 @@
 #include "kit/web/WebProgressBar.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/UrlOpener.h"
+#include "platform/ui/core/ToolkitTexts.h"
+#include "platform/ui/overlays/AlertController.h"
 #include "platform/ui/screens/NavigationController.h"
 #include "platform/ui/screens/NavigationItem.h"
 #include "platform/ui/screens/Window.h"
@@ -124,70 +126,98 @@ TEST_F(QZWebViewVCTest, ProgressFillsTheBarWhichFadesAndReturnsOnTheNextLoad) {
     EXPECT_TRUE(waitUntil([&] { return !bar->isVisible(); }, kLoadMs));
 }
 
-TEST_F(QZWebViewVCTest, OutsideLinksGoToTheOpenerAndThePageStays) {
-    struct Case {
-        QString href;
-        bool opens; // what the opener reports
-        bool handed;
-    } cases[] = {
-        {QStringLiteral("tel://10086"), true, true},
-        {QStringLiteral("tel:10086"), true, true},
-        {QStringLiteral("sms://10086"), true, true},
-        {QStringLiteral("mailto:guide@example.com"), true, true},
-        {QStringLiteral("https://apps.apple.com/app/id1"), true, true},
-        {QStringLiteral("tel://10086"), false, true},
-        {QStringLiteral("mailto://guide@example.com"), false, true},
-    };
-    platform::UserDefaults::setValue(QStringLiteral("appLanguage"), QStringLiteral("en"));
-    for (const Case &c : cases) {
-        platform::UrlOpener::clearRecords();
-        platform::UrlOpener::setTestOutcome(c.opens);
-        toasts.texts.clear();
-        pages.add(QStringLiteral("links"),
-                  "<title>Links</title><a id='out' href='" + c.href.toUtf8() + "'>out</a>");
-        auto *vc = new QZWebViewVC;
-        vc->setWebUrl(pages.url(QStringLiteral("links")).toString());
-        show(vc);
-        ASSERT_TRUE(waitForLoad(vc));
-        const QUrl shown = vc->webView()->url();
-
-        evaluateScript(vc->webView(), QStringLiteral("document.getElementById('out').click()"));
-        ASSERT_TRUE(waitUntil([&] { return !platform::UrlOpener::requests().isEmpty(); }))
-            << c.href.toStdString();
-        EXPECT_EQ(platform::UrlOpener::requests(), QList<QUrl>{QUrl(c.href)});
-        // Whatever the opener said, the page is still shown and usable.
-        EXPECT_EQ(evaluateScript(vc->webView(), QStringLiteral("document.getElementById('out').id"))
-                      .toString(),
-                  QStringLiteral("out"));
-        EXPECT_EQ(vc->webView()->url(), shown);
-        EXPECT_FALSE(vc->viewFail() && vc->viewFail()->isVisible());
-        EXPECT_EQ(toasts.texts, c.opens ? QStringList{}
-                                        : QStringList{QStringLiteral("This link cannot be opened")})
-            << c.href.toStdString();
-    }
-}
-
-// Outside a development build nothing is loaded in clear text: an http page gets the failure
-// view and never reaches its host, nor does a script an HTML text would fetch over http.
+// A link of the dialler, messages or mail leaves the page only in its two-slash form, from the
+// user's tap, and after the user confirmed the address alone; a page script without a tap hands
+// over nothing. Outside a development build nothing is loaded in clear text: an http page gets
+// the failure view and never reaches its host, nor does a script an HTML text fetches over http.
 TEST_F(QZWebViewVCTest, OutsideLinksAndClearTextPages) {
+    const QByteArray scripted =
+        "<a id='out' href='tel://10086'>out</a><script>setTimeout(function () {"
+        "  location.href = 'tel://10086;rm -rf ~';"
+        "  document.getElementById('out').click();"
+        "  document.title = 'tried';"
+        "}, 100);</script>";
+    const auto link = [](const char *href) {
+        return QByteArray("<title>tried</title><a id='out' href='") + href +
+               "' style='display:block;height:80px'>out</a>";
+    };
     struct Case {
         const char *what;
         QByteArray body;
-        bool asHtml;      // the body is given as an HTML text, not an address
-        bool development; // clear text to loopback hosts allowed
-        bool fails;       // the failure view covers the screen
+        bool tap = false;        // the user taps the link #out
+        QString asked;           // the confirmation's title; none when empty
+        QString confirm;         // its button that hands the address on
+        QList<QUrl> opened;      // what reaches the desktop
+        bool opens = true;       // what the desktop reports
+        bool asHtml = false;     // the body is given as an HTML text, not an address
+        bool development = true; // clear text to loopback hosts allowed
+        bool fails = false;      // the failure view covers the screen
     } cases[] = {
-        {"http page, development build", "<title>shown</title>", false, true, false},
-        {"http page, other build", "<title>shown</title>", false, false, true},
+        {"a page script, no tap", scripted},
+        {"tap on tel://",
+         link("tel://021-5888-1234"),
+         true,
+         "02158881234",
+         "Call",
+         {QUrl("tel:02158881234")}},
+        {"tap on sms://",
+         link("sms://95588?body=hi"),
+         true,
+         "95588",
+         "Send message",
+         {QUrl("sms:95588")}},
+        {"tap on mailto://",
+         link("mailto://guide@example.com?bcc=else@example.com"),
+         true,
+         "guide@example.com",
+         "Send e-mail",
+         {QUrl("mailto:guide@example.com")}},
+        {"tap on tel://, nothing to open it",
+         link("tel://10086"),
+         true,
+         "10086",
+         "Call",
+         {QUrl("tel:10086")},
+         false},
+        {"tap on the store",
+         link("https://apps.apple.com/app/id1"),
+         true,
+         {},
+         {},
+         {QUrl("https://apps.apple.com/app/id1")}},
+        {"tap on a tel:// the toolkit cannot read", link("tel://*#06#;rm -rf ~"), true},
+        {"tap on tel: with one slash", link("tel:10086"), true},
+        {"tap on mailto: with one slash", link("mailto:guide@example.com"), true},
+        {"http page, development build", link("next")},
+        {"http page, other build", link("next"), false, {}, {}, {}, true, false, false, true},
         {"http script of an HTML text, other build",
-         "<title>shown</title><script src='%1'></script>", true, false, false},
+         "<title>tried</title><script src='%1'></script>",
+         false,
+         {},
+         {},
+         {},
+         true,
+         true,
+         false},
     };
+    platform::UserDefaults::setValue(QStringLiteral("appLanguage"), QStringLiteral("en"));
+    const QLocale locale = ui::ToolkitTexts::locale();
+    ui::ToolkitTexts::setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     const bool development = ui::WebTransportSecurity::allowsLocalCleartext();
+    const auto alert = [&] {
+        return qobject_cast<ui::AlertController *>(window->topLevelViewController());
+    };
     int index = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QString name = QStringLiteral("case-%1").arg(++index);
+        const auto fetched = [&] {
+            return !service.requests(QStringLiteral("test-pages/") + name).isEmpty();
+        };
+        platform::UrlOpener::clearRecords();
+        platform::UrlOpener::setTestOutcome(c.opens);
         ui::WebTransportSecurity::setAllowsLocalCleartext(c.development);
+        toasts.texts.clear();
         pages.add(name, c.body);
         auto *vc = new QZWebViewVC;
         if (c.asHtml)
@@ -198,14 +228,35 @@ TEST_F(QZWebViewVCTest, OutsideLinksAndClearTextPages) {
         if (c.fails) {
             EXPECT_TRUE(
                 waitUntil([&] { return vc->viewFail() && vc->viewFail()->isVisible(); }, kLoadMs));
-        } else {
-            ASSERT_TRUE(waitForLoad(vc));
-            EXPECT_FALSE(vc->viewFail() && vc->viewFail()->isVisible());
+            EXPECT_FALSE(fetched());
+            continue;
         }
-        const bool fetched = !service.requests(QStringLiteral("test-pages/") + name).isEmpty();
-        EXPECT_EQ(fetched, c.development);
+        ASSERT_TRUE(waitUntil([&] { return vc->navigationItem()->title() == u"tried"; }, kLoadMs));
+        EXPECT_EQ(fetched(), c.development);
+        const QUrl shown = vc->webView()->url();
+        if (c.tap)
+            tapInPage(vc->webView(), QStringLiteral("out"));
+        if (!c.asked.isEmpty()) {
+            ASSERT_TRUE(waitUntil([&] { return alert() != nullptr; }));
+            EXPECT_EQ(alert()->title(), c.asked);
+            EXPECT_TRUE(platform::UrlOpener::requests().isEmpty()) << "nothing before a yes";
+            tapAction(alert(), c.confirm);
+        }
+        if (c.opened.isEmpty())
+            pump(500);
+        else
+            EXPECT_TRUE(waitUntil([&] { return !platform::UrlOpener::requests().isEmpty(); }));
+        EXPECT_EQ(alert(), nullptr);
+        EXPECT_EQ(platform::UrlOpener::requests(), c.opened);
+        EXPECT_EQ(toasts.texts, c.opens
+                                    ? QStringList{}
+                                    : QStringList{QStringLiteral("This link cannot be opened")});
+        // Whatever came of the link, the page is still shown.
+        EXPECT_EQ(vc->webView()->url(), shown);
+        EXPECT_FALSE(vc->viewFail() && vc->viewFail()->isVisible());
     }
     ui::WebTransportSecurity::setAllowsLocalCleartext(development);
+    ui::ToolkitTexts::setLocale(locale);
 }
 
 TEST_F(QZWebViewVCTest, OtherAddressesStayInThePage) {

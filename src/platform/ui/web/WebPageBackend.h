@@ -18,8 +18,10 @@ enum class LoadStatus { Started, Succeeded, Stopped, Failed };
 
 // What the page tells its view. Each is optional; all run on the main thread.
 struct PageEvents {
-    // Answers whether the engine may follow the address.
-    std::function<bool(const QUrl &url, bool isMainFrame)> decide;
+    // Answers whether the engine may follow the address. linkClicked: the engine reports a
+    // followed link (a tap on one, or a page script once its page loaded); addresses of other
+    // schemes than the web's come only from a user's gesture.
+    std::function<bool(const QUrl &url, bool isMainFrame, bool linkClicked)> decide;
     // Answers whether the page may load the address at all (itself, a frame, anything it
     // fetches); a refused page fails to load.
     std::function<bool(const QUrl &url)> allowsRequest;

@@ -85,8 +85,13 @@ WebView::WebView(QWidget *parent)
     : View(parent)
     , m_bridgeToken(makeToken()) {
     webengine::PageEvents events;
-    events.decide = [this](const QUrl &url, bool mainFrame) {
-        return decide(url, mainFrame) == NavigationPolicy::Allow && isWebScheme(url.scheme());
+    events.decide = [this](const QUrl &url, bool mainFrame, bool linkClicked) {
+        const NavigationAction action{url, mainFrame, linkClicked};
+        if (isWebScheme(url.scheme()))
+            return decide(action) == NavigationPolicy::Allow;
+        if (mainFrame && linkClicked)
+            decide(action);
+        return false;
     };
     events.allowsRequest = [](const QUrl &url) {
         if (WebTransportSecurity::allowsLoad(url))
@@ -202,8 +207,8 @@ void WebView::setNavigationDecider(NavigationDecider decider) {
     m_decider = std::move(decider);
 }
 
-WebView::NavigationPolicy WebView::decide(const QUrl &url, bool isMainFrame) const {
-    return m_decider ? m_decider(url, isMainFrame) : NavigationPolicy::Allow;
+WebView::NavigationPolicy WebView::decide(const NavigationAction &action) const {
+    return m_decider ? m_decider(action) : NavigationPolicy::Allow;
 }
 
 bool WebView::addScriptMessageHandler(const QString &name, ScriptMessageHandler handler) {

@@ -23,7 +23,13 @@ class WebView : public View {
     Q_OBJECT
 public:
     enum class NavigationPolicy { Allow, Cancel };
-    using NavigationDecider = std::function<NavigationPolicy(const QUrl &url, bool isMainFrame)>;
+    struct NavigationAction {
+        QUrl url;
+        bool isMainFrame = true;
+        // A followed link: a tap on one, or a script of the page once the page has loaded.
+        bool linkClicked = false;
+    };
+    using NavigationDecider = std::function<NavigationPolicy(const NavigationAction &action)>;
     using ScriptMessageHandler = std::function<void(const ScriptMessage &message)>;
 
     explicit WebView(QWidget *parent = nullptr);
@@ -50,7 +56,8 @@ public:
     QSize intrinsicContentSize() const override;
 
     // Asked for every navigation (links, redirects, frames); none means allow. Addresses of
-    // other schemes than the web's (tel:, mailto:, ...) are offered too but never followed.
+    // other schemes than the web's (tel:, mailto:, ...) are offered only when the user's gesture
+    // followed a link of the main frame to them, and are never followed.
     // Pages and what they load in clear text are refused as WebTransportSecurity rules.
     void setNavigationDecider(NavigationDecider decider);
 
@@ -94,7 +101,7 @@ protected:
     void layoutSubviews() override;
 
 private:
-    NavigationPolicy decide(const QUrl &url, bool isMainFrame) const;
+    NavigationPolicy decide(const NavigationAction &action) const;
     void receiveConsoleMessage(const QString &message);
     void installBridgeScripts();
     void setProgress(double progress);

@@ -111,11 +111,11 @@ TEST_F(WebViewTest, LoadReportsStartProgressTitleAndFinish) {
 TEST_F(WebViewTest, NavigationDeciderCancelsPerAddressAndThePageStays) {
     auto *web = makeWebView();
     QList<QUrl> asked;
-    web->setNavigationDecider([&](const QUrl &url, bool mainFrame) {
-        asked.append(url);
-        EXPECT_TRUE(mainFrame);
-        return url.scheme() == u"tel" ? ui::WebView::NavigationPolicy::Cancel
-                                      : ui::WebView::NavigationPolicy::Allow;
+    web->setNavigationDecider([&](const ui::WebView::NavigationAction &action) {
+        asked.append(action.url);
+        EXPECT_TRUE(action.isMainFrame);
+        return action.url.scheme() == u"tel" ? ui::WebView::NavigationPolicy::Cancel
+                                             : ui::WebView::NavigationPolicy::Allow;
     });
     pages.add(QStringLiteral("links"), "<a id='tel' href='tel://10086'>call</a>"
                                        "<a id='next' href='next'>next</a>");
@@ -123,8 +123,11 @@ TEST_F(WebViewTest, NavigationDeciderCancelsPerAddressAndThePageStays) {
     ASSERT_TRUE(loadAndWait(web, pages.url(QStringLiteral("links"))));
     QSignalSpy failed(web, &ui::WebView::loadFailed);
 
+    // A script's click is no gesture: only the user's tap offers the outside address.
     evaluateScript(web, QStringLiteral("document.getElementById('tel').click()"));
+    tapInPage(web, QStringLiteral("tel"));
     ASSERT_TRUE(waitUntil([&] { return asked.contains(QUrl(QStringLiteral("tel://10086"))); }));
+    EXPECT_EQ(asked.count(QUrl(QStringLiteral("tel://10086"))), 1);
     EXPECT_EQ(web->url(), pages.url(QStringLiteral("links")));
     EXPECT_EQ(evaluateScript(web, QStringLiteral("document.getElementById('next').id")).toString(),
               QStringLiteral("next"))
