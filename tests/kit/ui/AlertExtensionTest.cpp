@@ -2,6 +2,7 @@
 #include "kit/ui/ApplicationExtension.h"
 #include "kit/ui/QZNavigationController.h"
 #include "platform/ui/screens/Window.h"
+#include "platform/ui/scrolling/ScrollView.h"
 #include "platform/ui/views/Button.h"
 #include "platform/ui/views/TextField.h"
 #include "support/UiTestSupport.h"
@@ -80,3 +81,60 @@ TEST_F(AlertExtensionTest, AlertShowsOverAPresentedScreenAndInputIsReadable) {
 }
 
 } // namespace
+
+// A title or message of any length scrolls inside the box: every button stays inside the window,
+// shown whole, and takes its tap.
+TEST_F(AlertExtensionTest, LongTextScrollsAndTheButtonsStayOnScreen) {
+    const QString digits(5000, u'8');
+    const struct {
+        const char *what;
+        AlertExtension::Style style;
+        QString title;
+        QString message;
+        QStringList buttons;
+        QList<int> styles;
+        bool field;
+    } cases[] = {
+        {"alert-title",
+         AlertExtension::Style::Alert,
+         digits,
+         {},
+         {"取消", "拨打电话"},
+         {1, 0},
+         false},
+        {"alert-message", AlertExtension::Style::Alert, "提示", digits, {"确定"}, {0}, false},
+        {"alert-field", AlertExtension::Style::Alert, "提示", digits, {"取消", "好"}, {1, 0}, true},
+        {"sheet",
+         AlertExtension::Style::ActionSheet,
+         digits,
+         digits,
+         {"拨打电话", "传真", "关闭"},
+         {2, 2, 1},
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        taps.clear();
+        ui::AlertController *alert =
+            c.field ? AlertExtension::showInputWithTitle(c.title, c.message, c.buttons, c.styles,
+                                                         record, {})
+                    : AlertExtension::showWithStyle(c.style, c.title, c.message, c.buttons,
+                                                    c.styles, record);
+        ASSERT_TRUE(waitForAnimations());
+        renderToPng(window.get(), QStringLiteral("long-") + QLatin1String(c.what));
+        for (int i = 0; i < c.buttons.size(); ++i)
+            EXPECT_EQ(notShownWhole(alert->buttonForAction(i)), QString()) << i;
+        auto *text = static_cast<ui::ScrollView *>(findByName(window.get(), "alertText"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_GT(text->contentSize().height(), text->height());
+        drag(window.get(), text->mapTo(window.get(), QPoint(text->width() / 2, text->height() - 5)),
+             text->mapTo(window.get(), QPoint(text->width() / 2, 5)));
+        EXPECT_GT(text->contentOffset().y(), 0) << "the text scrolls";
+        const int last = int(c.buttons.size()) - 1;
+        tap(alert->buttonForAction(last));
+        ASSERT_TRUE(waitForAnimations());
+        ASSERT_EQ(taps.size(), 1);
+        EXPECT_EQ(taps.at(0).first, last);
+        EXPECT_EQ(window->topLevelViewController(), window->rootViewController()) << "closed";
+    }
+}

@@ -1,6 +1,7 @@
 #include "platform/ui/overlays/AlertController.h"
 
 #include "platform/ui/core/Screen.h"
+#include "platform/ui/scrolling/ScrollView.h"
 #include "platform/ui/views/Button.h"
 #include "platform/ui/views/Color.h"
 #include "platform/ui/views/ContainerView.h"
@@ -16,6 +17,8 @@ constexpr int kSheetButtonHeight = 57;
 constexpr int kPadding = 16;
 constexpr int kFieldHeight = 30;
 constexpr int kCancelGap = 8;
+constexpr int kScreenMargin = 10;  // between the box and the screen's bars
+constexpr int kMinTextHeight = 44; // of a title and message that scroll
 const QColor kDestructive(255, 59, 48);
 } // namespace
 
@@ -70,12 +73,16 @@ void AlertController::loadView() {
     box->setClipsToBounds(true);
     box->setTapHandler([] {});
     m_box = box;
-    auto *titleLabel = new Label(box);
+    // Title and message scroll inside the box when they would push its buttons off the screen.
+    auto *text = new ScrollView(box);
+    text->setObjectName(QStringLiteral("alertText"));
+    m_text = text;
+    auto *titleLabel = new Label(text);
     titleLabel->setObjectName(QStringLiteral("alertTitle"));
     titleLabel->setText(title());
     titleLabel->setFont(Font::system(m_style == Style::Alert ? 17 : 13, QFont::DemiBold));
     titleLabel->setTextColor(m_style == Style::Alert ? QColor(Qt::black) : QColor(143, 143, 143));
-    auto *messageLabel = new Label(box);
+    auto *messageLabel = new Label(text);
     messageLabel->setObjectName(QStringLiteral("alertMessage"));
     messageLabel->setText(m_message);
     messageLabel->setFont(Font::system(13));
@@ -85,6 +92,8 @@ void AlertController::loadView() {
         l->setAlignment(Qt::AlignHCenter);
         l->setVisible(!l->text().isEmpty());
     }
+    m_titleLabel = titleLabel;
+    m_messageLabel = messageLabel;
     for (const auto &f : std::as_const(m_fields)) {
         if (f) {
             f->setParent(box);
@@ -131,27 +140,21 @@ void AlertController::layoutBox() {
     const bool alert = m_style == Style::Alert;
     const int boxWidth = alert ? kAlertWidth : root->width() - 2 * kSheetInset;
     const int textWidth = boxWidth - 2 * kPadding;
-    int y = kPadding;
-    bool header = false;
-    const auto labels = m_box->findChildren<Label *>(Qt::FindDirectChildrenOnly);
-    for (Label *l : labels) {
-        if (l->text().isEmpty())
+    int textHeight = 0;
+    for (Label *l : {m_titleLabel.data(), m_messageLabel.data()}) {
+        if (!l || l->text().isEmpty())
             continue;
         const int h = l->intrinsicSizeForWidth(textWidth).height();
-        l->setGeometry(kPadding, y, textWidth, h);
-        y += h + 4;
-        header = true;
+        m_text->setContentFrame(l, QRectF(0, textHeight, textWidth, h));
+        textHeight += h + 4;
     }
+    int fieldsHeight = 0;
     for (const auto &f : std::as_const(m_fields)) {
-        if (!f)
-            continue;
-        y += 8;
-        f->setGeometry(kPadding, y, textWidth, kFieldHeight);
-        y += kFieldHeight;
-        header = true;
+        if (f)
+            fieldsHeight += 8 + kFieldHeight;
     }
     // Without a title, message or field the buttons start at the box's top.
-    y = header ? y + kPadding - 4 : 0;
+    const bool header = textHeight > 0 || fieldsHeight > 0;
     const int buttonH = alert ? Screen::kButtonHeight : kSheetButtonHeight;
     const bool sideBySide = alert && m_buttons.size() == 2 && m_fields.isEmpty();
     QList<Button *> inBox;
@@ -162,6 +165,24 @@ void AlertController::layoutBox() {
         else if (b)
             cancel = b;
     }
+    const int buttonsHeight = sideBySide ? buttonH : int(inBox.size()) * buttonH;
+    // The box stays between the screen's bars; the text gets what the rest leaves of that.
+    int room = root->height() - Screen::kStatusBarHeight - Screen::kHomeIndicatorHeight -
+               2 * kScreenMargin - (header ? 2 * kPadding - 4 : 0) - fieldsHeight - buttonsHeight;
+    if (cancel)
+        room -= buttonH + kCancelGap;
+    const int shownText = qMin(textHeight, qMax(kMinTextHeight, room));
+    m_text->setGeometry(kPadding, kPadding, textWidth, shownText);
+    m_text->setContentSize(QSizeF(textWidth, textHeight));
+    int y = kPadding + shownText;
+    for (const auto &f : std::as_const(m_fields)) {
+        if (!f)
+            continue;
+        y += 8;
+        f->setGeometry(kPadding, y, textWidth, kFieldHeight);
+        y += kFieldHeight;
+    }
+    y = header ? y + kPadding - 4 : 0;
     if (sideBySide) {
         inBox.at(0)->setGeometry(0, y, boxWidth / 2, buttonH);
         inBox.at(1)->setGeometry(boxWidth / 2, y, boxWidth - boxWidth / 2, buttonH);

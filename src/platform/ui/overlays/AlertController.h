@@ -10,6 +10,8 @@ namespace ui {
 
 class TextField;
 class Button;
+class Label;
+class ScrollView;
 
 // An alert (centred) or action sheet (at the bottom) over a dimmed screen. A tap on an action
 // dismisses the alert and then runs the action's handler.
@@ -44,6 +46,9 @@ private:
     QList<QPointer<TextField>> m_fields;
     QList<QPointer<Button>> m_buttons;
     QPointer<QWidget> m_box;
+    QPointer<ScrollView> m_text;
+    QPointer<Label> m_titleLabel;
+    QPointer<Label> m_messageLabel;
     bool m_tapped = false;
 };
 
