@@ -38,8 +38,8 @@ Kind kindOf(const QUrl &url) {
     return Kind::Other;
 }
 
-// The address of a call, message or mail address: its path, or in the two-slash form
-// ("tel://10086") its authority, which the URL parser reads as a host: a number that fits in 32
+// The part that holds the number or the mail address: the path, or in the two-slash form
+// ("tel://10086") the authority, which the URL parser reads as a host: a number that fits in 32
 // bits comes back from it as an IPv4 address and is turned into the number again.
 QString addressPart(const QUrl &url, Kind kind) {
     const QString host = url.host(QUrl::FullyDecoded);
