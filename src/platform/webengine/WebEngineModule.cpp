@@ -173,13 +173,7 @@ protected:
     }
 
 private:
-    void watch(QObject *target) {
-        target->installEventFilter(this);
-        for (QObject *child : target->children()) {
-            if (child->isWidgetType())
-                watch(child);
-        }
-    }
+    void watch(QObject *target) { filterWidgetTree(target, this); }
 };
 
 LoadStatus statusOf(QWebEngineLoadingInfo::LoadStatus status) {

@@ -441,6 +441,12 @@ void ScrollView::wheelEvent(QWheelEvent *event) {
     QPointF delta = event->pixelDelta();
     if (delta.isNull())
         delta = QPointF(event->angleDelta()) / 2.0;
+    // A list that runs only across takes the plain vertical wheel too, as desktop lists do; a
+    // pager turns its pages by swipes alone.
+    const QPointF min = minimumContentOffset();
+    const QPointF max = maximumContentOffset();
+    if (!m_paging && max.x() > min.x() && max.y() <= min.y() && qFuzzyIsNull(delta.x()))
+        delta = QPointF(delta.y(), 0);
     const QPointF before = m_offset;
     const QPointF o = clamped(QPointF(canScroll(true) ? m_offset.x() - delta.x() : m_offset.x(),
                                       canScroll(false) ? m_offset.y() - delta.y() : m_offset.y()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QObject>
 #include <QSizeF>
 #include <QString>
 #include <QUrl>
@@ -15,6 +16,17 @@ class QWidget;
 namespace ui::webengine {
 
 enum class LoadStatus { Started, Succeeded, Stopped, Failed };
+
+// Has `filter` see the events of `target` and of the widgets inside it; the filter passes each
+// child added later (a QEvent::ChildAdded) here too, as the engine makes its render widget late.
+inline void filterWidgetTree(QObject *target, QObject *filter) {
+    target->installEventFilter(filter);
+    const auto children = target->children();
+    for (QObject *child : children) {
+        if (child->isWidgetType())
+            filterWidgetTree(child, filter);
+    }
+}
 
 // What the page tells its view. Each is optional; all run on the main thread.
 struct PageEvents {

@@ -4,11 +4,14 @@
 #include "platform/ui/web/WebEngine.h"
 #include "platform/ui/web/WebTransportSecurity.h"
 
+#include <QChildEvent>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QWheelEvent>
 #include <QtMath>
 
 namespace ui {
@@ -78,6 +81,58 @@ QByteArray makeToken() {
                                           bytes.size() / int(sizeof(quint32)));
     return "brevan-bridge:" + bytes.toHex() + ':';
 }
+
+// The engine takes every wheel it is given, also one its page has no room to scroll by: such a
+// wheel goes on to the widgets around the view (a scroll area holding the page at its full
+// height), as a page inside a scrolling screen lets the screen scroll.
+class WheelPassing : public QObject {
+public:
+    WheelPassing(QWidget *view, QWidget *engine, std::function<bool(Qt::Orientation)> pageScrolls)
+        : QObject(engine)
+        , m_view(view)
+        , m_pageScrolls(std::move(pageScrolls)) {
+        watch(engine);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::ChildAdded) {
+            QObject *child = static_cast<QChildEvent *>(event)->child();
+            if (child->isWidgetType())
+                watch(child);
+            return false;
+        }
+        if (event->type() != QEvent::Wheel)
+            return false;
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers().testFlag(Qt::ControlModifier))
+            return false; // the page's zoom
+        const QPoint angle = wheel->angleDelta();
+        const QPoint pixels = wheel->pixelDelta();
+        const QPoint d = pixels.isNull() ? angle : pixels;
+        const Qt::Orientation along = qAbs(d.x()) > qAbs(d.y()) ? Qt::Horizontal : Qt::Vertical;
+        if (m_pageScrolls(along))
+            return false;
+        // Passed on by hand: Qt does not hand a wheel that was sent, not made, to the parents.
+        for (QWidget *w = m_view->parentWidget(); w; w = w->parentWidget()) {
+            QWheelEvent passed(w->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
+                               pixels, angle, wheel->buttons(), wheel->modifiers(), wheel->phase(),
+                               wheel->inverted(), wheel->source(), wheel->pointingDevice());
+            passed.setAccepted(false);
+            QCoreApplication::sendEvent(w, &passed);
+            if (passed.isAccepted() || w->isWindow())
+                break;
+        }
+        wheel->accept();
+        return true;
+    }
+
+private:
+    void watch(QObject *target) { webengine::filterWidgetTree(target, this); }
+
+    QWidget *m_view;
+    std::function<bool(Qt::Orientation)> m_pageScrolls;
+};
 
 } // namespace
 
@@ -158,6 +213,11 @@ WebView::WebView(QWidget *parent)
     if (!m_page)
         return;
     m_page->widget()->setGeometry(rect());
+    new WheelPassing(this, m_page->widget(), [this](Qt::Orientation along) {
+        constexpr qreal kSlack = 1;
+        return along == Qt::Vertical ? m_contentHeight > height() + kSlack
+                                     : m_contentWidth > width() + kSlack;
+    });
     installBridgeScripts();
 }
 

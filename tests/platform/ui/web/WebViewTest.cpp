@@ -2,6 +2,7 @@
 #include "platform/foundation/AppPaths.h"
 #include "platform/ui/layout/AnchorLayout.h"
 #include "platform/ui/screens/Window.h"
+#include "platform/ui/scrolling/ScrollView.h"
 #include "platform/ui/views/View.h"
 #include "platform/ui/web/WebEngine.h"
 #include "support/UiTestSupport.h"
@@ -390,6 +391,53 @@ TEST_F(WebViewTest, UserZoomCanBeTurnedOff) {
             EXPECT_DOUBLE_EQ(web->zoomFactor(), 1.0);
         }
         delete web;
+    }
+}
+
+// A plain wheel on the page, as the mouse gives it to the page's render widget.
+void wheelDown(ui::WebView *web) {
+    QWidget *surface = web->contentView()->focusProxy();
+    if (!surface)
+        surface = web->contentView();
+    const QPointF at(20, 20);
+    QWheelEvent wheel(at, surface->mapToGlobal(at), QPoint(), QPoint(0, -240), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(surface, &wheel);
+}
+
+// The wheel scrolls what is under the pointer: a page laid out at its full height inside a
+// scrolling screen moves the screen; a page taller than its view scrolls itself.
+TEST_F(WebViewTest, TheWheelOverAPageScrollsWhatCanScroll) {
+    pages.add(QStringLiteral("long"),
+              "<body style='margin:0'><div style='height:3000px'>long</div></body>");
+    const struct {
+        const char *name;
+        bool fullHeight; // the view as tall as its page, inside the scroll view
+    } cases[] = {{"a page at its full height inside a scroll view", true},
+                 {"a page taller than its view", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *scroll = new ui::ScrollView(window.get());
+        scroll->setGeometry(0, 0, 375, 600);
+        scroll->show();
+        auto *web = new ui::WebView(scroll);
+        scroll->addContentSubview(web, QRectF(0, 0, 375, 600));
+        ASSERT_TRUE(loadAndWait(web, pages.url(QStringLiteral("long"))));
+        ASSERT_TRUE(waitUntil([&] { return web->contentHeight() >= 3000; }, kLoadMs));
+        if (c.fullHeight) {
+            scroll->setContentFrame(web, QRectF(0, 0, 375, web->contentHeight()));
+            scroll->setContentSize(QSizeF(375, web->contentHeight()));
+        }
+        wheelDown(web);
+        if (c.fullHeight) {
+            EXPECT_GT(scroll->contentOffset().y(), 0);
+        } else {
+            EXPECT_TRUE(waitUntil(
+                [&] { return evaluateScript(web, QStringLiteral("window.scrollY")).toInt() > 0; },
+                5000));
+            EXPECT_EQ(scroll->contentOffset(), QPointF());
+        }
+        delete scroll;
     }
 }
 
