@@ -12,6 +12,7 @@
 #include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
 #include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/screens/BarButtonItem.h"
 #include "platform/ui/screens/ViewController.h"
 #include "platform/ui/screens/Window.h"
 #include "platform/ui/views/Button.h"
@@ -117,11 +118,10 @@ AccountCodeView *openCodeDialog(ui::View *host, QPointer<AccountCodeView> &curre
 }
 
 void presentWithBackItem(ui::ViewController *page, QObject *context, std::function<void()> back) {
-    NavigationItemMargin::setLeftBarButtonItem(
-        page->navigationItem(),
-        UIKitFactory::itemWithImage(QStringLiteral("all_return"), QStringLiteral("all_return"),
-                                    context, std::move(back)),
-        kBackItemSpace);
+    ui::BarButtonItem *close = UIKitFactory::itemWithImage(
+        QStringLiteral("all_return"), QStringLiteral("all_return"), context, std::move(back));
+    ui::Window::setCloseControl(qobject_cast<ui::Button *>(close->customView()));
+    NavigationItemMargin::setLeftBarButtonItem(page->navigationItem(), close, kBackItemSpace);
     auto *navigation = new CustomNavigationController(page);
     ui::ViewController *top = ApplicationExtension::topViewController();
     if (!top || !top->presentViewController(navigation, true))

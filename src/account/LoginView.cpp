@@ -17,7 +17,9 @@
 #include "kit/ui/ViewExtension.h"
 #include "platform/ui/images/ImageView.h"
 #include "platform/ui/layout/AnchorLayout.h"
+#include "platform/ui/screens/BarButtonItem.h"
 #include "platform/ui/screens/ViewController.h"
+#include "platform/ui/screens/Window.h"
 #include "platform/ui/views/Button.h"
 #include "platform/ui/views/Color.h"
 #include "platform/ui/views/Font.h"
@@ -83,6 +85,7 @@ void LoginView::createUI() {
         QStringLiteral("account_login_return"), QStringLiteral("account_login_return"), this,
         [this] { actionReturn(); }, this);
     returnBtn->setObjectName(QStringLiteral("returnBtn"));
+    ui::Window::setCloseControl(returnBtn);
     ui::AnchorLayout::make(returnBtn, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(this).offset(kReturnLeft);
         make.centerY().equalTo(m_registerBtn);
@@ -259,11 +262,11 @@ void LoginView::actionForget() {
 
 void LoginView::presentFlow(ui::ViewController *screen, const QString &title) {
     screen->setTitle(title);
-    NavigationItemMargin::setLeftBarButtonItem(
-        screen->navigationItem(),
+    ui::BarButtonItem *close =
         UIKitFactory::itemWithImage(QStringLiteral("all_return"), QStringLiteral("all_return"),
-                                    this, [this] { actionReturn(); }),
-        kBackItemSpace);
+                                    this, [this] { actionReturn(); });
+    ui::Window::setCloseControl(qobject_cast<ui::Button *>(close->customView()));
+    NavigationItemMargin::setLeftBarButtonItem(screen->navigationItem(), close, kBackItemSpace);
     auto *navigation = new CustomNavigationController(screen);
     ui::ViewController *top = ApplicationExtension::topViewController();
     if (!top || !top->presentViewController(navigation, true))

@@ -63,17 +63,20 @@ ui::PopupView *show(const QString &title, const QString &message, const QList<It
     line->setGeometry(0, textBottom, kAlertWidth, 1);
     const int buttonWidth = kAlertWidth / int(qMax<qsizetype>(1, items.size()));
     QPointer<ui::PopupView> guard(popup);
+    // Escape is the cancel button of a two-button alert; a one-button alert waits for its button.
+    popup->setEscapeAction({});
     for (qsizetype i = 0; i < items.size(); ++i) {
         const Item item = items.at(i);
+        auto choose = [guard, handler, i, t = item.title] {
+            if (guard)
+                guard->hide(true);
+            if (handler)
+                handler(i, t);
+        };
+        if (i == 0 && items.size() > 1)
+            popup->setEscapeAction(choose);
         ui::Button *button = UIKitFactory::buttonWithTitle(
-            item.title, item.color, Theme::regular(Theme::kRowTitleFontSize), popup,
-            [guard, handler, i, t = item.title] {
-                if (guard)
-                    guard->hide(true);
-                if (handler)
-                    handler(i, t);
-            },
-            box);
+            item.title, item.color, Theme::regular(Theme::kRowTitleFontSize), popup, choose, box);
         button->setObjectName(QStringLiteral("alertButton%1").arg(i));
         button->setGeometry(int(i) * buttonWidth, textBottom + Theme::kHairline, buttonWidth,
                             Theme::kButtonHeight);

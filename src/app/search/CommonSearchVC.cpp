@@ -18,6 +18,8 @@
 #include "platform/ui/paging/PagedMenuController.h"
 #include "platform/ui/screens/BarButtonItem.h"
 #include "platform/ui/screens/NavigationItem.h"
+#include "platform/ui/screens/Window.h"
+#include "platform/ui/views/Button.h"
 #include "platform/ui/views/Color.h"
 #include "platform/ui/views/Font.h"
 #include "platform/ui/views/TextField.h"
@@ -56,6 +58,7 @@ void CommonSearchVC::setupNavigationBar() {
                                         if (weakSelf)
                                             weakSelf->actionCancel();
                                     });
+    ui::Window::setCloseControl(qobject_cast<ui::Button *>(cancel->customView()));
     navigationItem()->setRightBarButtonItem(cancel);
     navigationItem()->setLeftBarButtonItems(
         {ui::BarButtonItem::fixedSpace(kLeftSpace), ui::BarButtonItem::fixedSpace(0)});

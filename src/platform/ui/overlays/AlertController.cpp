@@ -124,12 +124,8 @@ void AlertController::loadView() {
     }
     root->setTapHandler([this] {
         // Outside taps close an action sheet that has a cancel action, as the phone does.
-        if (m_style != Style::ActionSheet)
-            return;
-        for (int i = 0; i < m_actions.size(); ++i) {
-            if (m_actions.at(i).style == AlertAction::Style::Cancel)
-                return actionTapped(i);
-        }
+        if (m_style == Style::ActionSheet)
+            handleEscape();
     });
 }
 
@@ -204,6 +200,13 @@ void AlertController::layoutBox() {
             bottom -= buttonH + kCancelGap;
         }
         m_box->setGeometry(kSheetInset, bottom - boxHeight, boxWidth, boxHeight);
+    }
+}
+
+void AlertController::handleEscape() {
+    for (int i = 0; i < m_actions.size(); ++i) {
+        if (m_actions.at(i).style == AlertAction::Style::Cancel)
+            return actionTapped(i);
     }
 }
 

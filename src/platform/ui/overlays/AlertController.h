@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/overlays/AlertAction.h"
+#include "platform/ui/screens/EscapeHandler.h"
 #include "platform/ui/screens/ViewController.h"
 
 #include <QList>
@@ -15,7 +16,7 @@ class ScrollView;
 
 // An alert (centred) or action sheet (at the bottom) over a dimmed screen. A tap on an action
 // dismisses the alert and then runs the action's handler.
-class AlertController : public ViewController {
+class AlertController : public ViewController, public EscapeHandler {
     Q_OBJECT
 public:
     enum class Style { ActionSheet = 0, Alert = 1 };
@@ -31,6 +32,8 @@ public:
     void addTextField(const std::function<void(TextField *)> &configure = {});
     QList<TextField *> textFields() const;
     Button *buttonForAction(int index) const;
+    // Taps the cancel action where there is one; an alert without one stays.
+    void handleEscape() override;
 
 protected:
     void loadView() override;

@@ -75,6 +75,13 @@ void PopupView::showIn(QWidget *host, bool animated) {
     });
 }
 
+void PopupView::handleEscape() {
+    if (!m_escapeAction)
+        return hide(true);
+    if (*m_escapeAction)
+        (*m_escapeAction)();
+}
+
 void PopupView::hide(bool animated) {
     if (!m_shown)
         return;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/ui/screens/EscapeHandler.h"
 #include "platform/ui/views/View.h"
 
 #include <QPointer>
+#include <functional>
+#include <optional>
 
 namespace ui {
 
@@ -10,7 +13,7 @@ class Window;
 
 // A dimmed overlay over the window holding a content view, centred (alert kind) or at the
 // bottom at full width (sheet kind). The popup is released when it has hidden.
-class PopupView : public View {
+class PopupView : public View, public EscapeHandler {
     Q_OBJECT
 public:
     enum class Kind { Alert, Sheet };
@@ -26,6 +29,10 @@ public:
     bool hidesOnOutsideTap() const { return m_hidesOnOutsideTap; }
     void setHidesOnOutsideTap(bool hides) { m_hidesOnOutsideTap = hides; }
     void setDimColor(const QColor &color) { setBackgroundColor(color); }
+    // What Escape does: the popup hides, unless it is closed only by a choice and names the one
+    // that cancels (an empty action: Escape leaves it up).
+    void setEscapeAction(std::function<void()> action) { m_escapeAction = std::move(action); }
+    void handleEscape() override;
 
     // Over the given window, else the key window.
     void show(Window *window = nullptr, bool animated = true);
@@ -48,6 +55,7 @@ private:
     View *m_content;
     QSizeF m_size{270, 200};
     bool m_hidesOnOutsideTap = true;
+    std::optional<std::function<void()>> m_escapeAction;
     bool m_shown = false;
     qreal m_progress = 1.0;
 };

@@ -45,6 +45,8 @@ public:
 
     static constexpr int kSwipeEdgeWidth = 20;
     static constexpr int kSwipeMinDistance = 60;
+    // Pops for an edge swipe (or a back key) where one may; answers whether it did.
+    bool handleSwipe();
 
 protected:
     void loadView() override;
@@ -60,8 +62,6 @@ private:
     void runTransition(ViewController *from, ViewController *to, bool animated, bool push,
                        std::function<void()> after);
     void finishTransitionNow();
-    // Pops for an edge swipe where one may; answers whether it did.
-    bool handleSwipe();
 
     QList<ViewController *> m_stack;
     QPointer<NavigationBar> m_bar;

@@ -3,9 +3,13 @@
 #include "platform/ui/core/Animator.h"
 #include "platform/ui/core/InteractionGate.h"
 #include "platform/ui/core/UiLog.h"
+#include "platform/ui/screens/EscapeHandler.h"
+#include "platform/ui/screens/NavigationController.h"
 #include "platform/ui/screens/ViewController.h"
+#include "platform/ui/views/Button.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QKeyEvent>
 
 namespace ui {
 namespace {
@@ -33,10 +37,110 @@ void disappearNow(ViewController *vc) {
     }
 }
 
+constexpr char kCloseControl[] = "brevanCloseControl";
+
+// The innermost navigation stack on show under the screen: the one an edge swipe would pop.
+NavigationController *frontNavigation(ViewController *vc) {
+    const auto children = vc->childViewControllers();
+    for (ViewController *child : children) {
+        if (!child->isViewLoaded() || !child->view()->isVisible())
+            continue;
+        if (NavigationController *inner = frontNavigation(child))
+            return inner;
+    }
+    return qobject_cast<NavigationController *>(vc);
+}
+
+// The cover in front of the window's middle, where one stands there.
+EscapeHandler *frontCover(Window *window) {
+    for (QWidget *w = window->childAt(window->rect().center()); w && w != window;
+         w = w->parentWidget()) {
+        if (auto *cover = dynamic_cast<EscapeHandler *>(w))
+            return cover;
+    }
+    return nullptr;
+}
+
+Button *closeControlIn(QWidget *view) {
+    const auto buttons = view->findChildren<Button *>();
+    for (Button *w : buttons) {
+        if (w->property(kCloseControl).toBool() && w->isVisible() && w->isEnabled())
+            return w;
+    }
+    return nullptr;
+}
+
+// Escape and Alt+Left act as the phone's edge swipe back on the front navigation stack; Escape
+// also closes the front cover (alert, action sheet, popup) as its cancel control does, and a
+// presented screen with nothing to go back to through its close item. No other key is taken.
+class BackKeys : public QObject {
+public:
+    static void install() {
+        static BackKeys *keys = [] {
+            auto *made = new BackKeys(qApp);
+            qApp->installEventFilter(made);
+            return made;
+        }();
+        Q_UNUSED(keys);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        const bool escape = key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier;
+        const bool back = key->key() == Qt::Key_Left && modifiers == Qt::AltModifier;
+        if (!escape && !back)
+            return false;
+        auto *window = qobject_cast<Window *>(static_cast<QWidget *>(watched)->window());
+        if (!window)
+            return false;
+        // A held key is one swipe, and a running transition takes none, as it takes no touch.
+        if (key->isAutoRepeat() || InteractionGate::isHeld())
+            return true;
+        return act(window, escape);
+    }
+
+private:
+    using QObject::QObject;
+
+    static bool act(Window *window, bool escape) {
+        if (EscapeHandler *cover = frontCover(window)) {
+            if (escape)
+                cover->handleEscape();
+            return true;
+        }
+        ViewController *top = window->topLevelViewController();
+        if (!top)
+            return false;
+        if (auto *alert = dynamic_cast<EscapeHandler *>(top)) {
+            if (escape)
+                alert->handleEscape();
+            return true;
+        }
+        if (NavigationController *nav = frontNavigation(top); nav && nav->handleSwipe())
+            return true;
+        if (!escape || top == window->rootViewController() || !top->isViewLoaded())
+            return false;
+        Button *close = closeControlIn(top->view());
+        if (close)
+            Q_EMIT close->clicked();
+        return close != nullptr;
+    }
+};
+
 } // namespace
+
+void Window::setCloseControl(Button *control) {
+    if (control)
+        control->setProperty(kCloseControl, true);
+}
 
 Window::Window(QWidget *parent)
     : View(parent) {
+    BackKeys::install();
     setObjectName(QStringLiteral("window"));
     setWindowTitle(QStringLiteral("Brevan"));
     setFixedSize(kSize);

@@ -8,6 +8,7 @@
 
 namespace ui {
 
+class Button;
 class ViewController;
 
 // The phone's window: 375 x 812 points, a root screen and the screens presented over it, one
@@ -40,6 +41,10 @@ public:
     void dismissFrom(ViewController *vc, bool animated, std::function<void()> completion);
     ViewController *presentedAbove(const ViewController *vc) const;
     ViewController *presentingBelow(const ViewController *vc) const;
+
+    // The control that closes a presented screen (its close item): Escape presses it while the
+    // screen has nothing to go back to.
+    static void setCloseControl(Button *control);
 
 protected:
     void layoutSubviews() override;
