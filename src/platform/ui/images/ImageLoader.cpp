@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -103,6 +104,14 @@ void ImageLoader::load(const QUrl &url, QObject *context, Completion completion)
     m_waiting[key].append(Waiter{context, std::move(completion)});
     if (running)
         return;
+    const auto failed = m_failed.constFind(key);
+    if (failed != m_failed.cend() &&
+        QDateTime::currentMSecsSinceEpoch() - failed->at < kRetryAfterMs) {
+        QMetaObject::invokeMethod(
+            this, [this, url, error = failed->error] { finish(url, {}, error); },
+            Qt::QueuedConnection);
+        return;
+    }
     m_workers.start([this, url, path = pathFor(url)] {
         const QImage image = readCacheFile(path);
         QMetaObject::invokeMethod(this, [this, url, image] {
@@ -126,7 +135,7 @@ void ImageLoader::fetch(const QUrl &url) {
     connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
-            finish(url, {}, reply->errorString());
+            fail(url, reply->errorString());
             return;
         }
         m_workers.start([this, url, bytes = reply->readAll(), path = pathFor(url)] {
@@ -135,7 +144,7 @@ void ImageLoader::fetch(const QUrl &url) {
                 writeCacheFile(path, bytes);
             QMetaObject::invokeMethod(this, [this, url, image] {
                 if (image.isNull()) {
-                    finish(url, {}, kNotAnImage);
+                    fail(url, kNotAnImage);
                     return;
                 }
                 remember(url, image);
@@ -146,7 +155,13 @@ void ImageLoader::fetch(const QUrl &url) {
 }
 
 void ImageLoader::remember(const QUrl &url, const QImage &image) {
+    m_failed.remove(url.toString());
     m_memory.insert(url.toString(), new QImage(image), costOf(image));
+}
+
+void ImageLoader::fail(const QUrl &url, const QString &error) {
+    m_failed.insert(url.toString(), Failure{QDateTime::currentMSecsSinceEpoch(), error});
+    finish(url, {}, error);
 }
 
 void ImageLoader::finish(const QUrl &url, const QImage &image, const QString &error) {
@@ -173,6 +188,7 @@ void ImageLoader::clearDiskCache() {
 
 void ImageLoader::clearMemoryCache() {
     m_memory.clear();
+    m_failed.clear();
 }
 
 } // namespace ui

@@ -30,10 +30,15 @@ public:
     // The error of an address whose answer is no picture (or that names nothing to fetch).
     static inline const QString kNotAnImage = QStringLiteral("not an image");
 
+    // A picture whose load failed is asked for again once this pause has passed; until then a
+    // load of it fails without asking, so a list redrawn meanwhile sends nothing.
+    static constexpr qint64 kRetryAfterMs = 2000;
+
     // A picture in the memory cache completes at once; any other completes on a later turn.
     void load(const QUrl &url, QObject *context, Completion completion);
     qint64 diskCacheSize() const;
     void clearDiskCache();
+    // Also forgets which pictures failed, so each is asked for again at once.
     void clearMemoryCache();
     // The decoded pictures kept in memory, in bytes.
     qint64 memoryCacheBytes() const { return m_memory.totalCost(); }
@@ -44,6 +49,7 @@ private:
     QString pathFor(const QUrl &url) const;
     void fetch(const QUrl &url);
     void remember(const QUrl &url, const QImage &image);
+    void fail(const QUrl &url, const QString &error);
     void finish(const QUrl &url, const QImage &image, const QString &error);
 
     struct Waiter {
@@ -53,6 +59,11 @@ private:
     QThreadPool m_workers;
     QCache<QString, QImage> m_memory;
     QHash<QString, QList<Waiter>> m_waiting;
+    struct Failure {
+        qint64 at; // msecs since epoch
+        QString error;
+    };
+    QHash<QString, Failure> m_failed;
 };
 
 } // namespace ui

@@ -139,6 +139,31 @@ TEST_F(ImageLoaderTest, FailuresReachEveryWaiterAndLeaveNoFile) {
     EXPECT_FALSE(missing->error.isEmpty());
 }
 
+// A picture that failed is not asked for again at once, but it is once a short pause has
+// passed: the next time it is shown it can arrive.
+TEST_F(ImageLoaderTest, AFailedPictureIsAskedForAgainAfterAPause) {
+    const QString name = QStringLiteral("late");
+    const QUrl url = QUrl::fromLocalFile(sources.filePath(name + QStringLiteral(".png")));
+    const auto failed = load(url);
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(failed->image.isNull());
+
+    source(name, Qt::magenta); // the picture can be had now
+    const auto soon = load(url);
+    ASSERT_TRUE(soon);
+    EXPECT_TRUE(soon->image.isNull()) << "asked again at once";
+
+    std::optional<Result> later;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            later = load(url);
+            return later && !later->image.isNull();
+        },
+        int(ui::ImageLoader::kRetryAfterMs) + 3000));
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->image.pixelColor(0, 0), QColor(Qt::magenta));
+}
+
 TEST_F(ImageLoaderTest, ACompletionWhoseContextIsGoneIsNotCalled) {
     const QUrl url = source(QStringLiteral("gone"), Qt::yellow);
     bool called = false;
