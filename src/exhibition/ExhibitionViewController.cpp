@@ -2,6 +2,7 @@
 
 #include "app/content/BannerAdParam.h"
 #include "app/content/InformCategoryParam.h"
+#include "app/shell/LocalizedText.h"
 #include "exhibition/ExhHeadView.h"
 #include "exhibition/ExhListController.h"
 #include "exhibition/ExhRecentController.h"
@@ -26,6 +27,9 @@ constexpr qint64 kShowRecent = 1;
 constexpr qint64 kShowVenues = 2;
 constexpr qreal kHeaderRatio = 0.5625;
 const QString kItemIdentifier = QStringLiteral("itemIdentifier");
+constexpr qreal kRetryFontSize = 15;
+const QColor kRetryTitleColor = QColor::fromRgbF(2.0 / 3, 2.0 / 3, 2.0 / 3);
+const QColor kRetryTitleHighlightedColor = QColor::fromRgbF(0.8, 0.8, 0.8);
 
 template <class Page> ui::ViewController *reusedOrNew(ui::PagedMenuController *menu) {
     Page *page = menu->dequeueReusablePage<Page>();
@@ -110,6 +114,7 @@ void ExhibitionViewController::loadBanner() {
             // A failed answer leaves the carousel empty and shows nothing.
             if (!response || !response->success)
                 return;
+            m_bannersArrived = true;
             m_banners = response->data.list;
             headView()->setBanners(m_banners);
         },
@@ -123,8 +128,14 @@ void ExhibitionViewController::loadData(bool) {
         param, InformCategoryParam::kPath,
         [this](const std::optional<QZError> &error,
                const std::optional<InformCategoryResponse> &response) {
-            if (!ResponseToast::handle(view(), error, response))
+            if (!ResponseToast::handle(view(), error, response)) {
+                if (!m_categoriesArrived)
+                    showRetry();
                 return;
+            }
+            m_categoriesArrived = true;
+            if (m_retryView)
+                m_retryView->hide();
             m_categoryCardDM = response->data;
             m_cardDM = m_categoryCardDM.list;
             m_titles.clear();
@@ -134,6 +145,42 @@ void ExhibitionViewController::loadData(bool) {
             HUDProgress::dismissHUD(view());
         },
         this);
+}
+
+// The tab lives as long as the app: a first load that failed would leave it blank for good, so
+// the empty area offers the tap that the web page's failure view offers.
+void ExhibitionViewController::showRetry() {
+    if (!m_retryView) {
+        ui::View *root = view();
+        m_retryView = new ui::Button(root);
+        m_retryView->setObjectName(QStringLiteral("retryView"));
+        m_retryView->setBackgroundColor(Qt::white);
+        m_retryView->setTitleFont(ui::Font::system(kRetryFontSize));
+        m_retryView->setTitleColor(kRetryTitleColor, ui::Button::Normal);
+        m_retryView->setTitleColor(kRetryTitleHighlightedColor, ui::Button::Highlighted);
+        m_retryView->setTitle(LocalizedText(QStringLiteral("加载失败")) + u'\n' +
+                              LocalizedText(QStringLiteral("点击屏幕重试")));
+        connect(m_retryView, &ui::Button::clicked, this, &ExhibitionViewController::actionRetry);
+        root->addSubview(m_retryView);
+        ui::AnchorLayout::make(m_retryView, [this, root](ui::ConstraintMaker &make) {
+            make.top().equalTo(ui::Anchor::bottom(headView()));
+            make.left().right().bottom().equalTo(root);
+        });
+    }
+    m_retryView->show();
+    m_retryView->raise();
+}
+
+ui::Button *ExhibitionViewController::retryView() const {
+    return m_retryView;
+}
+
+void ExhibitionViewController::actionRetry() {
+    if (m_retryView)
+        m_retryView->hide();
+    if (!m_bannersArrived)
+        loadBanner();
+    loadData();
 }
 
 ui::Button *ExhibitionViewController::menuItem(ui::PagedMenuController *menu, int index) {

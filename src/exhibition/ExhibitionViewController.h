@@ -28,6 +28,9 @@ public:
 
     ExhHeadView *headView();
     ui::PagedMenuController *menuController() const { return m_menu; }
+    // Shown under the header after the categories failed to load before any arrived: a tap
+    // anywhere on it asks again.
+    ui::Button *retryView() const;
     const InformCategoryResult &categoryCardDM() const { return m_categoryCardDM; }
     const QList<InformCategoryDM> &cardDM() const { return m_cardDM; }
     const QStringList &titles() const { return m_titles; }
@@ -47,7 +50,13 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
+    void showRetry();
+    void actionRetry();
+
     QPointer<ExhHeadView> m_headView;
+    QPointer<ui::Button> m_retryView;
+    bool m_categoriesArrived = false;
+    bool m_bannersArrived = false;
     ui::PagedMenuController *m_menu = nullptr;
     InformCategoryResult m_categoryCardDM;
     QList<InformCategoryDM> m_cardDM;

@@ -72,7 +72,8 @@ void HomeCardCell::loadData() {
         param, InformCategoryParam::kPath,
         [this](const std::optional<QZError> &error,
                const std::optional<InformCategoryResponse> &response) {
-            if (!response || !response->success) {
+            m_categoriesFailed = !response || !response->success;
+            if (m_categoriesFailed) {
                 // The row lies in the home table: the toast goes there.
                 if (QWidget *table = parentWidget())
                     ResponseToast::handle(table, error, response);
@@ -106,6 +107,7 @@ void HomeCardCell::loadListData(const InformCategoryDM &category) {
         [this, categoryId](const std::optional<QZError> &error,
                            const std::optional<InformExpendResponse> &response) {
             if (!response || !response->success) {
+                m_cardsFailed = categoryId == m_selectedCategoryId;
                 ui::ViewController *screen = ViewExtension::viewController(this);
                 if (QWidget *view = screen ? screen->view() : parentWidget())
                     ResponseToast::handle(view, error, response);
@@ -116,10 +118,27 @@ void HomeCardCell::loadListData(const InformCategoryDM &category) {
                 qCDebug(lcHome) << "cards of category" << categoryId << "dropped";
                 return;
             }
+            m_cardsFailed = false;
+            m_cardsArrived = true;
             if (m_blockData)
                 m_blockData(response->data.list);
         },
         this);
+}
+
+void HomeCardCell::reloadAfterFailure() {
+    if (m_categoriesFailed) {
+        m_categoriesFailed = false;
+        loadData();
+        return;
+    }
+    if (!m_cardsFailed || m_cardsArrived)
+        return;
+    m_cardsFailed = false;
+    for (const InformCategoryDM &category : std::as_const(m_cardDM)) {
+        if (category.id == m_selectedCategoryId)
+            return loadListData(category);
+    }
 }
 
 QStringList HomeCardCell::menuTitles(ui::PagedMenuController *) {

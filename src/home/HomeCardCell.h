@@ -36,6 +36,9 @@ public:
 
     void loadData();
     void loadListData(const InformCategoryDM &category);
+    // After a failed category load, or a failed first card load, asks again; a section that
+    // loaded is left as it is.
+    void reloadAfterFailure() override;
 
     ui::PagedMenuController *menuController() const { return m_menu; }
     ui::PagedMenuBar *menuBar() const;
@@ -56,4 +59,7 @@ private:
     CardList m_blockData;
     quint64 m_curPage = 0;
     QString m_selectedCategoryId;
+    bool m_categoriesFailed = false;
+    bool m_cardsFailed = false;
+    bool m_cardsArrived = false;
 };

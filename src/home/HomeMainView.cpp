@@ -181,6 +181,7 @@ ui::TableViewCell *HomeMainView::cellForRow(ui::TableView *table, const ui::Inde
         cell->setCategoryServiceDM(m_categoryServiceDM);
         break;
     case CardTabsSection: {
+        m_cardTabs = cell;
         QPointer<HomeMainView> self(this);
         cell->setBlockData([self](const QList<InformExpendDM> &cards) {
             if (!self)
@@ -210,6 +211,11 @@ ui::TableViewCell *HomeMainView::cellForRow(ui::TableView *table, const ui::Inde
         break;
     }
     return cell;
+}
+
+void HomeMainView::reloadFailedSections() {
+    if (m_cardTabs)
+        m_cardTabs->reloadAfterFailure();
 }
 
 void HomeMainView::didSelectRow(ui::TableView *, const ui::IndexPath &indexPath) {

@@ -4,6 +4,7 @@
 #include "app/content/InformCategoryDM.h"
 #include "app/content/InformExpendDM.h"
 #include "home/HomeLikeResponse.h"
+#include "home/HomeSectionCell.h"
 #include "platform/ui/lists/TableView.h"
 #include "platform/ui/lists/TableViewDataSource.h"
 #include "platform/ui/lists/TableViewDelegate.h"
@@ -50,6 +51,8 @@ public:
 
     // The height of a section's rows with the data held now.
     double heightForSection(int section) const;
+    // Sections that load themselves ask again what failed on their first load.
+    void reloadFailedSections();
 
 private:
     void createUI();
@@ -66,4 +69,5 @@ private:
     InformCategoryResult m_categoryServiceDM;
     HomelikeResult m_homeLikeDM;
     QList<InformExpendDM> m_cardList;
+    QPointer<HomeSectionCell> m_cardTabs;
 };

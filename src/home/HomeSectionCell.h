@@ -26,4 +26,6 @@ public:
     virtual void setExpendDM(const InformExpendDM &) {}                // card row
     virtual void setBlockClaimed(CardClaimed) {}                       // card row: claimed
     virtual void setHomeLikeDM(const HomelikeResult &) {}              // guess-you-like
+    // A cell that loads its own data asks again what failed on its first load.
+    virtual void reloadAfterFailure() {}
 };

@@ -61,6 +61,9 @@ void HomeViewController::createUI() {
         self->loadCategoryServiceData();
         self->loadHomeLikeData();
         self->loadSpecialData();
+        // The screen lives as long as the app: the pull is the only way back for the card
+        // section when its own first load failed.
+        self->m_mainView->reloadFailedSections();
     });
     m_mainView->tableView()->setRefreshHeader(header);
     header->beginRefreshing();
