@@ -46,6 +46,8 @@ void AccountSearchView::createUI() {
     m_tfSearch = UIKitFactory::textFieldWithColor(kTextColor, Theme::regular(Theme::kBodyFontSize),
                                                   QString(), this);
     m_tfSearch->setObjectName(QStringLiteral("tfSearch"));
+    // The cancel button beside it is the only cross: a clear button would stand next to it.
+    m_tfSearch->setClearButtonMode(ui::TextField::ClearButtonMode::Never);
     m_tfSearch->setReturnKeyType(ui::TextField::ReturnKey::Search);
     setPlaceholder(LocalizedText(QStringLiteral("搜索")));
 

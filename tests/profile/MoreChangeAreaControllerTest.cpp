@@ -5,11 +5,15 @@
 #include "kit/ui/QZTableView.h"
 #include "platform/foundation/Keychain.h"
 #include "platform/ui/lists/TableView.h"
+#include "platform/ui/overlays/KeyboardManager.h"
+#include "platform/ui/screens/Window.h"
 #include "platform/ui/scrolling/RefreshHeader.h"
 #include "platform/ui/views/Button.h"
 #include "platform/ui/views/TextField.h"
+
 #include "profile/MorePersonalVC.h"
 #include "support/UiServiceScreenTest.h"
+#include <QLineEdit>
 
 using namespace testsupport;
 
@@ -153,6 +157,31 @@ TEST_F(MoreChangeAreaControllerTest, ASearchNarrowsTheListAndClearingRestoresIt)
     EXPECT_EQ(names, QStringList({"几内亚", "几内亚比绍", "巴布亚新几内亚", "赤道几内亚"}));
     field->setText(QString());
     ASSERT_TRUE(waitUntil([&] { return chooser->listData().size() == all; }));
+}
+
+// The search field's own cancel button is its only cross, and the keyboard bar goes with the
+// chooser when a country is picked while typing.
+TEST_F(MoreChangeAreaControllerTest, PickingWhileTypingLeavesNoKeyboardBarBehind) {
+    ui::KeyboardManager::shared().setEnabled(true); // as the app runs
+    auto *personal = new fake::MorePersonalVC;
+    push(personal);
+    MoreChangeAreaController *chooser = openChooser();
+    ui::TextField *field = chooser->vSearch()->tfSearch();
+    typeInto(field, QString()); // the focus, as a tap gives it
+    field->setText(QStringLiteral("日本"));
+    ASSERT_TRUE(waitUntil([chooser] { return !chooser->isLoading(); }));
+    EXPECT_FALSE(field->lineEdit()->isClearButtonEnabled());
+    const ui::View *bar = ui::KeyboardManager::shared().toolbar();
+    ASSERT_TRUE(bar && bar->isVisible());
+    // The screens give the bar its band: it covers none of their controls.
+    EXPECT_EQ(window->topLevelViewController()->view()->geometry().bottom() + 1, bar->y());
+
+    chooser->didSelectRow(chooser->tableView(), indexOf(chooser, "日本"));
+    waitForAnimations();
+    EXPECT_EQ(nav->topViewController(), personal);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(window->topLevelViewController()->view()->height(), window->height());
+    ui::KeyboardManager::shared().setEnabled(false);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -21,9 +23,14 @@ constexpr int kButtonWidth = 44;
 constexpr int kDoneWidth = 64;
 
 bool isField(const QWidget *w) {
-    // Only the app's own window has a keyboard bar: the toolkit's dialogs have their buttons.
+    // Only the app's own screens have a keyboard bar: the toolkit's dialogs have their buttons,
+    // also where one is drawn inside the app's window.
     if (!qobject_cast<const Window *>(w->window()))
         return false;
+    for (const QWidget *at = w; at; at = at->parentWidget()) {
+        if (qobject_cast<const QDialog *>(at))
+            return false;
+    }
     if (auto *e = qobject_cast<const QLineEdit *>(w))
         return !e->isReadOnly();
     if (auto *e = qobject_cast<const QPlainTextEdit *>(w))
@@ -61,8 +68,39 @@ void KeyboardManager::setDoneTitle(const QString &title) {
 
 void KeyboardManager::setEnabled(bool enabled) {
     m_enabled = enabled;
-    if (!enabled && m_bar)
-        m_bar->hide();
+    if (!enabled)
+        hideBar();
+}
+
+void KeyboardManager::hideBar() {
+    if (!m_bar)
+        return;
+    m_bar->hide();
+    if (auto *window = qobject_cast<Window *>(m_bar->window()))
+        window->setKeyboardHeight(0);
+}
+
+void KeyboardManager::watch(QWidget *field) {
+    if (m_field == field)
+        return;
+    if (m_field)
+        m_field->removeEventFilter(this);
+    m_field = field;
+    if (field)
+        field->installEventFilter(this);
+}
+
+// A field hidden with its screen keeps the focus when nothing else in the window takes it: the
+// bar goes with the field, and so does the focus.
+bool KeyboardManager::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_field && event->type() == QEvent::Hide) {
+        QWidget *field = m_field;
+        watch(nullptr);
+        hideBar();
+        if (field->hasFocus())
+            field->clearFocus();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QList<QWidget *> KeyboardManager::fieldsOf(QWidget *window) const {
@@ -87,12 +125,11 @@ void KeyboardManager::focusChanged(QWidget *, QWidget *now) {
         // Focus moving onto the bar's own buttons keeps the field.
         if (m_bar && now && m_bar->isAncestorOf(now))
             return;
-        m_field = nullptr;
-        if (m_bar)
-            m_bar->hide();
+        watch(nullptr);
+        hideBar();
         return;
     }
-    m_field = now;
+    watch(now);
     showBar(now);
     keepVisible(now);
 }
@@ -137,6 +174,8 @@ void KeyboardManager::showBar(QWidget *field) {
     next->setEnabled(index >= 0 && index + 1 < fields.size());
     m_bar->show();
     m_bar->raise();
+    if (auto *appWindow = qobject_cast<Window *>(window))
+        appWindow->setKeyboardHeight(kToolbarHeight);
 }
 
 void KeyboardManager::keepVisible(QWidget *field) {

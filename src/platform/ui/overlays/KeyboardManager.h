@@ -10,8 +10,8 @@ namespace ui {
 class View;
 
 // While a text field has focus: a bar with previous, next and done (focus order: the window's
-// fields top to bottom, then left to right) at the bottom of the window, and the field kept
-// visible 10 points above the bottom of its scroll area (or the bar).
+// fields top to bottom, then left to right) at the bottom of the window, which lays its screens
+// out above the bar, and the field kept visible 10 points above the bottom of its scroll area.
 class KeyboardManager : public QObject {
     Q_OBJECT
 public:
@@ -30,8 +30,13 @@ public:
     void goNext();
     void done();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     explicit KeyboardManager(QObject *parent = nullptr);
+    void watch(QWidget *field);
+    void hideBar();
     void focusChanged(QWidget *old, QWidget *now);
     QList<QWidget *> fieldsOf(QWidget *window) const;
     void showBar(QWidget *field);

@@ -243,7 +243,7 @@ View *Window::addLevel(ViewController *vc) {
     m_levels.append(vc);
     View *v = vc->view();
     v->setParent(this);
-    v->setGeometry(rect());
+    v->setGeometry(screenRect());
     v->show();
     v->raise();
     return v;
@@ -269,10 +269,22 @@ void Window::showEvent(QShowEvent *event) {
     }
 }
 
+QRect Window::screenRect() const {
+    return rect().adjusted(0, 0, 0, -m_keyboardHeight);
+}
+
+void Window::setKeyboardHeight(int height) {
+    height = qBound(0, height, this->height());
+    if (height == m_keyboardHeight)
+        return;
+    m_keyboardHeight = height;
+    layoutSubviews();
+}
+
 void Window::layoutSubviews() {
     for (const auto &vc : std::as_const(m_levels)) {
         if (vc && vc->isViewLoaded() && !isTransitioning())
-            vc->view()->setGeometry(rect());
+            vc->view()->setGeometry(screenRect());
     }
 }
 
@@ -302,7 +314,7 @@ bool Window::present(ViewController *presenter, ViewController *vc, bool animate
     m_finish = [this, underGuard, vcGuard, visible, coversUnder, completion] {
         m_finish = nullptr;
         if (vcGuard && vcGuard->isViewLoaded()) {
-            vcGuard->view()->setGeometry(rect());
+            vcGuard->view()->setGeometry(screenRect());
             vcGuard->view()->setAlpha(1.0);
         }
         if (visible) {

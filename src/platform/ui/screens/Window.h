@@ -30,6 +30,11 @@ public:
     ViewController *topLevelViewController() const;
     bool isTransitioning() const { return bool(m_finish); }
 
+    // The bottom band a keyboard takes: the screens are laid out above it, so that it covers
+    // none of their controls.
+    int keyboardHeight() const { return m_keyboardHeight; }
+    void setKeyboardHeight(int height);
+
     // The key window, else the first window; nullptr when there is none.
     static Window *keyWindow();
     static QList<Window *> windows();
@@ -54,11 +59,13 @@ private:
     int levelOf(const ViewController *vc) const;
     View *addLevel(ViewController *vc);
     void finishTransitionNow();
+    QRect screenRect() const;
 
     QList<QPointer<ViewController>> m_levels;
     std::function<void()> m_finish;
     std::shared_ptr<void> m_touchHold; // the interaction gate, while an animated transition runs
     int m_generation = 0;
+    int m_keyboardHeight = 0;
 };
 
 } // namespace ui
