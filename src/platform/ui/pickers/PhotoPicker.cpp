@@ -81,7 +81,12 @@ void PhotoPicker::present(QWidget *over, const Options &options, Done done) {
         responder()(maxCount, done);
         return;
     }
-    auto *dialog = new QFileDialog(over ? over->window() : nullptr);
+    // The phone's picker is a screen inside the window: the dialog is drawn in the window, over
+    // everything it shows, and never wider than it.
+    Window *window = windowOf(over);
+    auto *dialog = new QFileDialog(window);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setWindowFlags(Qt::Widget);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFiles);
     const QString patterns = QStringLiteral("(*.png *.jpg *.jpeg *.bmp *.gif *.webp)");
@@ -108,7 +113,13 @@ void PhotoPicker::present(QWidget *over, const Options &options, Done done) {
             if (!images.isEmpty() && done)
                 done(images);
         });
-    dialog->open();
+    if (window) {
+        dialog->setGeometry(window->rect());
+        dialog->setAutoFillBackground(true);
+    }
+    dialog->show();
+    dialog->raise();
+    dialog->setFocus();
 }
 
 void PhotoPicker::setResponder(Responder answer) {

@@ -9,6 +9,7 @@
 #include "support/UiTestSupport.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPainter>
@@ -184,6 +185,14 @@ TEST_F(PhotoPickerTest, TheFileDialogSpeaksTheInterfaceLanguage) {
         ASSERT_TRUE(waitUntil([&] { return dialog->isAncestorOf(QApplication::focusWidget()); }));
         EXPECT_EQ(dialog->findChild<QWidget *>(QStringLiteral("keyboardToolbar")), nullptr)
             << "the app's keyboard bar covers the dialog's own buttons";
+        // Drawn inside the phone-sized window, as the phone's picker is, its buttons within it.
+        EXPECT_EQ(dialog->window(), window.get());
+        const QRect inWindow(QPoint(0, 0), window->size());
+        EXPECT_TRUE(inWindow.contains(dialog->geometry()));
+        const auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        ASSERT_NE(buttons, nullptr);
+        EXPECT_TRUE(
+            inWindow.contains(QRect(buttons->mapTo(window.get(), QPoint(0, 0)), buttons->size())));
         const auto *lookIn = dialog->findChild<QLabel *>(QStringLiteral("lookInLabel"));
         ASSERT_NE(lookIn, nullptr);
         if (c.chinese) {
