@@ -25,8 +25,10 @@
 
 namespace {
 
-constexpr int kPhoneLeft = 65;
 constexpr int kHeaderWidth = 55;
+// Right of the calling-code button (15 in), which would take a tap on the field's start.
+constexpr int kPhoneLeft = 15 + kHeaderWidth;
+constexpr int kCodeToButton = 10;
 constexpr int kHeaderImageSpace = 4;
 // The register button's top: two thirds of the screen's height less 45.
 constexpr int kAffirmTop = ui::Screen::kHeight * 2 / 3 - 45;
@@ -109,12 +111,17 @@ void AccountView::createUI() {
     });
 
     placeholder(LocalizedText(QStringLiteral("验证码")), VerifyCode);
-    fieldRow(m_tfVerifyCode, ui::Anchor::top(linePassword));
     m_btnGetCode = AccountFormKit::getCodeButton(
         this, [this] { actionVerifyCode(); }, this);
     ui::AnchorLayout::make(m_btnGetCode, [this](ui::ConstraintMaker &make) {
         make.right().equalTo(this).offset(-Theme::kSideInset);
         make.centerY().equalTo(m_tfVerifyCode);
+    });
+    // The field, its clear button included, ends before the button and its countdown.
+    ui::AnchorLayout::make(m_tfVerifyCode, [this, linePassword](ui::ConstraintMaker &make) {
+        make.bottom().equalTo(ui::Anchor::top(linePassword)).offset(-AccountFormKit::kRowGap);
+        make.left().equalTo(this).offset(Theme::kSideInset);
+        make.right().equalTo(ui::Anchor::left(m_btnGetCode)).offset(-kCodeToButton);
     });
     m_countdown = new CodeCountdown(m_btnGetCode, CodeCountdown::localizedTitles(), this);
     ui::View *lineCode = line();

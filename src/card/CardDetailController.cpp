@@ -29,6 +29,7 @@ constexpr int kHeaderHeight = CardDetailsHeadView::kHeight;
 const QSizeF kClaimSize(180, 60);
 constexpr qreal kClaimRadius = 30;
 constexpr qreal kClaimBottom = 25;
+constexpr int kClaimClearance = 15; // between the page's end and the claim button, scrolled down
 constexpr qreal kShadowRadius = 30;
 constexpr qreal kShadowOpacity = 0.1;
 constexpr qreal kRemoveRight = 15;
@@ -79,6 +80,8 @@ void CardDetailController::createUI() {
     options.followList = false;
     options.returnButton = WebDetailPage::ReturnButton::InHeader;
     options.userZoom = false; // the card's page is fitted to the width and not zoomed
+    // The page scrolls on until its last line stands above the floating claim button.
+    options.floatingClearance = int(kClaimSize.height() + kClaimBottom) + kClaimClearance;
     m_page = new WebDetailPage(options, root);
     root->addSubview(m_page);
     ui::AnchorLayout::make(m_page, [root](ui::ConstraintMaker &m) { m.edges().equalTo(root); });

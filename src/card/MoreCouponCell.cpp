@@ -92,7 +92,8 @@ void MoreCouponCell::createUI() {
     ui::AnchorLayout::make(m_addressLabel, [&](ui::ConstraintMaker &m) {
         m.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextLeft);
         m.top().equalTo(ui::Anchor::bottom(m_phoneLabel)).offset(CardWhiteLabel::kLineGap);
-        m.right().equalTo(m_bgImg).offset(-kAddressRight);
+        // Elided before the remove button, which sits in the card's corner beside it.
+        m.right().equalTo(ui::Anchor::left(m_cancelBtn)).offset(-kAddressRight);
     });
     ui::AnchorLayout::make(m_cancelBtn,
                            [&](ui::ConstraintMaker &m) { m.right().bottom().equalTo(m_bgImg); });

@@ -23,7 +23,6 @@ constexpr qreal kPhonePanelTop = 10;
 constexpr qreal kPhonePanelHeight = 60;
 constexpr qreal kTextPanelGap = 1;
 constexpr qreal kTextPanelHeight = 166;
-constexpr qreal kTextHeight = 90;
 // The photo grid's box: 28 in from the panel's left edge, 40 x 35, its bottom 41 above the
 // panel's bottom edge. The grid draws its 55-point tiles from the box outward, and a widget draws
 // only inside its frame, so the grid's frame starts at the box and reaches the panel's right and
@@ -31,6 +30,9 @@ constexpr qreal kTextHeight = 90;
 constexpr qreal kPhotoBoxLeft = 28;
 constexpr qreal kPhotoBoxHeight = 35;
 constexpr qreal kPhotoBoxBottom = 41;
+// 90 high, less what the tiles' top row would cover of it.
+constexpr qreal kTextHeight = qMin<qreal>(90, kTextPanelHeight - kPhotoBoxBottom - kPhotoBoxHeight +
+                                                  ComPickerPhotos::kTilesTop - Theme::kSideInset);
 
 } // namespace
 

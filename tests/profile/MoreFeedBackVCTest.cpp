@@ -114,7 +114,7 @@ TEST_F(MoreFeedBackVCTest, PhotoTilesShowWholeFromTheBoxInTheTextPanel) {
             const QPoint centre = tiles[i]->mapTo(window(), tiles[i]->rect().center());
             EXPECT_EQ(window()->childAt(centre), tiles[i]) << i << " cannot be tapped";
         }
-        const QPoint besideTiles(tiles.last()->mapTo(panel, QPoint(0, 0)).x() + 80, 100);
+        const QPoint besideTiles(tiles.last()->mapTo(panel, QPoint(0, 0)).x() + 80, 95);
         QWidget *hit = window()->childAt(panel->mapTo(window(), besideTiles));
         EXPECT_TRUE(hit && screen->tvContent()->isAncestorOf(hit)) << "the text under the box";
     }

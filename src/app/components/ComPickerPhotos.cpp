@@ -17,7 +17,8 @@ constexpr int kTileSize = 55;
 constexpr int kTileMargin = 10;
 constexpr int kColumns = 10;
 constexpr int kPreviewMs = 300;
-constexpr int kInsetTop = 10, kInsetLeft = 15, kInsetBottom = 10, kInsetRight = 15;
+constexpr int kInsetTop = ComPickerPhotos::kTilesTop, kInsetLeft = 15, kInsetBottom = 10,
+              kInsetRight = 15;
 constexpr int kHintLeading = kTileSize + 15 + 15;
 constexpr int kHintTrailing = 15;
 constexpr int kExtraHeight = 70;

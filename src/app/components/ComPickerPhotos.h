@@ -16,6 +16,7 @@ class ComPickerPhotos : public ui::View {
     Q_OBJECT
 public:
     static constexpr int kMaxPhotos = 4;
+    static constexpr int kTilesTop = 10; // the tiles' top below the component's
 
     explicit ComPickerPhotos(QWidget *parent = nullptr);
 

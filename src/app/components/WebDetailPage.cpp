@@ -173,6 +173,7 @@ void WebDetailPage::placePage() {
         m_pageView->setContentFrame(m_tableView, QRectF(0, webHeight, width, listHeight));
         bottomInset = m_linksArrived ? listHeight : 0;
     }
+    bottomInset += m_options.floatingClearance;
     m_pageView->setContentInset(QMarginsF(0, headerHeight, 0, bottomInset));
     m_pageView->setContentSize(QSizeF(width, webHeight));
 }

@@ -40,7 +40,8 @@ public:
         int headerHeight = 0;
         bool followList = true;
         ReturnButton returnButton = ReturnButton::OnScreen; // InHeader: the header holds its own
-        bool userZoom = false; // whether pinch and ctrl+wheel zoom the page
+        bool userZoom = false;     // whether pinch and ctrl+wheel zoom the page
+        int floatingClearance = 0; // room past the end for a control floating over the page
     };
 
     WebDetailPage(const Options &options, QWidget *parent);
