@@ -16,6 +16,7 @@
 #include "platform/ui/lists/TableViewCell.h"
 #include "platform/ui/map/MapView.h"
 #include "platform/ui/overlays/AlertController.h"
+#include "platform/ui/overlays/KeyboardManager.h"
 #include "platform/ui/paging/PagedMenuController.h"
 #include "platform/ui/pickers/PhotoPicker.h"
 #include "platform/ui/screens/NavigationBar.h"
@@ -28,14 +29,17 @@
 #include "platform/ui/views/Label.h"
 #include "support/OneFixSource.h"
 #include "support/UiAppScreenTest.h"
+#include "support/UiCovering.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -63,6 +67,34 @@ const QList<QPair<QString, QString>> kShownAsTheyStandOn = {
     {QStringLiteral("MapCircumPointVC"), QStringLiteral("导航")}, // the place card's button
     {QStringLiteral("HomeSpecialController"), QStringLiteral("加载中...")}, // the spinner
 };
+
+// Views placed over others on purpose: the covered view and the one over it, each by its object
+// name (else its class) or that of an ancestor ("*": any view), whether the covered view's text
+// may lie under it too (else only its tap area), and why.
+struct PlacedOver {
+    const char *covered;
+    const char *by;
+    bool text;
+    const char *why;
+};
+const PlacedOver kPlacedOver[] = {
+    {"carouselPage", "weatherBtn", true, "the home header's buttons float over the banner"},
+    {"carouselPage", "addressBtn", true, "the home header's buttons float over the banner"},
+    {"carouselPage", "searchBtn", true, "the home header's buttons float over the banner"},
+    {"carouselPage", "messageBtn", true, "the home header's buttons float over the banner"},
+    {"carouselPage", "vSearch", true, "the exhibitions tab's search field lies over its banner"},
+    {"*", "vServeType", true, "the special zone's category filter covers the screen while open"},
+    {"categoryBar", "vDetail", true, "the map's place card shows over the category bar"},
+    {"menuItem0", "returnBtn", false, "the favourites' back button lies on the menu bar's corner"},
+};
+
+bool placedOver(const testsupport::Covering &c) {
+    return std::any_of(std::begin(kPlacedOver), std::end(kPlacedOver), [&c](const PlacedOver &p) {
+        const QString covered = QString::fromLatin1(p.covered);
+        return (covered == u"*" || c.covered.contains(covered)) &&
+               c.by.contains(QString::fromLatin1(p.by)) && (p.text || !c.text);
+    });
+}
 
 // Controls the walk never taps: they end the session or rebuild the whole app.
 const QStringList kNeverTapped = {QStringLiteral("退出登录"), QStringLiteral("保存")};
@@ -347,11 +379,32 @@ protected:
         return QString::fromLatin1(screen->metaObject()->className());
     }
 
+    void covering(const QString &path, const QList<testsupport::Covering> &found,
+                  const char *problem) {
+        for (const testsupport::Covering &c : found) {
+            if (placedOver(c))
+                continue;
+            const QString line =
+                QStringLiteral("%1 | %2%3 %4 %5 at %6,%7 %8x%9")
+                    .arg(path, c.coveredPath, c.text ? QStringLiteral("'s text") : QString(),
+                         QLatin1String(problem), c.byPath)
+                    .arg(c.where.x())
+                    .arg(c.where.y())
+                    .arg(c.where.width())
+                    .arg(c.where.height());
+            if (!failures.contains(line))
+                failures << line;
+        }
+    }
+
     // Every text on the shown screen, with each long list scrolled through.
     void census(const QString &path) {
         TextCensus texts(english(), &failures);
         texts.inspect(path, front()->view());
         tabTitles(texts, path);
+        covering(path, testsupport::coveredViews(front()->view()), "covered by");
+        covering(path, testsupport::endsBehindFloatingControls(front()->view()), "ends behind");
+        settle();
         ui::ViewController *screen = shownScreen();
         const QList<ui::ScrollView *> lists = screen->view()->findChildren<ui::ScrollView *>();
         for (ui::ScrollView *list : lists) {
@@ -366,6 +419,7 @@ protected:
                 list->setContentOffset(QPointF(start.x(), y));
                 settle();
                 texts.inspect(path, front()->view());
+                covering(path, testsupport::coveredViews(front()->view()), "covered by");
             }
             list->setContentOffset(start);
             settle();
@@ -502,6 +556,8 @@ protected:
             if (auto *map = qobject_cast<MapCircumPointVC *>(here.data()))
                 showPlaceCard(map);
             census(at);
+            if (!focusedCensus(at, here))
+                return;
             // BREVAN_CENSUS_TRACE prints each screen's controls and saves its picture.
             if (qEnvironmentVariableIsSet("BREVAN_CENSUS_TRACE")) {
                 QStringList names;
@@ -514,6 +570,64 @@ protected:
             }
             if (depth < kDeepestScreen && !walkControls(at, here, depth))
                 return;
+        }
+    }
+
+    // The screen's first text field, tapped as a user starts typing: with the keyboard bar up
+    // nothing the screen shows is covered, and the bar goes once the field is left. False once
+    // the screen is gone.
+    bool focusedCensus(const QString &path, const QPointer<ui::ViewController> &here) {
+        QList<QWidget *> roots{here->view()};
+        if (auto *navigation = here->navigationController();
+            navigation && navigation->topViewController() == here)
+            roots << static_cast<QWidget *>(navigation->navigationBar());
+        QWidget *field = nullptr;
+        for (QWidget *root : roots) {
+            for (QWidget *w : root->findChildren<QWidget *>()) {
+                auto *line = qobject_cast<QLineEdit *>(w);
+                auto *text = qobject_cast<QPlainTextEdit *>(w);
+                const bool editable =
+                    (line && !line->isReadOnly()) || (text && !text->isReadOnly());
+                if (editable && w->isVisible() && w->isEnabled()) {
+                    field = w;
+                    break;
+                }
+            }
+            if (field)
+                break;
+        }
+        if (!field)
+            return true;
+        const ui::ViewController *frontBefore = front();
+        tap(field);
+        settle();
+        if (!here)
+            return false;
+        if (shownScreen() == here && front() == frontBefore && field->hasFocus()) {
+            const QString at = path + QStringLiteral(" (typing)");
+            covering(at, testsupport::coveredViews(front()->view()), "covered by");
+            covering(at, testsupport::endsBehindFloatingControls(front()->view()), "ends behind");
+            field->clearFocus();
+            settle();
+        } else if (!backTo(here)) {
+            failures << path + QStringLiteral(" | cannot go back after typing");
+            return false;
+        }
+        keyboardBarGone(path);
+        return true;
+    }
+
+    // The keyboard bar stands for the keyboard: it is up only while a shown field has the focus.
+    void keyboardBarGone(const QString &path) {
+        const ui::View *bar = ui::KeyboardManager::shared().toolbar();
+        const QWidget *focus = QApplication::focusWidget();
+        const bool typing =
+            focus && focus->isVisible() &&
+            (qobject_cast<const QLineEdit *>(focus) || qobject_cast<const QPlainTextEdit *>(focus));
+        if (bar && bar->isVisible() && !typing) {
+            const QString line = path + QStringLiteral(" | the keyboard bar stays up");
+            if (!failures.contains(line))
+                failures << line;
         }
     }
 
@@ -552,6 +666,7 @@ protected:
                 failures << path + QStringLiteral(" | cannot go back from ") + name;
                 return false;
             }
+            keyboardBarGone(path + QStringLiteral(" < ") + name);
         }
         return true;
     }
