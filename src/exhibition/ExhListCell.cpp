@@ -11,6 +11,9 @@
 #include "platform/ui/views/Font.h"
 #include "platform/ui/views/Label.h"
 
+#include <QFontMetricsF>
+#include <cmath>
+
 namespace {
 
 constexpr qreal kIconRadius = 8;
@@ -21,7 +24,8 @@ constexpr int kTextRight = 20;
 constexpr int kNameTop = 8;
 constexpr int kNameHeight = 25;
 constexpr int kAddressTop = 15;
-constexpr int kAddressHeight = 35;
+constexpr int kAddressHeight = 35; // two lines of its 12-point font
+constexpr int kTextLines = 2;
 
 } // namespace
 
@@ -48,18 +52,18 @@ void ExhListCell::createUI() {
     m_phoneBtn->setObjectName(QStringLiteral("phoneBtn"));
     m_bgView->addSubview(m_phoneBtn);
 
-    // Wrapped without a line limit; what passes the fixed height is cut off.
+    // Two lines each before the text is elided: names that differ only in their end still differ.
     m_nameLabel = UIKitFactory::labelWithText(
         QString(), Theme::text(), ui::Font::named(Theme::kMediumName, Theme::kTitleFontSize),
         m_bgView);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_nameLabel->setNumberOfLines(0);
+    m_nameLabel->setNumberOfLines(kTextLines);
     m_nameLabel->setClipsToBounds(true);
     m_addressLabel = UIKitFactory::labelWithText(
         QString(), Theme::secondaryText(),
         ui::Font::named(Theme::kMediumName, Theme::kDetailFontSize), m_bgView);
     m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
-    m_addressLabel->setNumberOfLines(0);
+    m_addressLabel->setNumberOfLines(kTextLines);
     m_addressLabel->setClipsToBounds(true);
     m_bgView->addSubview(m_nameLabel);
     m_bgView->addSubview(m_addressLabel);
@@ -75,13 +79,17 @@ void ExhListCell::createUI() {
         make.left().equalTo(ui::Anchor::right(m_iconImg)).offset(kTextLeft);
         make.top().equalTo(m_iconImg).offset(kNameTop);
         make.right().equalTo(ui::Anchor::left(m_phoneBtn)).offset(-kTextRight);
-        make.height().equalTo(kNameHeight);
+        // One line in its 25 points; a second line, when the name wraps, below it.
+        make.height().greaterThanOrEqualTo(kNameHeight);
     });
     ui::AnchorLayout::make(m_addressLabel, [this](ui::ConstraintMaker &make) {
         make.left().equalTo(m_nameLabel);
         make.top().equalTo(ui::Anchor::bottom(m_nameLabel)).offset(kAddressTop);
         make.right().equalTo(ui::Anchor::left(m_phoneBtn)).offset(-kTextRight);
-        make.height().equalTo(kAddressHeight);
+        // Two lines as the toolkit lays them out (it rounds each line up to whole points).
+        make.height().equalTo(
+            qMax<qreal>(kAddressHeight,
+                        kTextLines * std::ceil(QFontMetricsF(m_addressLabel->font()).height())));
     });
 }
 

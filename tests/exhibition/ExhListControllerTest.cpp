@@ -69,20 +69,41 @@ TEST_F(ExhListControllerTest, AReusedCellDialsItsCurrentVenue) {
     EXPECT_FALSE(alert());
 }
 
-TEST_F(ExhListControllerTest, LongNamesWrapInsideTheirFixedHeights) {
+// Names that differ only after their first line still differ: a name and an address each show
+// two lines before they are elided; a one-line name keeps its 25 points.
+TEST_F(ExhListControllerTest, LongNamesAndAddressesShowTwoLinesThenElide) {
     auto *page = openVenues();
     auto *cell = qobject_cast<ExhListCell *>(page->listView()->cellForRow({0, 0}));
     ASSERT_TRUE(cell);
-    InformListDM venue;
-    venue.title = QString(60, QChar(u'馆'));
-    venue.address = QString(200, QChar(u'路'));
-    cell->setListDM(venue);
-    cell->layoutIfNeeded();
-    EXPECT_EQ(cell->nameLabel()->height(), 25);
-    EXPECT_EQ(cell->addressLabel()->height(), 35);
-    EXPECT_EQ(cell->nameLabel()->numberOfLines(), 0);
-    EXPECT_EQ(cell->addressLabel()->numberOfLines(), 0);
-    EXPECT_TRUE(cell->nameLabel()->clipsToBounds());
+    const struct {
+        QString name, address;
+        int nameLines, addressLines;
+        bool elided;
+    } cases[] = {
+        {QString(60, QChar(u'馆')), QString(200, QChar(u'路')), 2, 2, true},
+        {QStringLiteral("Brevan International Exhibition Centre, Hall Eight"),
+         QStringLiteral("1888 Fangdian Road, Pudong New Area, Shanghai, next to the metro exit"), 2,
+         2, true},
+        {QStringLiteral("馆"), QStringLiteral("路"), 1, 1, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        InformListDM venue;
+        venue.title = c.name;
+        venue.address = c.address;
+        cell->setListDM(venue);
+        cell->layoutIfNeeded();
+        const ui::Label::ShownText name = cell->nameLabel()->shownText();
+        const ui::Label::ShownText address = cell->addressLabel()->shownText();
+        EXPECT_EQ(name.lines.size(), c.nameLines);
+        EXPECT_EQ(address.lines.size(), c.addressLines);
+        EXPECT_EQ(name.elided, c.elided);
+        EXPECT_EQ(address.elided, c.elided);
+        if (c.nameLines == 1)
+            EXPECT_EQ(cell->nameLabel()->height(), 25);
+        EXPECT_GE(cell->addressLabel()->height(), 35);
+        EXPECT_EQ(cell->addressLabel()->y(), cell->nameLabel()->geometry().bottom() + 1 + 15);
+    }
     // 20 before the button, whose right edge is 15 in from the card's.
     EXPECT_EQ(cell->nameLabel()->geometry().right() + 1 + 20, cell->phoneBtn()->geometry().left());
     EXPECT_EQ(cell->phoneBtn()->geometry().right() + 1 + 15, cell->bgView()->width());
