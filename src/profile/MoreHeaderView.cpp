@@ -5,6 +5,7 @@
 #include "app/shell/TopScreenPush.h"
 #include "kit/ui/Theme.h"
 #include "kit/ui/UIKitFactory.h"
+#include "platform/ui/core/Screen.h"
 #include "platform/ui/images/Image.h"
 #include "platform/ui/images/ImageView.h"
 #include "platform/ui/layout/AnchorLayout.h"
@@ -30,19 +31,29 @@ constexpr qreal kEditImageShift = -10;
 } // namespace
 
 MoreHeaderView::MoreHeaderView(QWidget *parent)
-    : ui::View(parent) {
+    : ui::View(parent)
+    , m_restingSafeTop(ui::Screen::kStatusBarHeight) {
     setObjectName(QStringLiteral("moreHeaderView"));
     createUI();
+}
+
+void MoreHeaderView::setRestingSafeTop(qreal top) {
+    m_restingSafeTop = top;
+    placeMessageButton();
+}
+
+void MoreHeaderView::placeMessageButton() {
+    ui::AnchorLayout::remake(m_btnMessage, [this](ui::ConstraintMaker &make) {
+        make.right().equalTo(this).offset(-kMessageRight);
+        make.top().equalTo(this).offset(m_restingSafeTop + kMessageTop);
+    });
 }
 
 void MoreHeaderView::createUI() {
     m_btnMessage = UIKitFactory::buttonWithImage(
         QStringLiteral("more_message"), QString(), this, [this] { actionMessage(); }, this);
     m_btnMessage->setObjectName(QStringLiteral("btnMessage"));
-    ui::AnchorLayout::make(m_btnMessage, [this](ui::ConstraintMaker &make) {
-        make.right().equalTo(this).offset(-kMessageRight);
-        make.top().equalTo(ui::Anchor::inSafeArea(this, ui::Attribute::Top)).offset(kMessageTop);
-    });
+    placeMessageButton();
 
     m_iconImg = UIKitFactory::imageViewWithNamed(kPlaceholder, this);
     m_iconImg->setObjectName(QStringLiteral("iconImg"));

@@ -16,6 +16,10 @@ class MoreHeaderView : public ui::View {
 public:
     explicit MoreHeaderView(QWidget *parent = nullptr);
 
+    // The top of the header's safe area while the header rests in its list; a pull moves the
+    // header and its content with it, never the content within it.
+    void setRestingSafeTop(qreal top);
+
     const MorePersonalDM &dmInfo() const { return m_dmInfo; }
     void setDmInfo(const MorePersonalDM &dmInfo);
 
@@ -30,7 +34,10 @@ public:
 private:
     void createUI();
 
+    void placeMessageButton();
+
     MorePersonalDM m_dmInfo;
+    qreal m_restingSafeTop;
     ui::Button *m_btnMessage = nullptr;
     ui::ImageView *m_iconImg = nullptr;
     ui::Label *m_userLabel = nullptr;

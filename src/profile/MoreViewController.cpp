@@ -80,6 +80,8 @@ void MoreViewController::createUI() {
 
     m_vHeader = new MoreHeaderView(m_bgScrollView);
     m_vHeader->setBackgroundColor(kHeaderColor);
+    // At rest the header starts above the screen's top, which the status bar covers.
+    m_vHeader->setRestingSafeTop(ui::Screen::kStatusBarHeight + kHeaderAbove);
     m_bgScrollView->addContentSubview(m_vHeader, QRectF());
 
     m_tableView = new QZTableView(m_bgScrollView);

@@ -212,6 +212,16 @@ void Button::layoutContent(QRectF &image, QRectF &title) const {
     };
     shift(image, m_imageInsets);
     shift(title, m_titleInsets);
+    // Insets that move the image past a narrowed title were measured on the whole title, and
+    // would push the image out of the button: the image stays inside and the title is cut.
+    const qreal narrowedBy = titleSize().width() - ts.width();
+    const qreal over = image.right() - content.right();
+    if (m_placement != ImagePlacement::Top && narrowedBy > 0.5 && over > 0.5 &&
+        image.left() > title.left()) {
+        const qreal between = qMax<qreal>(0, image.left() - title.right() - narrowedBy);
+        image.translate(-over, 0);
+        title.setRight(qMax(title.left(), qMin(title.right(), image.left() - between)));
+    }
 }
 
 QRectF Button::imageRect() const {
