@@ -16,7 +16,7 @@ class Button;
 // The home table's first row: the top banners, and over them the weather, the located city
 // and district, the search and the messages. It locates the phone once when made and asks the
 // map service for the district and the weather ("上海" until the located city's arrives).
-class HomeHeaderCell : public HomeSectionCell, private ComCarouselViewDelegate {
+class HomeHeaderCell : public HomeSectionCell, public ComCarouselViewDelegate {
     Q_OBJECT
 public:
     static inline const QString kDefaultCity = QStringLiteral("上海");

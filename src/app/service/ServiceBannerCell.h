@@ -9,7 +9,7 @@
 
 // The service tab's banner row: carousel page i is banner i, and a tap on it goes through the
 // banner routing.
-class ServiceBannerCell : public ui::TableViewCell, private ComCarouselViewDelegate {
+class ServiceBannerCell : public ui::TableViewCell, public ComCarouselViewDelegate {
     Q_OBJECT
 public:
     explicit ServiceBannerCell(QWidget *parent = nullptr);
