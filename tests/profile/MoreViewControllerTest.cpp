@@ -1,5 +1,6 @@
 #include "ProfileScreenTest.h"
 
+#include "platform/ui/core/Screen.h"
 #include "platform/ui/images/ImageView.h"
 #include "platform/ui/scrolling/RefreshHeader.h"
 #include "platform/ui/scrolling/ScrollView.h"
@@ -93,6 +94,34 @@ TEST_F(MoreViewControllerTest, AfterTheSessionEndsTheGatedEntriesOpenNothing) {
     EXPECT_EQ(home->vHeader()->editBtn()->title(), "点击编辑");
     EXPECT_EQ(presented.size(), 3);
     EXPECT_EQ(openProfileTab()->viewControllers().size(), 1);
+}
+
+// The bell, avatar and name stand where the header lays them out at rest, signed in or out, and
+// again after a pull; the bell stays clear of the status bar.
+TEST_F(MoreViewControllerTest, TheHeaderKeepsItsPlaceSignedInOutAndAfterAPull) {
+    const auto place = [this](MoreViewController *home) {
+        home->view()->layoutIfNeeded();
+        MoreHeaderView *header = home->vHeader();
+        QList<int> ys;
+        for (const QWidget *w : {static_cast<const QWidget *>(header->btnMessage()),
+                                 static_cast<const QWidget *>(header->iconImg()),
+                                 static_cast<const QWidget *>(header->userLabel())})
+            ys << w->mapTo(window(), QPoint(0, 0)).y();
+        return ys;
+    };
+    const QList<int> signedOut = place(profileHome());
+    EXPECT_GE(signedOut.first(), ui::Screen::kStatusBarHeight);
+
+    signIn();
+    MoreViewController *home = profileHome();
+    ASSERT_TRUE(waitUntil([&] { return home->vHeader()->userLabel()->text() == "示例访客"; }));
+    ASSERT_TRUE(waitUntil([&] { return !home->bgScrollView()->refreshHeader()->isRefreshing(); }));
+    waitForAnimations();
+    EXPECT_EQ(place(home), signedOut);
+    home->bgScrollView()->refreshHeader()->beginRefreshing();
+    ASSERT_TRUE(waitUntil([&] { return !home->bgScrollView()->refreshHeader()->isRefreshing(); }));
+    waitForAnimations();
+    EXPECT_EQ(place(home), signedOut);
 }
 
 TEST_F(MoreViewControllerTest, AFailedPullShowsTheMessageAndKeepsTheHeader) {

@@ -94,8 +94,10 @@ void RefreshHeader::endRefreshing() {
     placeInScrollView();
     const qreal top = m_scrollView->contentInset().top();
     const QPointF o = m_scrollView->contentOffset();
-    if (o.y() < -top)
-        m_scrollView->setContentOffset(QPointF(o.x(), -top), m_scrollView->isVisible());
+    // A reply may come while the list still moves down to show the header: that move ends too.
+    if (o.y() < -top || (!m_scrollView->isDragging() && !m_scrollView->isDecelerating()))
+        m_scrollView->setContentOffset(QPointF(o.x(), qMax(o.y(), -top)),
+                                       m_scrollView->isVisible() && o.y() < -top);
 }
 
 void RefreshHeader::setState(State state) {
