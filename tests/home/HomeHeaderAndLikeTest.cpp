@@ -214,8 +214,14 @@ TEST_F(HomeHeaderAndLikeTest, HeaderShowsTheLocatedDistrictAndItsWeatherInTheAcc
             cities << r.queryItem(QStringLiteral("city"));
         EXPECT_EQ(cities.first(), QStringLiteral("上海"));
         EXPECT_EQ(cities.size(), 2);
-        // The address text stands left of its pin.
+        // The address text stands left of its pin; a district too long for the room is elided
+        // and its pin stays whole beside it.
         EXPECT_LT(cell->addressBtn()->geometry().left(), cell->searchBtn()->geometry().left());
+        cell->layoutIfNeeded();
+        const ui::Button *address = cell->addressBtn();
+        EXPECT_TRUE(QRectF(address->rect()).contains(address->imageRect()));
+        for (const ui::Button::TitleLine &line : address->shownTitleLines())
+            EXPECT_LE(line.rect.right(), address->imageRect().left());
 
         tap(cell->weatherBtn());
         waitForAnimations();
