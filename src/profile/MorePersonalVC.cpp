@@ -148,9 +148,8 @@ void MorePersonalVC::setupData() {
     avatar->cfgTitle.font = Theme::medium(Theme::kBodyFontSize);
     avatar->customView = m_vHeader;
     avatar->cellHeight = kAvatarRowHeight;
-    // A picked photo waiting for its upload stays in view.
-    if (m_imgTemp.isNull())
-        m_imgvHead->setImageUrl(QUrl(m_dmUserInfo.head_url), ui::Image::named(kPlaceholder));
+    // The stored avatar, also while a picked photo waits for the next save's upload.
+    m_imgvHead->setImageUrl(QUrl(m_dmUserInfo.head_url), ui::Image::named(kPlaceholder));
     QPointer<MorePersonalVC> self(this);
     avatar->cellClick = [self] {
         if (self)

@@ -2,6 +2,7 @@
 
 #include "kit/net/QZAliOSSManager.h"
 #include "kit/ui/QZTableTextFieldItem.h"
+#include "platform/ui/images/ImageView.h"
 #include "platform/ui/pickers/PhotoPicker.h"
 #include "platform/ui/pickers/PhotoPickerCropController.h"
 #include "platform/ui/screens/Window.h"
@@ -120,6 +121,14 @@ TEST_F(MorePersonalVCTest, APickedPhotoIsUploadedOnSaveAndItsAddressSent) {
     waitForAnimations();
     ASSERT_FALSE(screen->imgTemp().isNull());
     EXPECT_EQ(screen->imgTemp().size(), QSize(240, 240));
+    EXPECT_TRUE(screen->imgvHead()->imageUrl().isEmpty()) << "the picked photo in view";
+
+    // A pull shows the stored avatar again; the picked photo is still the one a save uploads.
+    const QUrl stored(screen->dmUserInfo().head_url);
+    screen->tableView()->refreshHeader()->beginRefreshing();
+    ASSERT_TRUE(waitUntil([&] { return !screen->tableView()->refreshHeader()->isRefreshing(); }));
+    EXPECT_EQ(screen->imgvHead()->imageUrl(), stored);
+    EXPECT_FALSE(screen->imgTemp().isNull());
 
     const sample::RecordedRequest sent = saveAndWait(screen);
     EXPECT_TRUE(sent.field("head_url").startsWith(QZAliOSSManager::aliOSSInfo().hostUrl));
