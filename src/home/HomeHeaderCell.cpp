@@ -42,11 +42,14 @@ constexpr qreal kAddressToSearch = 15;
 constexpr qreal kAddressImageSpace = 5;
 const QString kFirstWeatherImage = QStringLiteral("weather_qing");
 const QString kFirstTemperature = QStringLiteral("32°");
+// Under the banner: what the white buttons stand on while there are no pictures.
+const QColor kGround = Theme::darkTitle();
 } // namespace
 
 HomeHeaderCell::HomeHeaderCell(QWidget *parent)
     : HomeSectionCell(parent) {
     setSelectionStyle(SelectionStyle::None);
+    contentView()->setBackgroundColor(kGround);
     createUI();
     // The district and the weather are not part of the first frame: the position source and
     // the weather request start right after the cell is first drawn.

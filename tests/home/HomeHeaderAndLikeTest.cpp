@@ -24,6 +24,7 @@
 #include "support/AccountServiceTest.h"
 #include "support/OneFixSource.h"
 #include "support/UiTestSupport.h"
+#include "support/UiTextContrast.h"
 
 #include <BuildSettings.h>
 
@@ -302,6 +303,18 @@ TEST_F(HomeHeaderAndLikeTest, AnAnswerWithoutReportShowsNoImageAndAnUnknownTextA
             waitUntil([&] { return cell->weatherBtn()->title() == QString::fromUtf8(titles[i]); }));
         EXPECT_EQ(cell->weatherBtn()->image().isNull(), i == 0);
     }
+}
+
+// Without banner pictures the white weather and district stay readable on the header's ground.
+TEST_F(HomeHeaderAndLikeTest, AnEmptyBannerListKeepsTheHeadersGround) {
+    show();
+    HomeHeaderCell *cell = header();
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(waitUntil([cell] { return !cell->addressBtn()->title().isEmpty(); }));
+    cell->setBanners({});
+    cell->layoutIfNeeded();
+    for (ui::Button *button : {cell->weatherBtn(), cell->addressBtn()})
+        EXPECT_GE(lowestTextContrast(cell, button), 4.5) << button->objectName().toStdString();
 }
 
 TEST_F(HomeHeaderAndLikeTest, ATappedBannerOpensItsTargetOnTheHomeStack) {

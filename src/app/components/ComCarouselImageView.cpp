@@ -24,6 +24,7 @@ void ComCarouselImageView::setHeaderPageDots(qreal bottomOffset) {
 
 void ComCarouselImageView::setImageURLStringsGroup(const QStringList &urls) {
     vCycleScroll()->setImageURLStringsGroup(urls);
+    showsGroundWhenEmpty(urls.isEmpty());
 }
 
 void ComCarouselImageView::setLocalImageNamesGroup(const QStringList &names) {

@@ -16,6 +16,10 @@ ComCarouselView::ComCarouselView(QWidget *parent)
     setupCycleScrollView();
 }
 
+void ComCarouselView::showsGroundWhenEmpty(bool empty) {
+    m_vCycleScroll->setBackgroundColor(empty ? QColor(Qt::transparent) : kBackground);
+}
+
 void ComCarouselView::setupCycleScrollView() {
     m_vCycleScroll = new ui::CarouselView(this);
     m_vCycleScroll->setAutoScrollTimeInterval(kAutoScrollSeconds);

@@ -18,6 +18,10 @@ public:
     ComCarouselViewDelegate *delegate() const { return m_delegate.get(); }
     void setDelegate(ComCarouselViewDelegate *delegate) { m_delegate = delegate; }
 
+protected:
+    // Without pages the carousel draws no ground of its own: its holder's shows through.
+    void showsGroundWhenEmpty(bool empty);
+
 private:
     void setupCycleScrollView();
 
