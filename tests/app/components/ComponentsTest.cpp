@@ -1,3 +1,4 @@
+#include "app/components/ComCarouselImageView.h"
 #include "app/components/ComLocationManager.h"
 #include "app/components/ComPickerPhotos.h"
 #include "app/components/ComSearchUnitView.h"
@@ -76,6 +77,17 @@ TEST_F(ComponentsTest, SearchFieldAsksItsBlocksAndAnswersYesWithoutThem) {
 }
 
 // --- PhoneCall ---
+
+// The carousel forgets a delegate that goes away before it.
+TEST(ComCarouselViewTest, ADelegateThatWentAwayIsForgotten) {
+    struct Listener : QObject, ComCarouselViewDelegate {};
+    ComCarouselImageView carousel;
+    auto listener = std::make_unique<Listener>();
+    carousel.setDelegate(listener.get());
+    EXPECT_EQ(carousel.delegate(), listener.get());
+    listener.reset();
+    EXPECT_EQ(carousel.delegate(), nullptr);
+}
 
 TEST(PhoneCallNumber, KeepsOnlyDialCharacters) {
     struct Case {
