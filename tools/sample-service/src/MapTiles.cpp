@@ -10,6 +10,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace sample {
 
@@ -23,6 +24,8 @@ constexpr int kDistrictNameMinZoom = 9;
 constexpr int kPlaceMinZoom = 15;
 constexpr int kRepeatNameMinZoom = 13;
 constexpr double kRepeatNameSpacing = 640; // tile pixels of the tile's zoom
+const QSizeF kPinSize(32, 44);             // the app's selected pin, standing on its point
+constexpr qreal kDotClearance = 11;        // the visitor's dot with its white ring, and a point
 const QColor kLand(242, 239, 233);
 const QColor kWater(170, 211, 223);
 const QColor kWaterText(52, 103, 140);
@@ -261,8 +264,8 @@ QByteArray MapTiles::render(int z, int x, int y, int scale, bool isEn,
         for (const QJsonValue &place : places) {
             const QPointF dot =
                 world(place[u"longitude"].toDouble(), place[u"latitude"].toDouble()) * zoomFactor;
-            Candidate c = candidate(place[u"name"][isEn ? u"en" : u"zh"].toString(),
-                                    dot + QPointF(0, 12), 11, false, false, kPlaceText);
+            Candidate c = candidate(place[u"name"][isEn ? u"en" : u"zh"].toString(), dot, 11, false,
+                                    false, kPlaceText);
             c.dot = dot;
             c.hasDot = true;
             candidates.append(c);
@@ -305,19 +308,41 @@ QByteArray MapTiles::render(int z, int x, int y, int scale, bool isEn,
         painter.setBrush(kPlaceColor);
         painter.drawEllipse(toTilePixels(c.dot), 4 * scale, 4 * scale);
     }
+    // The app stands a pin on the dot of each place it finds (the selected pin is the largest)
+    // and draws the visitor as a dot: no name goes under a pin, and a place's name keeps clear
+    // of its dot, below it or else beside it.
     QList<QRectF> placed;
+    for (const Candidate &c : candidates) {
+        if (c.hasDot)
+            placed.append(
+                QRectF(c.dot - QPointF(kPinSize.width() / 2, kPinSize.height()), kPinSize));
+    }
     for (const Candidate &c : candidates) {
         const QFontMetricsF metrics(labelFont(c.pixels, c.bold, c.italic));
         const QSizeF box(metrics.horizontalAdvance(c.text) + 6, metrics.height() + 2);
-        const QRectF rect(c.at - QPointF(box.width() / 2, box.height() / 2), box);
-        if (std::any_of(placed.cbegin(), placed.cend(),
-                        [&](const QRectF &other) { return other.intersects(rect); }))
+        QList<QPointF> spots{c.at};
+        if (c.hasDot) {
+            const qreal side = kPinSize.width() / 2 + box.width() / 2;
+            spots = {c.dot + QPointF(0, kDotClearance + box.height() / 2), c.dot + QPointF(side, 0),
+                     c.dot - QPointF(side, 0)};
+        }
+        std::optional<QRectF> rect;
+        for (const QPointF &spot : spots) {
+            const QRectF at(spot - QPointF(box.width() / 2, box.height() / 2), box);
+            if (std::none_of(placed.cbegin(), placed.cend(),
+                             [&](const QRectF &other) { return other.intersects(at); })) {
+                rect = at;
+                break;
+            }
+        }
+        if (!rect)
             continue;
-        placed.append(rect);
-        if (!rect.adjusted(-8, -8, 8, 8).intersects(tileWorld))
+        placed.append(*rect);
+        if (!rect->adjusted(-8, -8, 8, 8).intersects(tileWorld))
             continue;
-        drawName(painter, c.text, toTilePixels(c.at), labelFont(c.pixels * scale, c.bold, c.italic),
-                 c.color, (c.hasDot ? 2.5 : 3.0) * scale);
+        drawName(painter, c.text, toTilePixels(rect->center()),
+                 labelFont(c.pixels * scale, c.bold, c.italic), c.color,
+                 (c.hasDot ? 2.5 : 3.0) * scale);
     }
     painter.end();
 
