@@ -126,7 +126,9 @@ TEST_F(MorePersonalVCTest, APickedPhotoIsUploadedOnSaveAndItsAddressSent) {
     // A pull shows the stored avatar again; the picked photo is still the one a save uploads.
     const QUrl stored(screen->dmUserInfo().head_url);
     screen->tableView()->refreshHeader()->beginRefreshing();
-    ASSERT_TRUE(waitUntil([&] { return !screen->tableView()->refreshHeader()->isRefreshing(); }));
+    // The rows are built as the pull starts and again with its reply.
+    const auto pulled = screen->tableView()->data().value(0);
+    ASSERT_TRUE(waitUntil([&] { return screen->tableView()->data().value(0) != pulled; }));
     EXPECT_EQ(screen->imgvHead()->imageUrl(), stored);
     EXPECT_FALSE(screen->imgTemp().isNull());
 
