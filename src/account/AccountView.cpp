@@ -117,12 +117,15 @@ void AccountView::createUI() {
         make.right().equalTo(this).offset(-Theme::kSideInset);
         make.centerY().equalTo(m_tfVerifyCode);
     });
-    // The field, its clear button included, ends before the button and its countdown.
-    ui::AnchorLayout::make(m_tfVerifyCode, [this, linePassword](ui::ConstraintMaker &make) {
-        make.bottom().equalTo(ui::Anchor::top(linePassword)).offset(-AccountFormKit::kRowGap);
-        make.left().equalTo(this).offset(Theme::kSideInset);
-        make.right().equalTo(ui::Anchor::left(m_btnGetCode)).offset(-kCodeToButton);
-    });
+    // The field, its clear button included, ends before the button at its widest title (the
+    // countdown's are shorter).
+    const int buttonRoom = m_btnGetCode->intrinsicContentSize().width() + kCodeToButton;
+    ui::AnchorLayout::make(
+        m_tfVerifyCode, [this, linePassword, buttonRoom](ui::ConstraintMaker &make) {
+            make.bottom().equalTo(ui::Anchor::top(linePassword)).offset(-AccountFormKit::kRowGap);
+            make.left().equalTo(this).offset(Theme::kSideInset);
+            make.right().equalTo(this).offset(-(Theme::kSideInset + buttonRoom));
+        });
     m_countdown = new CodeCountdown(m_btnGetCode, CodeCountdown::localizedTitles(), this);
     ui::View *lineCode = line();
     ui::AnchorLayout::make(lineCode, [this](ui::ConstraintMaker &make) {

@@ -107,6 +107,14 @@ TEST_F(RegistrationTest, TheGetCodeButtonNeedsAPhoneAndAsksARegisterCodeThenCoun
     EXPECT_EQ(sent[0].field("phone_code"), "86");
     EXPECT_EQ(form->btnGetCode()->currentTitle(), "60秒");
     EXPECT_FALSE(form->btnGetCode()->isEnabled());
+    // The code field, its clear button included, ends before the button, centred on the field;
+    // the phone field starts after the calling-code button.
+    form->layoutIfNeeded();
+    const QRect field = form->tfVerifyCode()->geometry();
+    const QRect button = form->btnGetCode()->geometry();
+    EXPECT_LT(field.right(), button.left());
+    EXPECT_NEAR(field.center().y(), button.center().y(), 1);
+    EXPECT_GT(form->tfPhone()->geometry().left(), form->headerBtn()->geometry().right());
 }
 
 TEST_F(RegistrationTest, ARegisteredAccountClosesTheFlowAndCanSignIn) {
