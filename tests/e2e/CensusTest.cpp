@@ -232,18 +232,8 @@ private:
         if (text.trimmed().isEmpty())
             return;
         checkWords(label, text);
-        const ui::Label::ShownText shown = label->shownText();
-        for (const ui::Label::ShownLine &line : shown.lines) {
-            const QString part = text.mid(line.start, line.length).trimmed();
-            const QFontMetricsF metrics(shown.font);
-            const qreal advance = qMin<qreal>(metrics.horizontalAdvance(part), label->width());
-            qreal left = 0;
-            if (label->alignment() & Qt::AlignHCenter)
-                left = (label->width() - advance) / 2;
-            else if (label->alignment() & Qt::AlignRight)
-                left = label->width() - advance;
-            checkInk(label, lineInk(shown.font, part, line.top + line.ascent, left, advance), text);
-        }
+        for (const QRectF &ink : testsupport::labelInk(label))
+            checkInk(label, ink, text);
     }
 
     void checkButton(ui::Button *button) {

@@ -64,30 +64,6 @@ bool touchable(const QWidget *w) {
     return true;
 }
 
-QList<QRect> labelInk(const ui::Label *label) {
-    QList<QRect> out;
-    const QString text = label->text();
-    if (text.trimmed().isEmpty())
-        return out;
-    const ui::Label::ShownText shown = label->shownText();
-    const QFontMetricsF metrics(shown.font);
-    for (const ui::Label::ShownLine &line : shown.lines) {
-        const QString part = text.mid(line.start, line.length).trimmed();
-        if (part.isEmpty())
-            continue;
-        const qreal advance = qMin<qreal>(metrics.horizontalAdvance(part), label->width());
-        qreal left = 0;
-        if (label->alignment() & Qt::AlignHCenter)
-            left = (label->width() - advance) / 2;
-        else if (label->alignment() & Qt::AlignRight)
-            left = label->width() - advance;
-        const QRectF tight = metrics.tightBoundingRect(part);
-        out << toWindow(
-            label, QRectF(left, line.top + line.ascent + tight.top(), advance, tight.height()));
-    }
-    return out;
-}
-
 QList<QRect> buttonTitle(const ui::Button *button) {
     QList<QRect> out;
     if (button->currentTitle().trimmed().isEmpty())
@@ -112,7 +88,8 @@ Shown shownOf(const QWidget *w) {
     const auto *view = qobject_cast<const ui::View *>(w);
     const bool ground = view && view->backgroundColor().alpha() > 0;
     if (auto *label = qobject_cast<const ui::Label *>(w)) {
-        s.texts = labelInk(label);
+        for (const QRectF &ink : labelInk(label))
+            s.texts << toWindow(label, ink);
     } else if (auto *button = qobject_cast<const ui::Button *>(w)) {
         s.texts = buttonTitle(button);
         s.takesTaps = button->isEnabled();
@@ -224,6 +201,30 @@ QList<Shown> shownIn(const QWidget *root) {
 }
 
 } // namespace
+
+QList<QRectF> labelInk(const ui::Label *label) {
+    QList<QRectF> out;
+    const QString text = label->text();
+    if (text.trimmed().isEmpty())
+        return out;
+    const ui::Label::ShownText shown = label->shownText();
+    const QFontMetricsF metrics(shown.font);
+    for (const ui::Label::ShownLine &line : shown.lines) {
+        const QString part = text.mid(line.start, line.length).trimmed();
+        const QRectF tight = metrics.tightBoundingRect(part);
+        if (tight.isEmpty())
+            continue;
+        const qreal advance = qMin<qreal>(metrics.horizontalAdvance(part), label->width());
+        qreal left = 0;
+        if (label->alignment() & Qt::AlignHCenter)
+            left = (label->width() - advance) / 2;
+        else if (label->alignment() & Qt::AlignRight)
+            left = label->width() - advance;
+        out << QRectF(left, line.top + line.ascent + tight.top(), qMin(advance, tight.width()),
+                      tight.height());
+    }
+    return out;
+}
 
 QString viewName(const QWidget *w) {
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())

@@ -2,10 +2,14 @@
 
 #include <QList>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
 class QWidget;
+namespace ui {
+class Label;
+} // namespace ui
 
 namespace testsupport {
 
@@ -31,6 +35,9 @@ QList<Covering> coveredViews(QWidget *root);
 // it, drawn over it) that the list's end would lie under once its content is longer than the
 // list: scrolled to its end, content ends its bottom inset above the list's bottom edge.
 QList<Covering> endsBehindFloatingControls(QWidget *root);
+
+// Where each line a label shows is inked, in the label's coordinates.
+QList<QRectF> labelInk(const ui::Label *label);
 
 // The name a report uses for a view: its object name, else its class.
 QString viewName(const QWidget *w);
