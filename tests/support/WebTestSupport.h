@@ -120,6 +120,8 @@ inline QVariant evaluateScript(ui::WebView *web, const QString &script, int time
 
 // The user's tap on the page's element with this id, through the window as any tap: the engine
 // takes it for a user's gesture, which a script's click is not.
+// A tap the page saw: until its first frames are shown, the engine drops input, so the tap is
+// repeated until the page has taken a press or has begun to leave.
 inline void tapInPage(ui::WebView *web, const QString &id) {
     const QVariantList centre =
         evaluateScript(web, QStringLiteral("(function () {"
@@ -130,10 +132,25 @@ inline void tapInPage(ui::WebView *web, const QString &id) {
                                 .arg(id))
             .toList();
     ASSERT_EQ(centre.size(), 2) << "no element " << id.toStdString();
+    evaluateScript(web, QStringLiteral("window.brevanPressed = false;"
+                                       "document.addEventListener('pointerdown', function () {"
+                                       "  window.brevanPressed = true; }, {capture: true});"));
+    const QUrl before = web->url();
     const qreal zoom = web->zoomFactor();
     const QPoint inPage(qRound(centre.at(0).toDouble() * zoom),
                         qRound(centre.at(1).toDouble() * zoom));
-    tapAt(web->window(), web->contentView()->mapTo(web->window(), inPage));
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        tapAt(web->window(), web->contentView()->mapTo(web->window(), inPage));
+        if (waitUntil(
+                [&] {
+                    return web->url() != before ||
+                           evaluateScript(web, QStringLiteral("window.brevanPressed === true"))
+                               .toBool();
+                },
+                1000))
+            return;
+    }
+    ADD_FAILURE() << "the page took no tap on " << id.toStdString();
 }
 
 } // namespace testsupport
