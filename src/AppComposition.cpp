@@ -5,15 +5,52 @@
 #include "app/service/ServiceViewController.h"
 #include "app/session/AccountManager.h"
 #include "app/shell/AppRegistry.h"
+#include "app/shell/LocalizedText.h"
 #include "card/CardDetailController.h"
 #include "card/CardMainController.h"
 #include "exhibition/ExhRegDetailsController.h"
 #include "exhibition/ExhibitionViewController.h"
 #include "home/HomeViewController.h"
 #include "kit/web/QZWebViewVC.h"
+#include "platform/ui/accessibility/Accessibility.h"
 #include "profile/MoreViewController.h"
 
+namespace {
+
+// The pictures that stand for a word on buttons without a title, with the word's key.
+QHash<QString, QString> iconNames() {
+    QHash<QString, QString> keys;
+    const std::pair<const char *, QStringList> words[] = {
+        {"返回",
+         {"all_return", "com_nav_back_nor", "com_back_white", "com_back_black",
+          "account_login_return", "exhibition_details_return"}},
+        {"关闭", {"card_detail_cancel", "more_coupon_cancel", "home_collection_cancel"}},
+        {"取消", {"com_search_cancel"}},
+        {"搜索", {"all_search", "card_search"}},
+        {"消息", {"home_meassage", "more_message"}},
+        {"电话", {"more_translation_phone"}},
+        {"更多", {"card_detail_more"}},
+        {"地址", {"home_address"}},
+        {"券码", {"more_coupon_code"}},
+        {"服务分类", {"home_expo_service"}},
+        {"添加图片", {"photo_add"}},
+        {"天气",
+         {"weather_qing", "weather_sunny", "weather_cloudy", "weather_overcast", "weather_fog",
+          "weather_rain", "weather_snow", "weather_thunder"}},
+    };
+    for (const auto &[key, images] : words) {
+        for (const QString &image : images)
+            keys.insert(image, QString::fromUtf8(key));
+    }
+    return keys;
+}
+
+} // namespace
+
 void composeApp() {
+    // Screen readers hear the views' names in the interface language.
+    ui::Accessibility::install(&LocalizedText);
+    ui::Accessibility::setImageNames(iconNames());
     AppRegistry &registry = AppRegistry::shared();
     registry.home = [] { return new HomeViewController; };
     registry.exhibition = [] { return new ExhibitionViewController; };

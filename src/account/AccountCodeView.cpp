@@ -92,6 +92,7 @@ void AccountCodeView::createUI() {
 
     m_codeBtn = new ui::Button(card);
     m_codeBtn->setObjectName(QStringLiteral("codeBtn"));
+    m_codeBtn->setAccessibleName(LocalizedText(QStringLiteral("验证码")));
     m_codeBtn->setBackgroundColor(Qt::transparent);
     connect(m_codeBtn, &ui::Button::clicked, this, &AccountCodeView::getData);
     ui::AnchorLayout::make(m_codeBtn,

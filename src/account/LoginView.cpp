@@ -146,6 +146,7 @@ void LoginView::createUI() {
 
     m_codeBtn = new ui::Button(this);
     m_codeBtn->setObjectName(QStringLiteral("codeBtn"));
+    m_codeBtn->setAccessibleName(LocalizedText(QStringLiteral("验证码")));
     m_codeBtn->setBackgroundColor(Qt::transparent);
     connect(m_codeBtn, &ui::Button::clicked, this, &LoginView::actionImg);
     ui::AnchorLayout::make(m_codeBtn,

@@ -1,5 +1,6 @@
 #include "home/HomeServeTypeView.h"
 
+#include "app/shell/LocalizedText.h"
 #include "home/HomeServeTypeCell.h"
 #include "kit/ui/Theme.h"
 #include "kit/util/ArrayGuard.h"
@@ -48,6 +49,7 @@ void HomeServeTypeView::createUI() {
 
     m_mask = new ui::Button(this);
     m_mask->setObjectName(QStringLiteral("serveTypeMask"));
+    m_mask->setAccessibleName(LocalizedText(QStringLiteral("关闭")));
     QColor mask = Theme::darkTitle();
     mask.setAlphaF(kMaskAlpha);
     m_mask->setBackgroundColor(mask);

@@ -68,10 +68,13 @@ void CustomTabBarController::addChlildViewContoller(ui::ViewController *vc,
     const QFont font = Theme::medium(kTitleFontSize);
     item->setTitleTextAttributes(font, kTitleNormal, ui::TabBarItem::Normal);
     item->setTitleTextAttributes(font, Theme::accent(), ui::TabBarItem::Selected);
-    if (controllerTitle.isEmpty())
+    if (controllerTitle.isEmpty()) {
         item->setImageInsets(kCardImageInsets);
-    else
+        // The picture-only tab is named by the screen it opens.
+        item->setAccessibleName(LocalizedText(QStringLiteral("zu消费卡福利专区")));
+    } else {
         item->setTitle(controllerTitle);
+    }
     item->setImage(ui::Image::named(tarBarImage));
     item->setSelectedImage(ui::Image::named(selectImage));
 
@@ -80,6 +83,7 @@ void CustomTabBarController::addChlildViewContoller(ui::ViewController *vc,
         navigation = new CustomNavigationController(vc);
     // The tab shows the item of the screen it holds.
     navigation->tabBarItem()->setTitle(item->title());
+    navigation->tabBarItem()->setAccessibleName(item->accessibleName());
     navigation->tabBarItem()->setImage(item->image());
     navigation->tabBarItem()->setSelectedImage(item->selectedImage());
     navigation->tabBarItem()->setImageInsets(item->imageInsets());

@@ -166,6 +166,7 @@ void MapCircumPointVC::createUI() {
 
     m_btnSearch = new ui::Button(root);
     m_btnSearch->setObjectName(QStringLiteral("btnSearch"));
+    m_btnSearch->setAccessibleName(LocalizedText(QStringLiteral("搜索")));
     m_btnSearch->setBackgroundColor(Qt::white);
     m_btnSearch->setCornerRadius(kPillRadius);
     root->addSubview(m_btnSearch);

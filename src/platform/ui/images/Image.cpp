@@ -12,6 +12,8 @@
 namespace ui {
 namespace {
 constexpr qreal kScale = 2.0;
+// The image's own text that keeps the name it was loaded by.
+const QString kNameKey = QStringLiteral("name");
 
 QImage load(const QString &name) {
     QImage image;
@@ -34,6 +36,8 @@ QImage load(const QString &name) {
     } else if (QFile::exists(base + QStringLiteral(".png"))) {
         image.load(base + QStringLiteral(".png"), "PNG");
     }
+    if (!image.isNull())
+        image.setText(kNameKey, name);
     return image;
 }
 
@@ -109,6 +113,10 @@ qint64 Image::cachedBytes() {
     Loaded &shared = loaded();
     QMutexLocker lock(&shared.mutex);
     return shared.images.totalCost();
+}
+
+QString Image::nameOf(const QImage &image) {
+    return image.text(kNameKey);
 }
 
 QSizeF Image::pointSize(const QImage &image) {

@@ -11,6 +11,8 @@ class Image {
 public:
     // A null image when the name is empty or unknown.
     static QImage named(const QString &name);
+    // The name a named image was loaded by (kept by its copies); empty for other images.
+    static QString nameOf(const QImage &image);
     // Loads these named images on a worker, for a screen about to show them: named() then finds
     // them loaded, or waits for the one being loaded.
     static void prefetch(const QStringList &names);

@@ -28,6 +28,7 @@ public:
     void setImageURLStringsGroup(const QStringList &urls);
     void setLocalizationImageNamesGroup(const QStringList &names);
     void setTitlesGroup(const QStringList &titles);
+    QStringList titlesGroup() const { return m_titles; }
     int itemCount() const;
     int currentIndex() const { return m_index; }
     // Shows the item (no callback), restarting the auto-scroll wait.

@@ -21,6 +21,10 @@ TabBar::TabBar(QWidget *parent)
     setBackgroundColor(Color::barGround());
 }
 
+TabBarItem *TabBar::item(int index) const {
+    return m_items.value(index);
+}
+
 void TabBar::setItems(const QList<TabBarItem *> &items) {
     for (const auto &it : std::as_const(m_items)) {
         if (it)

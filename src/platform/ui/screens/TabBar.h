@@ -17,6 +17,7 @@ public:
 
     void setItems(const QList<TabBarItem *> &items);
     int itemCount() const { return int(m_items.size()); }
+    TabBarItem *item(int index) const;
     void setSelectedIndex(int index);
     int selectedIndex() const { return m_selected; }
     // Where item index is drawn, in the bar's coordinates.

@@ -28,12 +28,16 @@ public:
     void setTitleTextAttributes(const QFont &font, const QColor &color, State state);
     QFont titleFont(State state) const;
     QColor titleColor(State state) const;
+    // What a screen reader calls an item that shows no title.
+    QString accessibleName() const { return m_accessibleName; }
+    void setAccessibleName(const QString &name) { m_accessibleName = name; }
 
 Q_SIGNALS:
     void changed();
 
 private:
     QString m_title;
+    QString m_accessibleName;
     QImage m_image;
     QImage m_selectedImage;
     QMarginsF m_imageInsets;
