@@ -1,6 +1,9 @@
 // Walks every screen a visitor reaches from the five tabs, signed in and out, in both languages,
 // and checks every text on it: no line cut mid-glyph, no Chinese in English mode, no English
-// interface words in Chinese mode.
+// interface words in Chinese mode; and that a screen reader reaches every text and control.
+
+#include "AccessibilityCensus.h"
+#include "ViewPath.h"
 
 #include "app/shell/CustomTabBarController.h"
 #include "app/shell/LocalizedText.h"
@@ -121,17 +124,6 @@ const QSet<QString> &interfaceWords() {
         return found;
     }();
     return words;
-}
-
-QString describe(const QWidget *w) {
-    QStringList path;
-    for (const QWidget *at = w; at && path.size() < 3; at = at->parentWidget()) {
-        const QString name = at->objectName();
-        path.prepend(name.isEmpty() ? QString::fromLatin1(at->metaObject()->className()) : name);
-        if (!name.isEmpty())
-            break;
-    }
-    return path.join(u'/');
 }
 
 bool isScrollClip(const QWidget *w) {
@@ -391,6 +383,7 @@ protected:
     void census(const QString &path) {
         TextCensus texts(english(), &failures);
         texts.inspect(path, front()->view());
+        access.inspect(path, window());
         tabTitles(texts, path);
         covering(path, testsupport::coveredViews(front()->view()), "covered by");
         covering(path, testsupport::endsBehindFloatingControls(front()->view()), "ends behind");
@@ -410,6 +403,7 @@ protected:
                 settle();
                 texts.inspect(path, front()->view());
                 covering(path, testsupport::coveredViews(front()->view()), "covered by");
+                access.inspect(path, window());
             }
             list->setContentOffset(start);
             settle();
@@ -689,6 +683,7 @@ protected:
     }
 
     QStringList failures;
+    AccessibilityCensus access;
     QSet<QString> seen;
     bool placeCardShown = false;
 };
@@ -710,6 +705,9 @@ TEST_P(CensusTest, EveryTextShowsWholeInTheChosenLanguage) {
         << QStringList(seen.values()).join(", ").toStdString();
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " texts:\n"
                                     << failures.join(u'\n').toStdString();
+    EXPECT_TRUE(access.failures().isEmpty())
+        << access.failures().size() << " not reached by a screen reader:\n"
+        << access.failures().join(u'\n').toStdString();
     std::cout << "[ census ] " << seen.size()
               << " screens: " << QStringList(seen.values()).join(", ").toStdString() << "\n";
 }
