@@ -36,7 +36,7 @@ QHash<QString, QString> iconNames() {
         {"添加图片", {"photo_add"}},
         {"天气",
          {"weather_qing", "weather_sunny", "weather_cloudy", "weather_overcast", "weather_fog",
-          "weather_rain", "weather_snow", "weather_thunder"}},
+          "weather_rain", "weather_snow", "weather_thunder", "weather_dust", "weather_wind"}},
     };
     for (const auto &[key, images] : words) {
         for (const QString &image : images)
