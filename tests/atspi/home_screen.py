@@ -1,13 +1,16 @@
 #!/usr/bin/python3
 """Reads the running app over AT-SPI as a screen reader does: the home screen's texts and the
 tab titles are found by name, then the named tab is pressed through its action interface and
-the screen it opens must show. Prints what the reader sees of the home screen."""
+the screen it opens must show. From there a button opens the login screen, whose login button
+pressed with empty fields must bring a toast that shows as a notification (what a screen
+reader speaks). Prints what the reader sees on the way."""
 
 import argparse
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def children(node):
@@ -79,6 +82,38 @@ def wait_for(app, wanted, timeout):
         time.sleep(0.5)
 
 
+def press(node):
+    action = node.queryAction()
+    actions = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in actions:
+        return False
+    return action.doAction(actions.index("Press"))
+
+
+def first_with_role(found, name, role):
+    return next((node for node_role, node in found.get(name, []) if node_role == role), None)
+
+
+def notifications_after(app, button, timeout):
+    """The names of the notifications that show once `button` is pressed."""
+    shown = []
+
+    def heard(event):
+        try:
+            if event.detail1 == 1 and event.source.getRoleName() == "notification":
+                shown.append(event.source.name)
+        except Exception:
+            pass
+
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing")
+    # The app sends only the events someone listens for, and hears of a new listener late.
+    GLib.timeout_add(1500, lambda: (press(button), False)[1])
+    GLib.timeout_add(int(timeout * 1000), lambda: (pyatspi.Registry.stop(), False)[1])
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(heard, "object:state-changed:showing")
+    return shown
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--app", default="Brevan")
@@ -86,6 +121,10 @@ def main():
     parser.add_argument("--tabs", required=True, help="tab titles, comma separated")
     parser.add_argument("--press", required=True, help="the tab to press")
     parser.add_argument("--opened", required=True, help="a text of the screen the tab opens")
+    parser.add_argument("--login", required=True, help="the button there that opens the login")
+    parser.add_argument("--login-text", required=True, help="a text of the login screen")
+    parser.add_argument("--submit", required=True, help="the login screen's login button")
+    parser.add_argument("--toast", required=True, help="the toast of an empty login")
     parser.add_argument("--timeout", type=float, default=40)
     args = parser.parse_args()
 
@@ -110,12 +149,9 @@ def main():
             return 1
 
     tab = next(node for role, node in found[args.press] if role == "page tab")
-    action = tab.queryAction()
-    actions = [action.getName(i) for i in range(action.nActions)]
-    if "Press" not in actions:
-        print(f"FAIL: the {args.press} tab has no press action ({actions})")
+    if not press(tab):
+        print(f"FAIL: the {args.press} tab has no press action")
         return 1
-    action.doAction(actions.index("Press"))
     found, missing = wait_for(app, [args.opened], args.timeout)
     if missing:
         print(f"FAIL: after pressing {args.press}, {args.opened} does not show")
@@ -124,6 +160,31 @@ def main():
         print(f"FAIL: the {args.press} tab is not selected after the press")
         return 1
     print(f"pressed {args.press}: {args.opened} shows ({found[args.opened][0][0]})")
+
+    login = first_with_role(found, args.login, "push button")
+    if login is None or not press(login):
+        print(f"FAIL: no button {args.login} to press")
+        return 1
+    found, _ = wait_for(app, [args.login_text], args.timeout)
+    # A presented screen is modal: the screen below it is out of reach (its button bears the
+    # same name in some languages).
+    deadline = time.monotonic() + args.timeout
+    while args.opened in found and time.monotonic() < deadline:
+        time.sleep(0.2)
+        found = names(app)
+    if args.opened in found:
+        print(f"FAIL: the screen under the login screen is still read ({args.opened})")
+        return 1
+    found, missing = wait_for(app, [args.login_text], args.timeout)
+    submit = first_with_role(found, args.submit, "push button")
+    if missing or submit is None:
+        print(f"FAIL: the login screen ({args.login_text}, {args.submit}) does not show")
+        return 1
+    spoken = notifications_after(app, submit, 6)
+    print(f"pressed {args.submit}: notifications {spoken}")
+    if args.toast not in spoken:
+        print(f"FAIL: the toast {args.toast} does not show as a notification")
+        return 1
     return 0
 
 

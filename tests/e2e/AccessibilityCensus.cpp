@@ -5,6 +5,8 @@
 #include "platform/ui/images/ImageView.h"
 #include "platform/ui/lists/ReusableCell.h"
 #include "platform/ui/screens/TabBar.h"
+#include "platform/ui/screens/ViewController.h"
+#include "platform/ui/screens/Window.h"
 #include "platform/ui/views/Button.h"
 #include "platform/ui/views/Label.h"
 #include "platform/ui/views/Switch.h"
@@ -68,6 +70,27 @@ Kind kindOf(const QWidget *w, QString *text) {
     return Kind::None;
 }
 
+// The views the user can reach: those of the top presentation level (a presented screen is
+// modal) and what lies above it, else the whole window.
+QList<QWidget *> shownTo(QWidget *window) {
+    auto *w = qobject_cast<ui::Window *>(window);
+    ui::ViewController *top = w ? w->topLevelViewController() : nullptr;
+    if (!top || top == w->rootViewController())
+        return window->findChildren<QWidget *>();
+    const QWidget *level = top->view();
+    while (level && level->parentWidget() != window)
+        level = level->parentWidget();
+    QList<QWidget *> views;
+    bool above = false;
+    for (QObject *child : window->children()) {
+        above = above || child == level;
+        auto *view = qobject_cast<QWidget *>(child);
+        if (above && view)
+            views << view << view->findChildren<QWidget *>();
+    }
+    return views;
+}
+
 bool hasPress(QAccessibleInterface *iface) {
     QAccessibleActionInterface *actions = iface->actionInterface();
     return actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
@@ -121,7 +144,7 @@ void AccessibilityCensus::inspect(const QString &screen, QWidget *window) {
     };
     for (const QString &problem : walk.problems)
         fail(QString(), problem);
-    for (QWidget *w : window->findChildren<QWidget *>()) {
+    for (QWidget *w : shownTo(window)) {
         QString text;
         const Kind kind = kindOf(w, &text);
         if (kind == Kind::None || !onScreen(w))

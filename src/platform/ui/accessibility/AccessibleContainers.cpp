@@ -390,12 +390,31 @@ protected:
     bool pressable() const override { return true; }
 };
 
+// The window's child that holds the top presentation level.
+const QWidget *topLevel(const Window *window) {
+    ViewController *top = window->topLevelViewController();
+    if (!top || top == window->rootViewController() || !top->isViewLoaded())
+        return nullptr;
+    const QWidget *w = top->view();
+    while (w && w->parentWidget() != window)
+        w = w->parentWidget();
+    return w;
+}
+
+// The window: a presented screen is modal, as on the phone, so the screens it covers are left
+// out; what lies above it (toasts on the window) stays.
 class AccessibleWindow : public AccessibleView {
 public:
     explicit AccessibleWindow(Window *window)
         : AccessibleView(window, QAccessible::Window) {}
 
 protected:
+    QList<QWidget *> shownChildren() const override {
+        QList<QWidget *> shown = AccessibleView::shownChildren();
+        const QWidget *top = topLevel(static_cast<Window *>(widget()));
+        const qsizetype at = top ? shown.indexOf(top) : -1;
+        return at > 0 ? shown.mid(at) : shown;
+    }
     QString name() const override {
         return !widget()->windowTitle().isEmpty() ? widget()->windowTitle()
                                                   : QGuiApplication::applicationDisplayName();

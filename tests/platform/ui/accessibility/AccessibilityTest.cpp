@@ -462,7 +462,7 @@ TEST_F(AccessibilityTest, TheNavigationBarHasItsTitleAsHeadingAndANamedBack) {
     EXPECT_EQ(navigation->viewControllers().size(), 1);
 }
 
-TEST_F(AccessibilityTest, AnAlertIsNamedByItsTitleWithItsActionsAsButtons) {
+TEST_F(AccessibilityTest, AnAlertIsModalNamedByItsTitleWithItsActionsAsButtons) {
     auto *host = new Titled(QStringLiteral("首页"));
     window->setRootViewController(host);
     auto *alert =
@@ -472,8 +472,15 @@ TEST_F(AccessibilityTest, AnAlertIsNamedByItsTitleWithItsActionsAsButtons) {
     alert->addAction({QStringLiteral("取消"), ui::AlertAction::Style::Cancel, {}});
     alert->addAction(
         {QStringLiteral("确定"), ui::AlertAction::Style::Default, [&] { confirmed = true; }});
+    auto *below = new ui::Label(host->view());
+    below->setText(QStringLiteral("首页的字"));
+    below->setGeometry(10, 100, 200, 30);
+    below->show();
+    EXPECT_TRUE(reachable(accessible(window.get()), accessible(below)));
     host->presentViewController(alert, false);
     waitForAnimations();
+    EXPECT_FALSE(reachable(accessible(window.get()), accessible(below)))
+        << "the alert is modal: the screen below is out of reach";
     QAccessibleInterface *box = accessible(alert->view());
     EXPECT_EQ(box->role(), QAccessible::AlertMessage);
     EXPECT_EQ(nameOf(box), QStringLiteral("提示"));
