@@ -16,8 +16,9 @@ class Accessibility {
 public:
     using TextLookup = std::function<QString(const QString &key)>;
 
-    // Installs the interfaces of the views (once; later calls only change the lookup). The
-    // lookup gives the interface language's wording of the names the toolkit gives itself.
+    // Installs the interfaces of the views (once; later calls only change the lookup), before
+    // any window shows: Qt keeps the first interface it makes for a view. The lookup gives the
+    // interface language's wording of the names the toolkit gives itself.
     static void install(TextLookup lookup = {});
     // The wording of `key` in the interface language: the key itself without a lookup.
     static QString text(const QString &key);

@@ -19,6 +19,7 @@
 #include "platform/ui/screens/Window.h"
 #include "platform/ui/scrolling/ScrollView.h"
 #include "platform/ui/views/Button.h"
+#include "platform/ui/views/RadioButton.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,6 +28,14 @@
 namespace ui {
 
 namespace {
+
+template <typename T> T *ancestorOf(const QWidget *w, int levels) {
+    for (QWidget *at = w->parentWidget(); at && levels > 0; at = at->parentWidget(), --levels) {
+        if (auto *found = qobject_cast<T *>(at))
+            return found;
+    }
+    return nullptr;
+}
 
 constexpr qreal kScrollPage = 0.8; // of the visible height, per scroll action
 
@@ -197,44 +206,73 @@ protected:
     QString name() const override { return static_cast<QLabel *>(widget())->text().simplified(); }
 };
 
-// A button that shows no words of its own: named by what it does.
-class AccessibleNamedButton : public AccessibleView {
+// A button. What it is may change after its interface is made (Qt asks for one as a view
+// shows, before a menu or a bar has adopted it), so each answer looks again: a title of a paged
+// menu is a page tab, selected while its page shows; the bar's back arrow is named "back".
+class AccessibleButton : public AccessibleView {
 public:
-    AccessibleNamedButton(Button *button, QString key)
-        : AccessibleView(button, QAccessible::Button)
-        , m_key(std::move(key)) {}
+    explicit AccessibleButton(Button *button, QAccessible::Role role = QAccessible::Button)
+        : AccessibleView(button, role)
+        , m_role(role) {}
 
-protected:
-    QString name() const override { return Accessibility::text(m_key); }
-    bool pressable() const override { return true; }
-
-private:
-    QString m_key;
-};
-
-// A title of a paged menu: a page tab, selected while its page shows.
-class AccessibleMenuTab : public AccessibleView {
-public:
-    AccessibleMenuTab(Button *button, PagedMenuBar *menu)
-        : AccessibleView(button, QAccessible::PageTab)
-        , m_menu(menu) {}
-
+    QAccessible::Role role() const override { return menu() ? QAccessible::PageTab : m_role; }
     QAccessible::State state() const override {
         QAccessible::State s = AccessibleView::state();
-        s.selectable = true;
-        s.selected = m_menu && m_menu->itemAt(m_menu->selectedIndex()) == widget();
+        if (PagedMenuBar *bar = menu()) {
+            s.selectable = true;
+            s.selected = bar->itemAt(bar->selectedIndex()) == widget();
+        } else if (button()->isSelected()) {
+            s.selected = true;
+        }
+        if (button()->isHighlighted())
+            s.pressed = true;
         return s;
     }
 
 protected:
+    Button *button() const { return static_cast<Button *>(widget()); }
+    // Its title, else what its picture stands for; a bare button laid over other views to take
+    // their taps speaks for the texts it covers.
     QString name() const override {
-        auto *button = static_cast<Button *>(widget());
-        return button->currentTitle().simplified();
+        if (button()->objectName() == u"navigationBack" && ancestorOf<NavigationBar>(widget(), 2))
+            return Accessibility::text(QStringLiteral("返回"));
+        const QString title = button()->currentTitle().simplified();
+        if (!title.isEmpty())
+            return title;
+        const QImage image = button()->currentImage();
+        if (!image.isNull())
+            return Accessibility::imageName(image);
+        return textsCoveredBy(widget());
     }
     bool pressable() const override { return true; }
 
 private:
-    QPointer<PagedMenuBar> m_menu;
+    PagedMenuBar *menu() const {
+        PagedMenuBar *bar = ancestorOf<PagedMenuBar>(widget(), 3);
+        if (!bar)
+            return nullptr;
+        for (int i = 0; i < bar->count(); ++i) {
+            if (bar->itemAt(i) == widget())
+                return bar;
+        }
+        return nullptr;
+    }
+
+    QAccessible::Role m_role;
+};
+
+class AccessibleRadioButton : public AccessibleButton {
+public:
+    explicit AccessibleRadioButton(RadioButton *button)
+        : AccessibleButton(button, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = AccessibleButton::state();
+        s.selected = false;
+        s.checkable = true;
+        s.checked = static_cast<RadioButton *>(widget())->isChecked();
+        return s;
+    }
 };
 
 // A carousel: a page tab list of its pages; pressing the shown page is the tap on it.
@@ -422,28 +460,8 @@ protected:
     bool pressable() const override { return false; }
 };
 
-template <typename T> T *ancestorOf(const QWidget *w, int levels) {
-    for (QWidget *at = w->parentWidget(); at && levels > 0; at = at->parentWidget(), --levels) {
-        if (auto *found = qobject_cast<T *>(at))
-            return found;
-    }
-    return nullptr;
-}
-
 AlertController *alertOf(const QWidget *view) {
     return qobject_cast<AlertController *>(ViewController::ofView(view));
-}
-
-QAccessibleInterface *buttonFor(Button *button) {
-    if (button->objectName() == u"navigationBack" && ancestorOf<NavigationBar>(button, 2))
-        return new AccessibleNamedButton(button, QStringLiteral("返回"));
-    if (PagedMenuBar *menu = ancestorOf<PagedMenuBar>(button, 3)) {
-        for (int i = 0; i < menu->count(); ++i) {
-            if (menu->itemAt(i) == button)
-                return new AccessibleMenuTab(button, menu);
-        }
-    }
-    return nullptr;
 }
 
 QAccessibleInterface *viewFor(View *view) {
@@ -467,8 +485,10 @@ QAccessibleInterface *accessibleContainerFor(const QString &className, QObject *
     auto *w = qobject_cast<QWidget *>(object);
     if (!w)
         return nullptr;
+    if (className == u"ui::RadioButton")
+        return new AccessibleRadioButton(static_cast<RadioButton *>(w));
     if (className == u"ui::Button")
-        return buttonFor(static_cast<Button *>(w));
+        return new AccessibleButton(static_cast<Button *>(w));
     if (className == u"ui::View")
         return viewFor(static_cast<View *>(w));
     if (className == u"QLabel") {

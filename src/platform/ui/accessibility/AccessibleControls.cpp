@@ -4,10 +4,8 @@
 #include "platform/ui/accessibility/AccessibleView.h"
 #include "platform/ui/images/ImageView.h"
 #include "platform/ui/views/ActivityIndicator.h"
-#include "platform/ui/views/Button.h"
 #include "platform/ui/views/Label.h"
 #include "platform/ui/views/ProgressView.h"
-#include "platform/ui/views/RadioButton.h"
 #include "platform/ui/views/Switch.h"
 #include "platform/ui/views/TextField.h"
 #include "platform/ui/views/TextView.h"
@@ -26,50 +24,6 @@ public:
 
 protected:
     QString name() const override { return static_cast<Label *>(widget())->text().simplified(); }
-};
-
-class AccessibleButton : public AccessibleView {
-public:
-    explicit AccessibleButton(Button *button, QAccessible::Role role = QAccessible::Button)
-        : AccessibleView(button, role) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State s = AccessibleView::state();
-        if (button()->isSelected())
-            s.selected = true;
-        if (button()->isHighlighted())
-            s.pressed = true;
-        return s;
-    }
-
-protected:
-    Button *button() const { return static_cast<Button *>(widget()); }
-    // Its title, else what its picture stands for; a bare button laid over other views to take
-    // their taps speaks for the texts it covers.
-    QString name() const override {
-        const QString title = button()->currentTitle().simplified();
-        if (!title.isEmpty())
-            return title;
-        const QImage image = button()->currentImage();
-        if (!image.isNull())
-            return Accessibility::imageName(image);
-        return textsCoveredBy(widget());
-    }
-    bool pressable() const override { return true; }
-};
-
-class AccessibleRadioButton : public AccessibleButton {
-public:
-    explicit AccessibleRadioButton(RadioButton *button)
-        : AccessibleButton(button, QAccessible::RadioButton) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State s = AccessibleButton::state();
-        s.selected = false;
-        s.checkable = true;
-        s.checked = static_cast<RadioButton *>(widget())->isChecked();
-        return s;
-    }
 };
 
 // The switch is named by the row it sits in, as the row's texts say what it turns on.
@@ -174,10 +128,6 @@ QWidget *fieldOfEditor(QObject *object) {
 QAccessibleInterface *accessibleControlFor(const QString &className, QObject *object) {
     if (className == u"ui::Label")
         return new AccessibleLabel(static_cast<Label *>(object));
-    if (className == u"ui::RadioButton")
-        return new AccessibleRadioButton(static_cast<RadioButton *>(object));
-    if (className == u"ui::Button")
-        return new AccessibleButton(static_cast<Button *>(object));
     if (className == u"ui::Switch")
         return new AccessibleSwitch(static_cast<Switch *>(object));
     if (className == u"ui::ProgressView")

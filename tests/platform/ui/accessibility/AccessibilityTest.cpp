@@ -5,14 +5,19 @@
 #include "platform/ui/lists/TableViewCell.h"
 #include "platform/ui/lists/TableViewDataSource.h"
 #include "platform/ui/lists/TableViewDelegate.h"
+#include "platform/ui/map/MapAnnotation.h"
+#include "platform/ui/map/MapAnnotationView.h"
+#include "platform/ui/map/MapView.h"
 #include "platform/ui/overlays/AlertController.h"
 #include "platform/ui/overlays/Hud.h"
 #include "platform/ui/paging/CarouselView.h"
+#include "platform/ui/paging/PagedMenuBar.h"
 #include "platform/ui/screens/NavigationBar.h"
 #include "platform/ui/screens/NavigationController.h"
 #include "platform/ui/screens/TabBar.h"
 #include "platform/ui/screens/TabBarItem.h"
 #include "platform/ui/screens/Window.h"
+#include "platform/ui/scrolling/ScrollView.h"
 #include "platform/ui/views/Button.h"
 #include "platform/ui/views/Label.h"
 #include "platform/ui/views/RadioButton.h"
@@ -64,9 +69,10 @@ bool reachable(QAccessibleInterface *from, QAccessibleInterface *target, int dep
 class AccessibilityTest : public ScreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
+        // Before the window shows: Qt keeps the interface it makes for a view the first time.
         ui::Accessibility::install([this](const QString &key) { return table.value(key, key); });
         ui::Accessibility::setImageNames({{QStringLiteral("all_return"), QStringLiteral("返回")}});
+        ScreenTest::SetUp();
         root = new ui::View(window.get());
         root->setGeometry(window->rect());
         root->show();
@@ -531,6 +537,63 @@ TEST_F(AccessibilityTest, ACarouselIsAPageTabListOfItsPages) {
     waitForAnimations();
     EXPECT_EQ(carousel->currentIndex(), 1);
     EXPECT_TRUE(pages->child(1)->state().selected);
+}
+
+TEST_F(AccessibilityTest, AMapIsAGraphicWithItsPinsAsButtons) {
+    table = {{QStringLiteral("地图"), QStringLiteral("Map")}};
+    auto *map = add<ui::MapView>(QRect(0, 100, 375, 400));
+    auto pin = std::make_shared<ui::MapPointAnnotation>();
+    pin->setCoordinate({31.1912, 121.3262});
+    pin->setTitle(QStringLiteral("国家会展中心"));
+    pin->setSubtitle(QStringLiteral("崧泽大道333号"));
+    map->setCenterCoordinate(pin->coordinate());
+    map->addAnnotation(pin);
+    QCoreApplication::processEvents();
+    QAccessibleInterface *graphic = accessible(map);
+    EXPECT_EQ(graphic->role(), QAccessible::Graphic);
+    EXPECT_EQ(nameOf(graphic), QStringLiteral("Map"));
+    ui::MapAnnotationView *view = map->viewForAnnotation(pin.get());
+    ASSERT_TRUE(view);
+    QAccessibleInterface *button = accessible(view);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(nameOf(button), QStringLiteral("国家会展中心, 崧泽大道333号"));
+    EXPECT_TRUE(reachable(graphic, button));
+}
+
+TEST_F(AccessibilityTest, APagedMenuShowsItsTitlesAsPageTabs) {
+    auto *bar = add<ui::PagedMenuBar>(QRect(0, 100, 375, 44));
+    bar->setTitles({QStringLiteral("美食"), QStringLiteral("酒店"), QStringLiteral("景点")});
+    bar->reloadData();
+    QList<int> picked;
+    bar->setSelectionHandler([&](int index) {
+        picked << index;
+        bar->selectItem(index, false);
+    });
+    bar->layoutIfNeeded();
+    QCoreApplication::processEvents();
+    QAccessibleInterface *hotels = accessible(bar->itemAt(1));
+    EXPECT_EQ(hotels->role(), QAccessible::PageTab);
+    EXPECT_EQ(nameOf(hotels), QStringLiteral("酒店"));
+    EXPECT_TRUE(accessible(bar->itemAt(0))->state().selected);
+    press(hotels);
+    EXPECT_EQ(picked, QList<int>{1});
+    EXPECT_TRUE(hotels->state().selected);
+    EXPECT_FALSE(accessible(bar->itemAt(0))->state().selected);
+}
+
+TEST_F(AccessibilityTest, AScrollViewScrollsByItsActions) {
+    auto *scroll = add<ui::ScrollView>(QRect(0, 100, 375, 400));
+    scroll->setContentSize(QSizeF(375, 2000));
+    QAccessibleActionInterface *actions = accessible(scroll)->actionInterface();
+    ASSERT_TRUE(actions);
+    EXPECT_FALSE(actions->actionNames().contains(QAccessibleActionInterface::scrollUpAction()));
+    actions->doAction(QAccessibleActionInterface::scrollDownAction());
+    EXPECT_DOUBLE_EQ(scroll->contentOffset().y(), 320);
+    EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::scrollUpAction()));
+    for (int i = 0; i < 10; ++i)
+        actions->doAction(QAccessibleActionInterface::scrollDownAction());
+    EXPECT_DOUBLE_EQ(scroll->contentOffset().y(), scroll->maximumContentOffset().y());
+    EXPECT_FALSE(actions->actionNames().contains(QAccessibleActionInterface::scrollDownAction()));
 }
 
 } // namespace
