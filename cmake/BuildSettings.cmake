@@ -55,7 +55,7 @@ set(BREVAN_TILE_REPLY_MAX_BYTES "2097152" CACHE STRING "Largest map tile the app
 # A development build may talk to loopback hosts over http, and the environment may move its
 # addresses there (the sample service); any other build is https-only, for its build settings and
 # for every address the environment gives.
-option(BREVAN_DEVELOPMENT_BUILD "Development build: loopback http hosts, also moved by the environment" ON)
+option(BREVAN_DEVELOPMENT_BUILD "Development build: loopback http hosts and pages, also moved by the environment" ON)
 if(BREVAN_DEVELOPMENT_BUILD)
   set(BREVAN_DEVELOPMENT_BUILD_VALUE true)
 else()
