@@ -126,7 +126,7 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks();
     if (g_mapToParse > 0)
         std::printf("mapping/parsing time ratio: %.2f (mapping runs at %.2fx the speed of "
-                    "QJsonDocument parsing alone; goal >= 0.50)\n",
+                    "QJsonDocument parsing alone; goal >= 0.70)\n",
                     g_mapToParse, 1 / g_mapToParse);
     benchmark::Shutdown();
     return 0;

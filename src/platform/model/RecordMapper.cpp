@@ -75,87 +75,94 @@ FormPairs RecordMapper::formPairs(const QVariantMap &fields) {
     return pairs;
 }
 
-bool RecordMapper::readValue(QString &field, const QJsonValue &value) {
-    switch (value.type()) {
-    case QJsonValue::String:
-        field = value.toString();
+bool RecordMapper::takeScalar(QString &field, JsonScalar &value) {
+    switch (value.kind) {
+    case JsonScalar::Kind::String:
+        field = std::move(value.text);
         return true;
-    case QJsonValue::Double:
-        field = numberText(value.toDouble());
+    case JsonScalar::Kind::Integer:
+        field = numberText(double(value.integer));
         return true;
-    case QJsonValue::Bool:
-        field = value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case JsonScalar::Kind::Real:
+        field = numberText(value.real);
+        return true;
+    case JsonScalar::Kind::Bool:
+        field = value.boolean ? QStringLiteral("1") : QStringLiteral("0");
         return true;
     default:
         return false;
     }
 }
 
-bool RecordMapper::readValue(qint64 &field, const QJsonValue &value) {
-    switch (value.type()) {
-    case QJsonValue::Double: {
-        const QVariant variant = value.toVariant();
-        if (variant.typeId() == QMetaType::LongLong) {
-            field = variant.toLongLong();
-            return true;
-        }
-        const auto integer = integerOfReal(value.toDouble()); // out of range: not taken
+bool RecordMapper::takeScalar(qint64 &field, JsonScalar &value) {
+    switch (value.kind) {
+    case JsonScalar::Kind::Integer:
+        field = value.integer;
+        return true;
+    case JsonScalar::Kind::Real: {
+        const auto integer = integerOfReal(value.real); // out of range: not taken
         if (integer)
             field = *integer;
         return integer.has_value();
     }
-    case QJsonValue::String:
-        if (const auto integer = integerOfText(value.toString())) {
+    case JsonScalar::Kind::String:
+        if (const auto integer = integerOfText(value.text)) {
             field = *integer;
             return true;
         }
         return false;
-    case QJsonValue::Bool:
-        field = value.toBool() ? 1 : 0;
+    case JsonScalar::Kind::Bool:
+        field = value.boolean ? 1 : 0;
         return true;
     default:
         return false;
     }
 }
 
-bool RecordMapper::readValue(int &field, const QJsonValue &value) {
+bool RecordMapper::takeScalar(int &field, JsonScalar &value) {
     qint64 wide = 0;
-    if (!readValue(wide, value))
+    if (!takeScalar(wide, value))
         return false;
     field = int(wide);
     return true;
 }
 
-bool RecordMapper::readValue(double &field, const QJsonValue &value) {
+bool RecordMapper::takeScalar(double &field, JsonScalar &value) {
     bool ok = true;
-    switch (value.type()) {
-    case QJsonValue::Double:
-        field = value.toDouble();
+    switch (value.kind) {
+    case JsonScalar::Kind::Integer:
+        field = double(value.integer);
         return true;
-    case QJsonValue::String: {
-        const double real = value.toString().trimmed().toDouble(&ok);
+    case JsonScalar::Kind::Real:
+        field = value.real;
+        return true;
+    case JsonScalar::Kind::String: {
+        const double real = value.text.trimmed().toDouble(&ok);
         if (ok)
             field = real;
         return ok;
     }
-    case QJsonValue::Bool:
-        field = value.toBool() ? 1.0 : 0.0;
+    case JsonScalar::Kind::Bool:
+        field = value.boolean ? 1.0 : 0.0;
         return true;
     default:
         return false;
     }
 }
 
-bool RecordMapper::readValue(bool &field, const QJsonValue &value) {
-    switch (value.type()) {
-    case QJsonValue::Bool:
-        field = value.toBool();
+bool RecordMapper::takeScalar(bool &field, JsonScalar &value) {
+    switch (value.kind) {
+    case JsonScalar::Kind::Bool:
+        field = value.boolean;
         return true;
-    case QJsonValue::Double:
-        field = value.toDouble() != 0.0;
+    case JsonScalar::Kind::Integer:
+        field = value.integer != 0;
         return true;
-    case QJsonValue::String: {
-        const QString text = value.toString().trimmed().toLower();
+    case JsonScalar::Kind::Real:
+        field = value.real != 0.0;
+        return true;
+    case JsonScalar::Kind::String: {
+        const QString text = value.text.trimmed().toLower();
         if (text == u"true" || text == u"yes") {
             field = true;
             return true;

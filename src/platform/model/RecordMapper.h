@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/model/JsonReader.h"
 #include "platform/model/RecordTraits.h"
 
 #include <QJsonArray>
@@ -8,6 +9,9 @@
 #include <QJsonValue>
 #include <QPair>
 #include <QVariantMap>
+#include <algorithm>
+#include <array>
+#include <bitset>
 #include <boost/mp11/algorithm.hpp>
 
 namespace model {
@@ -30,8 +34,18 @@ public:
         return record;
     }
 
-    // Bytes that are not a JSON object give no record.
+    // Bytes that are not a JSON object give no record. The bytes are read once, straight into
+    // the record; what that reading is not sure of is parsed by QJsonDocument and mapped.
     template <Record T> static std::optional<T> fromJsonBytes(const QByteArray &bytes) {
+        {
+            JsonReader reader(bytes);
+            if (reader.peek() == JsonReader::Kind::Object) {
+                T record{};
+                readObject(record, reader);
+                if (!reader.failed() && reader.atEnd())
+                    return record;
+            }
+        }
         QJsonParseError error{};
         const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
         if (error.error != QJsonParseError::NoError || !document.isObject())
@@ -81,6 +95,149 @@ public:
     static FormPairs formPairs(const QVariantMap &fields);
 
 private:
+    // The fields of T by key and a reader for each: made once per record type. Keys are sorted
+    // by length first, so most comparisons end without looking at the text.
+    template <Record T> struct FieldIndex {
+        using Members = decltype(memberDescriptors<T>());
+        static constexpr std::size_t kCount = boost::mp11::mp_size<Members>::value;
+        struct Entry {
+            std::string_view key;
+            int member;
+        };
+        std::array<std::string_view, kCount> keys{}; // in declaration order
+        std::array<Entry, kCount> byKey{};
+        std::array<bool (*)(T &, JsonReader &), kCount> read{};
+
+        static bool before(std::string_view a, std::string_view b) {
+            return a.size() != b.size() ? a.size() < b.size() : a < b;
+        }
+        FieldIndex() {
+            int i = 0;
+            boost::mp11::mp_for_each<Members>([&](auto member) {
+                using D = decltype(member);
+                const QLatin1StringView key = keyFor<T>(D::name);
+                keys[i] = std::string_view(key.data(), std::size_t(key.size()));
+                byKey[i] = {keys[i], i};
+                read[i] = [](T &record, JsonReader &reader) {
+                    return readFrom(record.*D::pointer, reader);
+                };
+                ++i;
+            });
+            std::sort(byKey.begin(), byKey.end(),
+                      [](const Entry &a, const Entry &b) { return before(a.key, b.key); });
+        }
+        // The member of a key, or -1; replies mostly list keys in the record's order, so the
+        // member after the last one found is tried first.
+        int find(std::string_view key, int hint) const {
+            if (hint >= 0 && std::size_t(hint) < kCount && keys[std::size_t(hint)] == key)
+                return hint;
+            const auto it = std::lower_bound(
+                byKey.begin(), byKey.end(), key,
+                [](const Entry &e, std::string_view k) { return before(e.key, k); });
+            return it != byKey.end() && it->key == key ? it->member : -1;
+        }
+        static const FieldIndex &shared() {
+            static const FieldIndex index;
+            return index;
+        }
+    };
+
+    // At an object: its members into the record. A key that comes twice fails the reading, as
+    // QJsonDocument keeps only the last of them.
+    template <Record T> static void readObject(T &record, JsonReader &reader) {
+        using Index = FieldIndex<T>;
+        const Index &index = Index::shared();
+        constexpr bool kHooked = requires {
+            record.fieldAssigned(std::string_view{});
+        };
+        // With a hook, which may read fields taken before it, values are read in the reply's
+        // order into a staging record, then moved in and announced in declaration order.
+        std::conditional_t<kHooked, T, char> staged{};
+        T &target = [&]() -> T & {
+            if constexpr (kHooked)
+                return staged;
+            else
+                return record;
+        }();
+        std::bitset<Index::kCount> seen, taken;
+        reader.enterObject();
+        std::string_view key;
+        int hint = 0;
+        for (bool first = true; reader.nextMember(first, key);) {
+            const int i = index.find(key, hint);
+            if (i < 0) {
+                reader.skipValue();
+                continue;
+            }
+            hint = i + 1;
+            if (seen.test(std::size_t(i))) {
+                reader.fail();
+                return;
+            }
+            seen.set(std::size_t(i));
+            if (index.read[std::size_t(i)](target, reader))
+                taken.set(std::size_t(i));
+        }
+        if constexpr (kHooked) {
+            if (reader.failed())
+                return;
+            boost::mp11::mp_for_each<boost::mp11::mp_iota_c<Index::kCount>>([&](auto i) {
+                if (!taken.test(i))
+                    return;
+                using D = boost::mp11::mp_at_c<typename Index::Members, i>;
+                record.*D::pointer = std::move(staged.*D::pointer);
+                record.fieldAssigned(D::name);
+            });
+        }
+    }
+
+    // The value at the reader into the field, with the same conversions as readValue.
+    template <class F> static bool readFrom(F &field, JsonReader &reader) {
+        using Kind = JsonReader::Kind;
+        if constexpr (Record<F>) {
+            if (reader.peek() != Kind::Object) {
+                reader.skipValue();
+                return false;
+            }
+            field = F{};
+            readObject(field, reader);
+            return true;
+        } else if constexpr (IsList<F>::value) {
+            using E = typename IsList<F>::Element;
+            if (reader.peek() != Kind::Array) {
+                reader.skipValue();
+                return false;
+            }
+            F list;
+            reader.enterArray();
+            for (bool first = true; reader.nextElement(first);) {
+                if constexpr (Record<E>) {
+                    if (reader.peek() == Kind::Object)
+                        readObject(list.emplace_back(), reader);
+                    else
+                        reader.skipValue();
+                } else {
+                    E converted{};
+                    if (readFrom(converted, reader))
+                        list.append(std::move(converted));
+                }
+            }
+            field = std::move(list);
+            return true;
+        } else if constexpr (IsOptional<F>::value) {
+            typename IsOptional<F>::Value converted{};
+            if (!readFrom(converted, reader))
+                return false;
+            field = std::move(converted);
+            return true;
+        } else if constexpr (std::is_same_v<F, QJsonValue>) {
+            return readValue(field, reader.readJsonValue());
+        } else {
+            JsonScalar scalar = reader.readScalar();
+            return takeScalar(field, scalar);
+        }
+    }
+
     // Text is read straight from the object, without a copy of the value in between.
     template <class F> static bool readField(F &field, QJsonValueConstRef value) {
         if constexpr (std::is_same_v<F, QString>) {
@@ -92,12 +249,22 @@ private:
         return readValue(field, QJsonValue(value));
     }
 
-    // Each returns whether the JSON value was taken into the field.
-    static bool readValue(QString &field, const QJsonValue &value);
-    static bool readValue(qint64 &field, const QJsonValue &value);
-    static bool readValue(int &field, const QJsonValue &value);
-    static bool readValue(double &field, const QJsonValue &value);
-    static bool readValue(bool &field, const QJsonValue &value);
+    // Each returns whether the JSON value was taken into the field. The lenient conversions of
+    // scalars are the takeScalar ones; a text may be moved out of the scalar.
+    static bool takeScalar(QString &field, JsonScalar &value);
+    static bool takeScalar(qint64 &field, JsonScalar &value);
+    static bool takeScalar(int &field, JsonScalar &value);
+    static bool takeScalar(double &field, JsonScalar &value);
+    static bool takeScalar(bool &field, JsonScalar &value);
+    template <class F>
+    static bool readValue(F &field, const QJsonValue &value) requires
+        requires(F &f, JsonScalar &s) {
+        takeScalar(f, s);
+    }
+    {
+        JsonScalar scalar = JsonScalar::of(value);
+        return takeScalar(field, scalar);
+    }
     static bool readValue(QJsonValue &field, const QJsonValue &value);
 
     template <class V> static bool readValue(std::optional<V> &field, const QJsonValue &value) {

@@ -44,6 +44,22 @@ struct Envelope {
 };
 BOOST_DESCRIBE_STRUCT(Envelope, (), (errcode, success))
 
+// Every kind of field the mapper reads, for comparing the two ways of reading a reply.
+struct Loose {
+    QString text;
+    qint64 number = 0;
+    double real = 0;
+    bool flag = false;
+    std::optional<qint64> maybe;
+    QJsonValue any;
+    QList<QString> texts;
+    QList<QList<qint64>> grid;
+    QList<Token> tokens;
+    Token nested;
+};
+BOOST_DESCRIBE_STRUCT(Loose, (),
+                      (text, number, real, flag, maybe, any, texts, grid, tokens, nested))
+
 QByteArray formOf(const Sample &record) {
     return FormEncoder::encode(RecordMapper::toForm(record));
 }
@@ -179,6 +195,88 @@ TEST(RecordMapperJson, FieldAssignedHookSeesMappedFields) {
         ASSERT_TRUE(envelope.has_value());
         EXPECT_EQ(envelope->errcode, c.errcode) << c.json.constData();
         EXPECT_EQ(envelope->success, c.success) << c.json.constData();
+    }
+}
+
+// fromJsonBytes reads the bytes once, straight into the record; what it gives must be what the
+// document path (QJsonDocument, then the record from its object) gives, refusals included.
+TEST(RecordMapperJson, OnePassReadingAgreesWithTheDocument) {
+    const QByteArray deep = QByteArray(300, '[') + QByteArray(300, ']');
+    const QByteArray cases[] = {
+        R"({"text": "a\"b\\c\/d\n\t\u4e2d\ud83d\ude00", "texts": ["", "x", 1.5, true, null]})",
+        R"({"text": ""})",
+        R"({"text": "\ud800"})",
+        R"({"text": "\udc00x"})",
+        R"({"text": "\uffff"})",
+        "{\"text\": \"\xff\"}",
+        "{\"text\": \"\xc0\xaf\"}",
+        "{\"text\": \"\xed\xa0\x80\"}",
+        "{\"text\": \"a\x01b\"}",
+        "{\"text\": \"\xe5\xb1\x95\xe4\xbc\x9a\"}",
+        R"({"text": 9007199254740993, "number": 9007199254740993, "real": 9007199254740993})",
+        R"({"text": 123456789012345678901, "number": -0, "real": -0, "maybe": 0})",
+        R"({"text": 1.5e3, "number": 1E2, "real": 2.5e-3, "flag": 0.0})",
+        R"({"number": 1e400})",
+        R"({"real": 1e-400})",
+        R"({"number": 01})",
+        R"({"number": 1.})",
+        R"({"number": .5})",
+        R"({"number": -})",
+        R"({"number": +1})",
+        R"({"number": 1, "number": "x"})",
+        R"({"text": "a", "text": "b"})",
+        R"({"nested": {"token": "a"}, "nested": 3})",
+        R"({"text": "a",})",
+        R"({"text" "a"})",
+        R"({"text": "a"} x)",
+        "\xef\xbb\xbf{\"text\": \"a\"}",
+        " \t\r\n{ \"text\" : \"a\" , \"flag\" : true } \n",
+        R"({"flag": tru})",
+        R"({"flag": nul, "text": "a"})",
+        R"({"any": {"a": [1, {"b": null}]}, "grid": [[1, "2"], 3, [true]]})",
+        R"({"any": [true, "x"]})",
+        R"({"any": 7})",
+        R"({"any": "x"})",
+        R"({"any": null, "maybe": null, "text": null})",
+        R"({"tokens": [{"token": "a"}, [], {"token": "b", "end_time": 5}], "nested": "x"})",
+        R"({"te\u0078t": "escaped key", "\u5c55": 1, "展": 2})",
+        R"({"unknown": )" + deep + "}",
+        R"({"unknown": {"a": [1, 2, {"b": "\u0000"}]}, "text": "after"})",
+        R"({})",
+        R"([{"text": "a"}])",
+        R"("text")",
+        R"()",
+        R"({"text": "a")",
+    };
+    const auto viaDocument = [](const QByteArray &bytes) -> std::optional<QJsonObject> {
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject())
+            return std::nullopt;
+        return RecordMapper::toJson(RecordMapper::fromJson<Loose>(document.object()));
+    };
+    for (const QByteArray &bytes : cases) {
+        const auto record = RecordMapper::fromJsonBytes<Loose>(bytes);
+        const auto expected = viaDocument(bytes);
+        ASSERT_EQ(record.has_value(), expected.has_value()) << bytes.constData();
+        if (record)
+            EXPECT_EQ(RecordMapper::toJson(*record), *expected) << bytes.constData();
+    }
+}
+
+TEST(RecordMapperJson, FieldAssignedHookRunsInDeclarationOrder) {
+    // errcode is declared before success: its hook runs first, whatever the reply's order.
+    const std::pair<QByteArray, bool> cases[] = {
+        {R"({"success": false, "errcode": 0})", false},
+        {R"({"errcode": 0, "success": false})", false},
+        {R"({"success": true, "errcode": 5})", true},
+        {R"({"errcode": 0, "success": "no"})", false},
+        {R"({"errcode": 0, "success": []})", true},
+    };
+    for (const auto &[json, success] : cases) {
+        const auto envelope = RecordMapper::fromJsonBytes<Envelope>(json);
+        ASSERT_TRUE(envelope.has_value());
+        EXPECT_EQ(envelope->success, success) << json.constData();
     }
 }
 
