@@ -247,8 +247,27 @@ void NavigationController::runTransition(ViewController *from, ViewController *t
     const int top = m_bar->isVisible() ? m_bar->geometry().bottom() + 1 : 0;
     const int h = m_container->height() - top;
     toView->setGeometry(0, top, w, h);
-    toView->show();
     QPointer<View> fromView = from && from->isViewLoaded() ? from->view() : nullptr;
+    // Where the slide puts both views at progress t (the pushed view comes in from the right).
+    const auto place = [push, w, top](View *to, View *from, qreal t) {
+        if (push) {
+            if (to)
+                to->move(qRound(w * (1 - t)), top);
+            if (from)
+                from->move(qRound(-w * 0.3 * t), top);
+        } else {
+            if (from)
+                from->move(qRound(w * t), top);
+            if (to)
+                to->move(qRound(-w * 0.3 * (1 - t)), top);
+        }
+    };
+    const bool slides = animated && onScreen;
+    // The animation's first step comes a frame later: the views start where the slide starts,
+    // so no frame shows the new screen in its final place first.
+    if (slides)
+        place(toView, fromView, 0);
+    toView->show();
     if (push)
         toView->raise();
     else if (fromView)
@@ -274,7 +293,7 @@ void NavigationController::runTransition(ViewController *from, ViewController *t
         if (wasOnScreen && m_delegate && toGuard)
             m_delegate->didShowViewController(this, toGuard, animated);
     };
-    if (!animated || !onScreen) {
+    if (!slides) {
         finishTransitionNow();
         return;
     }
@@ -282,20 +301,10 @@ void NavigationController::runTransition(ViewController *from, ViewController *t
     QPointer<View> toViewGuard(toView);
     Animator::run(
         this, Animator::kTransitionMs,
-        [this, generation, toViewGuard, fromView, push, w, top](qreal t) {
+        [this, generation, toViewGuard, fromView, place](qreal t) {
             if (generation != m_generation || !m_finish)
                 return;
-            if (push) {
-                if (toViewGuard)
-                    toViewGuard->move(qRound(w * (1 - t)), top);
-                if (fromView)
-                    fromView->move(qRound(-w * 0.3 * t), top);
-            } else {
-                if (fromView)
-                    fromView->move(qRound(w * t), top);
-                if (toViewGuard)
-                    toViewGuard->move(qRound(-w * 0.3 * (1 - t)), top);
-            }
+            place(toViewGuard, fromView, t);
         },
         [this, generation] {
             if (generation == m_generation)

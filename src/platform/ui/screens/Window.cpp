@@ -304,6 +304,15 @@ bool Window::present(ViewController *presenter, ViewController *vc, bool animate
     View *v = addLevel(vc);
 
     const bool visible = isVisible();
+    const bool fade = vc->modalTransitionStyle() == ModalTransitionStyle::CrossDissolve;
+    // The screen starts where its animation starts, before any frame is drawn (the first step
+    // comes a frame later).
+    if (animated && visible) {
+        if (fade)
+            v->setAlpha(0);
+        else
+            v->move(0, height());
+    }
     const bool coversUnder = vc->modalPresentationStyle() == ModalPresentationStyle::FullScreen;
     if (visible) {
         if (coversUnder)
@@ -332,7 +341,6 @@ bool Window::present(ViewController *presenter, ViewController *vc, bool animate
     }
     m_touchHold = InteractionGate::hold();
     const int generation = ++m_generation;
-    const bool fade = vc->modalTransitionStyle() == ModalTransitionStyle::CrossDissolve;
     QPointer<View> viewGuard(v);
     Animator::run(
         this, fade ? Animator::kFadeMs : Animator::kTransitionMs,
