@@ -3,9 +3,12 @@
 #include "platform/net/HttpClient.h"
 #include "platform/services/ServicesLog.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QUrlQuery>
 
 namespace platform {
@@ -32,33 +35,60 @@ void add(QUrlQuery &query, const QString &key, const QString &value) {
     query.addQueryItem(key, QString::fromLatin1(QUrl::toPercentEncoding(value)));
 }
 
+using Done = std::function<void(const std::optional<MapError> &, const QJsonObject &)>;
+
+// A caller waiting for an answer; one whose context has gone hears nothing.
+struct Waiter {
+    QPointer<QObject> context;
+    bool guarded;
+    Done done;
+};
+
+// Identical GETs in flight share one request (the home header and the geocoder both ask for
+// the place under the first fix at once).
+QHash<QUrl, QList<Waiter>> &inFlight() {
+    static QHash<QUrl, QList<Waiter>> waiting;
+    return waiting;
+}
+
 // Sends one GET of `path` with the key and the language; hands the reply's object on when the
 // service accepted the request (`status` "1").
-void get(const QString &path, QUrlQuery query, MapLanguage language, QObject *context,
-         std::function<void(const std::optional<MapError> &, const QJsonObject &)> done) {
+void get(const QString &path, QUrlQuery query, MapLanguage language, QObject *context, Done done) {
     add(query, QStringLiteral("key"), g_apiKey);
     add(query, QStringLiteral("language"),
         language == MapLanguage::English ? QStringLiteral("en") : QStringLiteral("zh"));
     HttpRequest request;
     request.url = QUrl(MapService::serviceUrl() + u'/' + path);
     request.url.setQuery(query);
-    HttpClient::send(request, context,
-                     [done = std::move(done)](const std::optional<HttpError> &error,
-                                              const HttpResponse &response) {
-                         if (error) {
-                             done(MapError{error->code, error->description}, {});
-                             return;
-                         }
-                         const QJsonObject reply = QJsonDocument::fromJson(response.body).object();
-                         if (reply.isEmpty()) {
-                             done(MapError{MapError::kBadReply, QStringLiteral("bad reply")}, {});
-                         } else if (text(reply, u"status") != u"1") {
-                             qCInfo(lcServices) << "map service refused:" << text(reply, u"info");
-                             done(MapError{MapError::kServiceRefused, text(reply, u"info")}, {});
-                         } else {
-                             done(std::nullopt, reply);
-                         }
-                     });
+    const QUrl url = request.url;
+    auto &waiting = inFlight();
+    const bool sent = waiting.contains(url);
+    waiting[url].append({context, context != nullptr, std::move(done)});
+    if (sent)
+        return;
+    HttpClient::send(
+        request, QCoreApplication::instance(),
+        [url](const std::optional<HttpError> &error, const HttpResponse &response) {
+            const QList<Waiter> waiters = inFlight().take(url);
+            std::optional<MapError> failure;
+            QJsonObject reply;
+            if (error) {
+                failure = MapError{error->code, error->description};
+            } else {
+                reply = QJsonDocument::fromJson(response.body).object();
+                if (reply.isEmpty()) {
+                    failure = MapError{MapError::kBadReply, QStringLiteral("bad reply")};
+                } else if (text(reply, u"status") != u"1") {
+                    qCInfo(lcServices) << "map service refused:" << text(reply, u"info");
+                    failure = MapError{MapError::kServiceRefused, text(reply, u"info")};
+                    reply = {};
+                }
+            }
+            for (const Waiter &waiter : waiters) {
+                if (!waiter.guarded || waiter.context)
+                    waiter.done(failure, reply);
+            }
+        });
 }
 
 } // namespace

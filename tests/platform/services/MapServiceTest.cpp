@@ -62,6 +62,42 @@ TEST_F(MapServiceTest, ReverseGeocodingAnswersTheDistrictInTheAskedLanguage) {
     }
 }
 
+TEST_F(MapServiceTest, IdenticalRequestsInFlightShareOneAnswer) {
+    const QString regeo = QStringLiteral("map-service/geocode/regeo");
+    const qsizetype before = service.requests(regeo).size();
+    int answered = 0;
+    QString district, locality;
+    MapService::reverseGeocode(kVenueLat, kVenueLng, MapLanguage::Chinese, &service,
+                               [&](const auto &error, const platform::MapReGeocode &r) {
+                                   EXPECT_FALSE(error);
+                                   district = r.addressComponent.district;
+                                   ++answered;
+                               });
+    platform::Geocoder::reverseGeocodeLocation(
+        kVenueLat, kVenueLng, MapLanguage::Chinese, &service,
+        [&](const auto &, const QList<platform::Placemark> &marks) {
+            locality = marks.value(0).locality;
+            ++answered;
+        });
+    // A caller gone before the answer hears nothing; another language is another request.
+    auto gone = std::make_unique<QObject>();
+    MapService::reverseGeocode(kVenueLat, kVenueLng, MapLanguage::Chinese, gone.get(),
+                               [&](const auto &, const auto &) { ADD_FAILURE(); });
+    gone.reset();
+    MapService::reverseGeocode(kVenueLat, kVenueLng, MapLanguage::English, &service,
+                               [&](const auto &, const auto &) { ++answered; });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return answered == 3; }));
+    EXPECT_EQ(district, QStringLiteral("浦东新区"));
+    EXPECT_EQ(locality, QStringLiteral("上海市"));
+    EXPECT_EQ(service.requests(regeo).size() - before, 2);
+
+    // Once answered, the same question is asked again.
+    wait<platform::MapReGeocode>([&](auto done) {
+        MapService::reverseGeocode(kVenueLat, kVenueLng, MapLanguage::Chinese, &service, done);
+    });
+    EXPECT_EQ(service.requests(regeo).size() - before, 3);
+}
+
 TEST_F(MapServiceTest, TheGeocoderGivesOnePlacemarkOrNoneFarFromAnyDistrict) {
     auto near = wait<QList<platform::Placemark>>([&](auto done) {
         platform::Geocoder::reverseGeocodeLocation(kVenueLat, kVenueLng, MapLanguage::Chinese,
