@@ -12,12 +12,27 @@ namespace {
 constexpr qsizetype kMeasuredWidths = 8;
 }
 
+struct Label::Laid {
+    QSize size;
+    QFont font;
+    QTextLayout layout;
+    qreal height = 0; // of the lines kept
+    int kept = 0;
+    bool truncated = false;
+    // The last kept line when text was left over: its rest, elided, laid out on its own.
+    QTextLayout elided;
+    qreal elidedWidth = 0;
+};
+
 Label::Label(QWidget *parent)
     : View(parent)
     , m_font(Font::system(17)) {}
 
+Label::~Label() = default;
+
 void Label::changed() {
     m_measured.clear();
+    m_laid.reset();
     invalidateIntrinsicSize();
     update();
 }
@@ -41,6 +56,8 @@ void Label::setFont(const QFont &font) {
 
 void Label::setTextColor(const QColor &color) {
     m_color = color;
+    if (!m_attributed.runs().isEmpty())
+        m_laid.reset(); // the runs without a colour of their own take it
     update();
 }
 
@@ -57,6 +74,7 @@ void Label::setNumberOfLines(int lines) {
 void Label::setAdjustsFontSizeToFitWidth(bool adjusts, qreal minimumScaleFactor) {
     m_adjusts = adjusts;
     m_minScale = minimumScaleFactor;
+    m_laid.reset();
     update();
 }
 
@@ -125,27 +143,57 @@ qreal Label::layoutText(QTextLayout &layout, qreal width, const QFont &font, qre
     return y;
 }
 
+const Label::Laid &Label::laidOut() const {
+    if (m_laid && m_laid->size == size())
+        return *m_laid;
+    auto laid = std::make_unique<Laid>();
+    laid->size = size();
+    laid->font = shownFont();
+    laid->layout.setCacheEnabled(true); // keeps the shaped glyphs for drawing
+    laid->height =
+        layoutText(laid->layout, width(), laid->font, height(), &laid->truncated, &laid->kept);
+    for (int i = 0; laid->truncated && i < laid->kept; ++i) {
+        const QTextLine line = laid->layout.lineAt(i);
+        const bool last = i == laid->kept - 1 || laid->layout.lineAt(i + 1).textLength() == 0;
+        if (!last || (line.textLength() == 0 && i > 0))
+            continue;
+        const QFontMetricsF fm(laid->font);
+        const QString rest = m_text.mid(line.textStart()).simplified();
+        laid->elided.setText(fm.elidedText(rest, Qt::ElideRight, width()));
+        laid->elided.setFont(laid->font);
+        laid->elided.setCacheEnabled(true);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        laid->elided.setTextOption(option);
+        laid->elided.beginLayout();
+        laid->elided.createLine();
+        laid->elided.endLayout();
+        laid->elidedWidth = fm.horizontalAdvance(laid->elided.text());
+        break;
+    }
+    m_laid = std::move(laid);
+    return *m_laid;
+}
+
 Label::ShownText Label::shownText() const {
     ShownText shown;
     if (m_text.isEmpty())
         return shown;
-    const QFont font = shownFont();
-    QTextLayout layout;
-    int kept = 0;
-    const qreal h = layoutText(layout, width(), font, height(), &shown.elided, &kept);
+    const Laid &laid = laidOut();
     qreal top = 0;
     if (m_alignment & Qt::AlignBottom)
-        top = height() - h;
+        top = height() - laid.height;
     else if (!(m_alignment & Qt::AlignTop))
-        top = (height() - h) / 2;
-    for (int i = 0; i < kept; ++i) {
-        const QTextLine line = layout.lineAt(i);
+        top = (height() - laid.height) / 2;
+    for (int i = 0; i < laid.kept; ++i) {
+        const QTextLine line = laid.layout.lineAt(i);
         if (line.textLength() == 0 && i > 0)
             break;
         shown.lines.append(
             {line.textStart(), line.textLength(), top + line.y(), line.ascent(), line.descent()});
     }
-    shown.font = font;
+    shown.elided = laid.truncated;
+    shown.font = laid.font;
     return shown;
 }
 
@@ -177,41 +225,37 @@ QSize Label::intrinsicSizeForWidth(int width) const {
 void Label::paintContent(QPainter &p) {
     if (m_text.isEmpty())
         return;
-    const QFont font = shownFont();
-    QTextLayout layout;
-    bool truncated = false;
-    int kept = 0;
-    const qreal h = layoutText(layout, width(), font, height(), &truncated, &kept);
+    const Laid &laid = laidOut();
     qreal top = 0;
     if (m_alignment & Qt::AlignBottom)
-        top = height() - h;
+        top = height() - laid.height;
     else if (!(m_alignment & Qt::AlignTop))
-        top = (height() - h) / 2;
+        top = (height() - laid.height) / 2;
     p.setPen(m_color);
-    const int lines = kept; // a line left out stays in the layout, unplaced
+    const int lines = laid.kept; // a line left out stays in the layout, unplaced
     for (int i = 0; i < lines; ++i) {
-        QTextLine line = layout.lineAt(i);
+        const QTextLine line = laid.layout.lineAt(i);
         if (line.textLength() == 0 && i > 0)
             continue;
-        const bool last = i == lines - 1 || layout.lineAt(i + 1).textLength() == 0;
+        const bool last = i == lines - 1 || laid.layout.lineAt(i + 1).textLength() == 0;
+        if (last && laid.truncated && laid.elided.lineCount() > 0) {
+            qreal x = 0;
+            if (m_alignment & Qt::AlignHCenter)
+                x = (width() - laid.elidedWidth) / 2;
+            else if (m_alignment & Qt::AlignRight)
+                x = width() - laid.elidedWidth;
+            // The elided rest sits on the line's baseline.
+            const QTextLine rest = laid.elided.lineAt(0);
+            rest.draw(&p, QPointF(qMax<qreal>(0, x) - rest.x(),
+                                  top + line.y() + line.ascent() - rest.ascent()));
+            break;
+        }
         qreal x = 0;
         const qreal natural = qMin<qreal>(line.naturalTextWidth(), width());
         if (m_alignment & Qt::AlignHCenter)
             x = (width() - natural) / 2;
         else if (m_alignment & Qt::AlignRight)
             x = width() - natural;
-        if (last && truncated) {
-            const QString rest = m_text.mid(line.textStart());
-            QFontMetricsF fm(font);
-            const QString shown = fm.elidedText(rest.simplified(), Qt::ElideRight, width());
-            if (m_alignment & Qt::AlignHCenter)
-                x = (width() - fm.horizontalAdvance(shown)) / 2;
-            else if (m_alignment & Qt::AlignRight)
-                x = width() - fm.horizontalAdvance(shown);
-            p.setFont(font);
-            p.drawText(QPointF(qMax<qreal>(0, x), top + line.y() + line.ascent()), shown);
-            break;
-        }
         line.draw(&p, QPointF(x - line.x(), top));
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <memory>
 
 class QTextLayout;
 
@@ -17,6 +18,7 @@ class Label : public View {
     Q_OBJECT
 public:
     explicit Label(QWidget *parent = nullptr);
+    ~Label() override;
 
     QString text() const { return m_text; }
     void setText(const QString &text);
@@ -62,6 +64,10 @@ private:
     qreal layoutText(QTextLayout &layout, qreal width, const QFont &font, qreal maxHeight,
                      bool *truncated, int *kept = nullptr) const;
     void changed();
+    // The text laid out at the current size, kept until the text, its look or the size change:
+    // painting only draws it.
+    struct Laid;
+    const Laid &laidOut() const;
 
     QString m_text;
     AttributedText m_attributed;
@@ -74,6 +80,7 @@ private:
     // Sizes already measured for a width (-1: unbounded); every layout pass asks again, and
     // shaping the text is the dear part. Emptied whenever the text or its look changes.
     mutable QHash<int, QSize> m_measured;
+    mutable std::unique_ptr<Laid> m_laid;
 };
 
 } // namespace ui
