@@ -3,12 +3,36 @@
 #include "platform/ui/images/Image.h"
 #include "platform/ui/images/ImageLoader.h"
 
+#include <QCache>
 #include <QPainter>
 
 namespace ui {
 namespace {
 
 const QString kPlaceholder = QStringLiteral("占位");
+
+// Views showing the same image at the same size (rows scrolled back into view, repeated
+// pictures) share one scaled picture.
+struct ShownKey {
+    qint64 image;
+    QSize pixels;
+    QRectF source;
+    bool operator==(const ShownKey &other) const {
+        return image == other.image && pixels == other.pixels && source == other.source;
+    }
+};
+
+size_t qHash(const ShownKey &key, size_t seed = 0) {
+    return qHashMulti(seed, key.image, key.pixels.width(), key.pixels.height(), key.source.x(),
+                      key.source.y(), key.source.width(), key.source.height());
+}
+
+constexpr int kShownCacheKb = 16 * 1024;
+
+QCache<ShownKey, QImage> &shownCache() {
+    static QCache<ShownKey, QImage> cache(kShownCacheKb);
+    return cache;
+}
 
 } // namespace
 
@@ -17,6 +41,7 @@ ImageView::ImageView(QWidget *parent)
 
 void ImageView::setImage(const QImage &image) {
     m_image = image;
+    prepare();
     invalidateIntrinsicSize();
     update();
 }
@@ -45,6 +70,7 @@ void ImageView::setImageUrl(const QUrl &url, const QImage &placeholder) {
 
 void ImageView::setContentMode(ContentMode mode) {
     m_mode = mode;
+    prepare();
     update();
 }
 
@@ -52,8 +78,17 @@ QSize ImageView::intrinsicContentSize() const {
     return Image::pointSize(m_image).toSize();
 }
 
-void ImageView::paintContent(QPainter &p) {
-    if (m_image.isNull())
+void ImageView::resizeEvent(QResizeEvent *event) {
+    View::resizeEvent(event);
+    if (m_shownFor != size())
+        prepare();
+}
+
+void ImageView::prepare() {
+    m_shownFor = size();
+    m_shownRatio = devicePixelRatioF();
+    m_shown = QImage();
+    if (m_image.isNull() || size().isEmpty())
         return;
     const QRectF bounds(rect());
     const QSizeF natural = Image::pointSize(m_image);
@@ -75,12 +110,47 @@ void ImageView::paintContent(QPainter &p) {
             QRectF(bounds.center() - QPointF(natural.width() / 2, natural.height() / 2), natural);
         break;
     }
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.save();
-    if (m_mode == ContentMode::ScaleAspectFill || clipsToBounds())
-        p.setClipRect(bounds, Qt::IntersectClip);
-    p.drawImage(target, m_image);
-    p.restore();
+    // Nothing outside the bounds is ever seen: a view paints only inside itself.
+    const QRectF visible = target & bounds;
+    if (visible.isEmpty() || target.isEmpty())
+        return;
+    const qreal ratio = m_shownRatio;
+    const qreal sx = m_image.width() / target.width();
+    const qreal sy = m_image.height() / target.height();
+    const QRectF source((visible.x() - target.x()) * sx, (visible.y() - target.y()) * sy,
+                        visible.width() * sx, visible.height() * sy);
+    const QSize pixels(qMax(1, qRound(visible.width() * ratio)),
+                       qMax(1, qRound(visible.height() * ratio)));
+    m_shownAt = QPointF(qRound(visible.x() * ratio) / ratio, qRound(visible.y() * ratio) / ratio);
+
+    const ShownKey key{m_image.cacheKey(), pixels, source};
+    if (const QImage *cached = shownCache().object(key)) {
+        m_shown = *cached;
+        return;
+    }
+    if (source == QRectF(m_image.rect()) && pixels == m_image.size()) {
+        m_shown = m_image;
+    } else {
+        const bool opaque = !m_image.hasAlphaChannel();
+        m_shown =
+            QImage(pixels, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        m_shown.fill(Qt::transparent);
+        QPainter painter(&m_shown);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(pixels)), m_image, source);
+    }
+    m_shown.setDevicePixelRatio(ratio);
+    shownCache().insert(key, new QImage(m_shown), qMax<qsizetype>(1, m_shown.sizeInBytes() / 1024));
+}
+
+void ImageView::paintContent(QPainter &p) {
+    if (m_image.isNull())
+        return;
+    // Made again here only when the screen's pixel ratio changed under the view.
+    if (m_shownFor != size() || !qFuzzyCompare(m_shownRatio, devicePixelRatioF()))
+        prepare();
+    if (!m_shown.isNull())
+        p.drawImage(m_shownAt, m_shown);
 }
 
 } // namespace ui

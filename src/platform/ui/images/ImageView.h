@@ -33,11 +33,20 @@ Q_SIGNALS:
 
 protected:
     void paintContent(QPainter &painter) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Makes the picture drawn: the image placed by the mode, scaled to the view's size and pixel
+    // ratio and cut to its bounds, so painting copies pixels and scales nothing.
+    void prepare();
+
     QImage m_image;
     QUrl m_url;
     ContentMode m_mode = ContentMode::ScaleToFill;
+    QImage m_shown;
+    QPointF m_shownAt;
+    QSize m_shownFor;
+    qreal m_shownRatio = 0;
 };
 
 } // namespace ui
