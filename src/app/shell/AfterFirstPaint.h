@@ -5,7 +5,8 @@
 
 class QWidget;
 
-// Runs a task once, on the event loop's next turn after the widget has first been painted, so
+// Runs a task once, on the event loop's next turn after the widget (or a view inside it) has
+// first been painted, so
 // work the first frame does not need follows it instead of delaying it. The task is dropped
 // with the widget when that is never painted.
 class AfterFirstPaint : public QObject {
@@ -17,5 +18,6 @@ protected:
 
 private:
     AfterFirstPaint(QWidget *widget, std::function<void()> task);
+    QWidget *m_widget;
     std::function<void()> m_task;
 };

@@ -58,7 +58,8 @@ void writeLine(const char *event) {
     std::fflush(stderr);
 }
 
-// Writes the first-frame line after the first paint of a shown top-level widget is done.
+// Writes the first-frame line after the first paint in a shown top-level widget is done (a
+// window covered by opaque views gets no paint of its own).
 class FirstFrameWatch : public QObject {
 public:
     using QObject::QObject;
@@ -67,7 +68,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint && !m_seen) {
             const auto *widget = qobject_cast<QWidget *>(watched);
-            if (widget && widget->isWindow() && widget->isVisible()) {
+            if (widget && widget->window()->isVisible()) {
                 m_seen = true;
                 QTimer::singleShot(0, this, [this] {
                     writeLine("first-frame");

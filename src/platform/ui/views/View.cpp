@@ -17,6 +17,7 @@ View::View(QWidget *parent)
 
 void View::setAlpha(qreal alpha) {
     m_alpha = qBound<qreal>(0, alpha, 1);
+    updateOpaque();
     if (m_alpha >= 1.0) {
         setGraphicsEffect(nullptr);
         return;
@@ -31,11 +32,13 @@ void View::setAlpha(qreal alpha) {
 
 void View::setBackgroundColor(const QColor &color) {
     m_background = color;
+    updateOpaque();
     update();
 }
 
 void View::setCornerRadius(qreal radius) {
     m_cornerRadius = radius;
+    updateOpaque();
     updateMask();
     update();
 }
@@ -166,6 +169,13 @@ void View::mouseReleaseEvent(QMouseEvent *event) {
         return;
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+// A view that fills its whole rectangle with an opaque colour says so: what lies under it is
+// then not painted (a scrolled list repaints every row each frame).
+void View::updateOpaque() {
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 m_background.alpha() == 255 && m_cornerRadius <= 0 && m_alpha >= 1.0);
 }
 
 void View::updateMask() {

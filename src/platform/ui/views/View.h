@@ -70,6 +70,7 @@ protected:
 
 private:
     void updateMask();
+    void updateOpaque();
 
     qreal m_alpha = 1.0;
     QColor m_background = Qt::transparent;
