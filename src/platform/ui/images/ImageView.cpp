@@ -5,6 +5,7 @@
 
 #include <QCache>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace ui {
 namespace {
@@ -17,14 +18,18 @@ struct ShownKey {
     qint64 image;
     QSize pixels;
     QRectF source;
+    QRectF corners; // the rounded rectangle cut out, in the picture's points; empty: none
+    qreal radius;
     bool operator==(const ShownKey &other) const {
-        return image == other.image && pixels == other.pixels && source == other.source;
+        return image == other.image && pixels == other.pixels && source == other.source &&
+               corners == other.corners && radius == other.radius;
     }
 };
 
 size_t qHash(const ShownKey &key, size_t seed = 0) {
     return qHashMulti(seed, key.image, key.pixels.width(), key.pixels.height(), key.source.x(),
-                      key.source.y(), key.source.width(), key.source.height());
+                      key.source.y(), key.source.width(), key.source.height(), key.corners.x(),
+                      key.corners.y(), key.corners.width(), key.corners.height(), key.radius);
 }
 
 constexpr int kShownCacheKb = 16 * 1024;
@@ -123,23 +128,34 @@ void ImageView::prepare() {
                        qMax(1, qRound(visible.height() * ratio)));
     m_shownAt = QPointF(qRound(visible.x() * ratio) / ratio, qRound(visible.y() * ratio) / ratio);
 
-    const ShownKey key{m_image.cacheKey(), pixels, source};
+    const bool rounded = clipsToBounds() && cornerRadius() > 0;
+    const QRectF corners = rounded ? bounds.translated(-m_shownAt) : QRectF();
+    const ShownKey key{m_image.cacheKey(), pixels, source, corners, rounded ? cornerRadius() : 0};
     if (const QImage *cached = shownCache().object(key)) {
         m_shown = *cached;
         return;
     }
-    if (source == QRectF(m_image.rect()) && pixels == m_image.size()) {
+    if (!rounded && source == QRectF(m_image.rect()) && pixels == m_image.size()) {
         m_shown = m_image;
+        m_shown.setDevicePixelRatio(ratio);
     } else {
-        const bool opaque = !m_image.hasAlphaChannel();
+        const bool opaque = !m_image.hasAlphaChannel() && !rounded;
         m_shown =
             QImage(pixels, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        m_shown.setDevicePixelRatio(ratio);
         m_shown.fill(Qt::transparent);
         QPainter painter(&m_shown);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(pixels)), m_image, source);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(pixels) / ratio), m_image, source);
+        if (rounded) {
+            // The corners the view's shape leaves out are cut here, once.
+            QPainterPath shape;
+            shape.addRoundedRect(corners, cornerRadius(), cornerRadius());
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            painter.fillPath(shape, Qt::black);
+        }
     }
-    m_shown.setDevicePixelRatio(ratio);
     shownCache().insert(key, new QImage(m_shown), qMax<qsizetype>(1, m_shown.sizeInBytes() / 1024));
 }
 

@@ -33,11 +33,14 @@ Q_SIGNALS:
 
 protected:
     void paintContent(QPainter &painter) override;
+    bool clipsOwnContent() const override { return true; }
+    void shapeChanged() override { prepare(); }
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Makes the picture drawn: the image placed by the mode, scaled to the view's size and pixel
-    // ratio and cut to its bounds, so painting copies pixels and scales nothing.
+    // ratio and cut to its bounds (and rounded corners when it clips), so painting copies pixels
+    // and scales or clips nothing.
     void prepare();
 
     QImage m_image;

@@ -40,12 +40,14 @@ void View::setCornerRadius(qreal radius) {
     m_cornerRadius = radius;
     updateOpaque();
     updateMask();
+    shapeChanged();
     update();
 }
 
 void View::setClipsToBounds(bool clips) {
     m_clips = clips;
     updateMask();
+    shapeChanged();
     update();
 }
 
@@ -118,7 +120,7 @@ void View::paintEvent(QPaintEvent *) {
         path.addRoundedRect(r, m_cornerRadius, m_cornerRadius);
         if (m_background.alpha() > 0)
             p.fillPath(path, m_background);
-        if (m_clips)
+        if (m_clips && !clipsOwnContent())
             p.setClipPath(path);
     } else {
         // Most views are plain rectangles: no path to fill or clip to.

@@ -61,6 +61,10 @@ protected:
     virtual void layoutSubviews() {}
     // Subclasses draw their content over the background.
     virtual void paintContent(QPainter &) {}
+    // True when paintContent keeps inside the rounded corners by itself: no clip path is set.
+    virtual bool clipsOwnContent() const { return false; }
+    // After the corner radius or the clipping changed.
+    virtual void shapeChanged() {}
     void invalidateIntrinsicSize();
 
     void paintEvent(QPaintEvent *event) override;
