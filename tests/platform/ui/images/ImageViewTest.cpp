@@ -5,6 +5,8 @@
 #include "support/TestSupport.h"
 
 #include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 namespace {
@@ -79,6 +81,57 @@ TEST_F(ImageViewTest, AnAnswerThatIsNoPictureShowsAPlaceholder) {
         ASSERT_FALSE(shown.isNull());
         EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2), c.centre);
     }
+}
+
+// Left half red, right half blue.
+QImage halves(const QSize &size) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, size.width() / 2, size.height(), Qt::red);
+    painter.fillRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height(), Qt::blue);
+    return image;
+}
+
+QImage drawn(ui::ImageView &view) {
+    QImage image(view.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    view.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The picture is made once per size, mode and shape: each change after a paint is drawn.
+TEST(ImageView, DrawsThePictureForItsCurrentSizeModeAndCorners) {
+    ui::ImageView view;
+    view.setImage(halves(QSize(200, 100)));
+    view.resize(100, 50); // to fill: half and half
+    QImage image = drawn(view);
+    EXPECT_EQ(image.pixel(10, 25), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(90, 25), qRgb(0, 0, 255));
+
+    view.resize(200, 50); // still filling the new width
+    image = drawn(view);
+    EXPECT_EQ(image.pixel(190, 25), qRgb(0, 0, 255));
+
+    view.setContentMode(ui::ImageView::ContentMode::ScaleAspectFit); // 100 x 50, centred
+    image = drawn(view);
+    EXPECT_EQ(image.pixel(20, 25), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(60, 25), qRgb(255, 0, 0));
+
+    view.setContentMode(ui::ImageView::ContentMode::ScaleAspectFill); // 200 x 100, middle
+    image = drawn(view);
+    EXPECT_EQ(image.pixel(1, 25), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(198, 25), qRgb(0, 0, 255));
+
+    view.setCornerRadius(20);
+    view.setClipsToBounds(true); // the corners are left out
+    image = drawn(view);
+    EXPECT_EQ(image.pixel(1, 1), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(25, 25), qRgb(255, 0, 0));
+
+    view.setImage(halves(QSize(20, 10)).mirrored(true, false)); // a new image, same size
+    image = drawn(view);
+    EXPECT_EQ(image.pixel(25, 25), qRgb(0, 0, 255));
 }
 
 } // namespace
