@@ -6,6 +6,7 @@
 #include <QCache>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 
 namespace ui {
 namespace {
@@ -46,7 +47,7 @@ ImageView::ImageView(QWidget *parent)
 
 void ImageView::setImage(const QImage &image) {
     m_image = image;
-    prepare();
+    reshape();
     invalidateIntrinsicSize();
     update();
 }
@@ -75,7 +76,7 @@ void ImageView::setImageUrl(const QUrl &url, const QImage &placeholder) {
 
 void ImageView::setContentMode(ContentMode mode) {
     m_mode = mode;
-    prepare();
+    reshape();
     update();
 }
 
@@ -86,7 +87,36 @@ QSize ImageView::intrinsicContentSize() const {
 void ImageView::resizeEvent(QResizeEvent *event) {
     View::resizeEvent(event);
     if (m_shownFor != size())
+        reshape();
+}
+
+// A shown view makes its picture at once; a hidden one (being built, not yet placed) when it
+// is first painted, so a view set up in several steps makes it once.
+void ImageView::reshape() {
+    m_shownFor = QSize();
+    m_shown = QImage();
+    if (isVisible())
         prepare();
+}
+
+QRectF ImageView::targetRect() const {
+    const QRectF bounds(rect());
+    const QSizeF natural = Image::pointSize(m_image);
+    switch (m_mode) {
+    case ContentMode::ScaleToFill:
+        return bounds;
+    case ContentMode::ScaleAspectFit:
+    case ContentMode::ScaleAspectFill: {
+        QSizeF s = natural;
+        s.scale(bounds.size(), m_mode == ContentMode::ScaleAspectFit
+                                   ? Qt::KeepAspectRatio
+                                   : Qt::KeepAspectRatioByExpanding);
+        return QRectF(bounds.center() - QPointF(s.width() / 2, s.height() / 2), s);
+    }
+    case ContentMode::Center:
+        break;
+    }
+    return QRectF(bounds.center() - QPointF(natural.width() / 2, natural.height() / 2), natural);
 }
 
 void ImageView::prepare() {
@@ -96,25 +126,7 @@ void ImageView::prepare() {
     if (m_image.isNull() || size().isEmpty())
         return;
     const QRectF bounds(rect());
-    const QSizeF natural = Image::pointSize(m_image);
-    QRectF target = bounds;
-    switch (m_mode) {
-    case ContentMode::ScaleToFill:
-        break;
-    case ContentMode::ScaleAspectFit:
-    case ContentMode::ScaleAspectFill: {
-        QSizeF s = natural;
-        s.scale(bounds.size(), m_mode == ContentMode::ScaleAspectFit
-                                   ? Qt::KeepAspectRatio
-                                   : Qt::KeepAspectRatioByExpanding);
-        target = QRectF(bounds.center() - QPointF(s.width() / 2, s.height() / 2), s);
-        break;
-    }
-    case ContentMode::Center:
-        target =
-            QRectF(bounds.center() - QPointF(natural.width() / 2, natural.height() / 2), natural);
-        break;
-    }
+    const QRectF target = targetRect();
     // Nothing outside the bounds is ever seen: a view paints only inside itself.
     const QRectF visible = target & bounds;
     if (visible.isEmpty() || target.isEmpty())
@@ -162,11 +174,32 @@ void ImageView::prepare() {
 void ImageView::paintContent(QPainter &p) {
     if (m_image.isNull())
         return;
-    // Made again here only when the screen's pixel ratio changed under the view.
-    if (m_shownFor != size() || !qFuzzyCompare(m_shownRatio, devicePixelRatioF()))
-        prepare();
-    if (!m_shown.isNull())
-        p.drawImage(m_shownAt, m_shown);
+    if (m_shownFor == size() && qFuzzyCompare(m_shownRatio, devicePixelRatioF())) {
+        if (!m_shown.isNull())
+            p.drawImage(m_shownAt, m_shown);
+        return;
+    }
+    // Not made yet (the view was set up hidden, or the pixel ratio changed): this frame scales
+    // as it draws, as the first frame must not wait, and the picture is made right after it.
+    p.save();
+    if (clipsToBounds() && cornerRadius() > 0) {
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), cornerRadius(), cornerRadius());
+        p.setClipPath(shape, Qt::IntersectClip);
+    } else {
+        p.setClipRect(rect(), Qt::IntersectClip);
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(targetRect(), m_image);
+    p.restore();
+    if (!m_preparePending) {
+        m_preparePending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_preparePending = false;
+            if (m_shownFor != size() || !qFuzzyCompare(m_shownRatio, devicePixelRatioF()))
+                prepare();
+        });
+    }
 }
 
 } // namespace ui

@@ -34,7 +34,7 @@ Q_SIGNALS:
 protected:
     void paintContent(QPainter &painter) override;
     bool clipsOwnContent() const override { return true; }
-    void shapeChanged() override { prepare(); }
+    void shapeChanged() override { reshape(); }
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -42,6 +42,9 @@ private:
     // ratio and cut to its bounds (and rounded corners when it clips), so painting copies pixels
     // and scales or clips nothing.
     void prepare();
+    void reshape();
+    // Where the mode puts the whole image, in points.
+    QRectF targetRect() const;
 
     QImage m_image;
     QUrl m_url;
@@ -50,6 +53,7 @@ private:
     QPointF m_shownAt;
     QSize m_shownFor;
     qreal m_shownRatio = 0;
+    bool m_preparePending = false;
 };
 
 } // namespace ui
