@@ -58,17 +58,17 @@ void writeLine(const char *event) {
     std::fflush(stderr);
 }
 
-// Writes the first-frame line after the first paint in a shown top-level widget is done (a
-// window covered by opaque views gets no paint of its own).
+// Writes the first-frame line after a shown top-level widget has drawn its first frame (one
+// covered by opaque views gets no paint of its own, but the frame's update request).
 class FirstFrameWatch : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint && !m_seen) {
+        if (event->type() == QEvent::UpdateRequest && !m_seen) {
             const auto *widget = qobject_cast<QWidget *>(watched);
-            if (widget && widget->window()->isVisible()) {
+            if (widget && widget->isWindow() && widget->isVisible()) {
                 m_seen = true;
                 QTimer::singleShot(0, this, [this] {
                     writeLine("first-frame");
