@@ -1,5 +1,6 @@
-// Arbitrary bytes as the reply of the largest records. Mapping must not crash, and the JSON of a
-// mapped record must map back to the same record (the mapper's lenient reads are a fixed point).
+// Arbitrary bytes as the reply of the largest records. Mapping must not crash, must agree with
+// QJsonDocument's parse, and the JSON of a mapped record must map back to the same record (the
+// mapper's lenient reads are a fixed point).
 #include "FuzzTarget.h"
 
 #include "app/content/InformDetailsDM.h"
@@ -19,8 +20,15 @@ using Replies = boost::mp11::mp_list<InformDetailsResponse, InformExpendResponse
 
 template <class Resp> void mapOne(const QByteArray &body) {
     const std::optional<Resp> reply = QZBaseRequest::mapReply<Resp>(body);
+    // The one-pass reading gives what QJsonDocument's parse and the mapping of its objects give.
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    const bool parsed = error.error == QJsonParseError::NoError && document.isObject();
+    FUZZ_CHECK(reply.has_value() == parsed);
     if (!reply)
         return;
+    FUZZ_CHECK(model::RecordMapper::toJson(*reply) ==
+               model::RecordMapper::toJson(model::RecordMapper::fromJson<Resp>(document.object())));
     const QJsonObject json = model::RecordMapper::toJson(*reply);
     const Resp again = model::RecordMapper::fromJson<Resp>(json);
     FUZZ_CHECK(model::RecordMapper::toJson(again) == json);
