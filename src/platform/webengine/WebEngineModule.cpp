@@ -97,6 +97,8 @@ SharedProfile makeProfile(const Settings &settings) {
     // lets the engine hand it to the desktop itself.
     web->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
     web->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+    // No screen shows a page's icon: the engine asks no site for one (favicon.ico).
+    web->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
     qCInfo(lcWebEngine) << "web engine started, sandbox" << (geteuid() == 0 ? "off (root)" : "on");
     return shareProfile(profile);
 }

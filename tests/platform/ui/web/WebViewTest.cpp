@@ -75,6 +75,24 @@ TEST_F(WebViewTest, EngineStartsWithTheFirstWebViewOnly) {
     EXPECT_GT(engineChildProcesses(), 0) << "a page renders in the engine's own process";
 }
 
+TEST_F(WebViewTest, PagesAskNoSiteForTheirIcon) {
+    auto *web = makeWebView();
+    pages.add(QStringLiteral("plain"), "<p>plain</p>");
+    pages.add(QStringLiteral("linked"),
+              "<html><head><link rel=\"icon\" href=\"/test-pages/icon\"></head>"
+              "<body>linked</body></html>");
+    ASSERT_TRUE(loadAndWait(web, pages.url(QStringLiteral("plain"))));
+    ASSERT_TRUE(loadAndWait(web, pages.url(QStringLiteral("linked"))));
+    // A page's icon is asked for after its load has finished: one more load gives it the time.
+    ASSERT_TRUE(loadAndWait(web, pages.url(QStringLiteral("plain"))));
+    QStringList asked;
+    for (const sample::RecordedRequest &request : service.requests())
+        asked.append(request.path);
+    EXPECT_FALSE(asked.contains(QStringLiteral("favicon.ico"))) << asked.join(u' ').toStdString();
+    EXPECT_FALSE(asked.contains(QStringLiteral("test-pages/icon")))
+        << asked.join(u' ').toStdString();
+}
+
 TEST_F(WebViewTest, LoadReportsStartProgressTitleAndFinish) {
     auto *web = makeWebView();
     QSignalSpy started(web, &ui::WebView::loadStarted);
