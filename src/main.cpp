@@ -12,6 +12,7 @@
 
 int main(int argc, char *argv[]) {
     ui::WebEngine::prepareApplication();
+    ui::WebEngine::setStartsAhead(true);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevan"));
     QApplication::setOrganizationName(QStringLiteral("Brevan"));

@@ -13,6 +13,7 @@
 #include "platform/ui/layout/AnchorLayout.h"
 #include "platform/ui/screens/NavigationController.h"
 #include "platform/ui/scrolling/RefreshHeader.h"
+#include "platform/ui/web/WebEngine.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ void HomeViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle(LocalizedText(QStringLiteral("Brevan")));
     connect(this, &HomeViewController::firstRefreshApplied, this, &StartupTrace::markHomeFilled);
+    connect(this, &HomeViewController::firstRefreshApplied, this,
+            &ui::WebEngine::startAheadWhenIdle);
     createUI();
 }
 

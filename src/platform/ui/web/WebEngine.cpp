@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -17,6 +18,10 @@ webengine::Engine *g_engine = nullptr;
 bool g_triedToStart = false;
 bool g_offTheRecord = false;
 bool g_disabled = false;
+bool g_startsAhead = false;
+bool g_aheadScheduled = false;
+// Long enough for the first screen's pictures and late answers to have come.
+constexpr int kStartAheadDelayMs = 1500;
 
 QString storageDir() {
     return platform::AppPaths::dataDir() + QStringLiteral("/WebData");
@@ -111,6 +116,18 @@ void WebEngine::prepareApplication() {
 webengine::Page *WebEngine::createPage(QWidget *parent, webengine::PageEvents events) {
     webengine::Engine *running = engine();
     return running ? running->createPage(parent, std::move(events)) : nullptr;
+}
+
+void WebEngine::setStartsAhead(bool startsAhead) {
+    Q_ASSERT(!g_engine);
+    g_startsAhead = startsAhead;
+}
+
+void WebEngine::startAheadWhenIdle() {
+    if (!g_startsAhead || g_aheadScheduled || g_triedToStart || g_disabled)
+        return;
+    g_aheadScheduled = true;
+    QTimer::singleShot(kStartAheadDelayMs, QCoreApplication::instance(), [] { engine(); });
 }
 
 void WebEngine::setOffTheRecord(bool offTheRecord) {

@@ -7,8 +7,8 @@ class QWidget;
 namespace ui {
 
 // The browser engine behind every ui::WebView. Its module is opened and the engine started with
-// the first web view, never at start-up; its profile keeps cookies and cache under the app's
-// data folder.
+// the first web view, or in the app once its first screen is filled; never at start-up. Its
+// profile keeps cookies and cache under the app's data folder.
 class WebEngine {
 public:
     // Before the application is made. The engine needs the application's shared GL context, yet
@@ -26,6 +26,11 @@ public:
     // engine runs this removes their files, so clearing never starts the engine; while it runs,
     // new pages see none of it at once and its files go before the next start.
     static void clearWebsiteDataStore();
+    // Before the engine starts: startAheadWhenIdle() may start it (the app, not its tests).
+    static void setStartsAhead(bool startsAhead);
+    // Once the first screen is filled: opens the module and starts the engine on a quiet turn
+    // later, so that the first web page need not. Makes no page.
+    static void startAheadWhenIdle();
     // Starts the engine on first use; null (and logged) when its module cannot be opened.
     static webengine::Page *createPage(QWidget *parent, webengine::PageEvents events);
 };

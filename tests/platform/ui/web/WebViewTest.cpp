@@ -75,6 +75,23 @@ TEST_F(WebViewTest, EngineStartsWithTheFirstWebViewOnly) {
     EXPECT_GT(engineChildProcesses(), 0) << "a page renders in the engine's own process";
 }
 
+TEST_F(WebViewTest, EngineStartsAheadOnlyWhereTheAppAllowsIt) {
+    ui::WebEngine::startAheadWhenIdle();
+    EXPECT_FALSE(waitUntil([] { return ui::WebEngine::isStarted(); }, 2500))
+        << "only the app starts the engine before its first page";
+
+    ui::WebEngine::setStartsAhead(true);
+    ui::WebEngine::startAheadWhenIdle();
+    EXPECT_FALSE(ui::WebEngine::isStarted()) << "not on the turn that filled the screen";
+    ASSERT_TRUE(waitUntil([] { return ui::WebEngine::isStarted(); }, 10000));
+
+    // The first page then runs on the engine started ahead.
+    auto *web = makeWebView();
+    pages.add(QStringLiteral("plain"), "<p>plain</p>");
+    ASSERT_TRUE(loadAndWait(web, pages.url(QStringLiteral("plain"))));
+    EXPECT_GT(engineChildProcesses(), 0);
+}
+
 TEST_F(WebViewTest, PagesAskNoSiteForTheirIcon) {
     auto *web = makeWebView();
     pages.add(QStringLiteral("plain"), "<p>plain</p>");
