@@ -3,6 +3,7 @@
 #include "platform/foundation/AppPaths.h"
 #include "platform/foundation/AtomicFile.h"
 #include "platform/net/HttpClient.h"
+#include "platform/ui/core/TapTrace.h"
 #include "platform/ui/core/UiLog.h"
 
 #include <QCoreApplication>
@@ -170,6 +171,8 @@ void ImageLoader::finish(const QUrl &url, const QImage &image, const QString &er
         if (w.context && w.completion)
             w.completion(image, error);
     }
+    if (!image.isNull())
+        TapTrace::notePicture();
 }
 
 qint64 ImageLoader::diskCacheSize() const {

@@ -1,0 +1,270 @@
+#include "platform/ui/core/TapTrace.h"
+
+#include <QChildEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace ui {
+namespace {
+
+constexpr char kVariable[] = "BREVAN_TRACE_TAPS";
+// A tap has settled once no reply is open and nothing new came for this long.
+constexpr int kQuietMs = 700;
+constexpr int kLongestMs = 15000;
+constexpr char kWatchedMark[] = "_brevan_tap_trace";
+
+struct Frame {
+    double start;
+    double end;
+    bool web; // the web engine's widget drew in it
+};
+
+class Tracer : public QObject {
+public:
+    explicit Tracer(QObject *parent)
+        : QObject(parent) {
+        m_clock.start();
+        m_settle.setSingleShot(true);
+        m_settle.setInterval(kQuietMs);
+        connect(&m_settle, &QTimer::timeout, this, [this] { trySettle(); });
+    }
+
+    std::function<void(const TapTrace::Tap &)> listener;
+
+    void watch(QNetworkAccessManager *manager) {
+        connect(manager, &QNetworkAccessManager::finished, this, [this](QNetworkReply *reply) {
+            if (!m_active)
+                return;
+            m_tap.lastReplyMs = now();
+            m_tap.lastReplyUrl = reply->url().toString();
+            ++m_tap.replies;
+            m_settle.start();
+        });
+        m_managers.append(manager);
+    }
+
+    void notePicture() {
+        if (!m_active)
+            return;
+        m_tap.pictureMs = now();
+        m_settle.start();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::TouchEnd:
+            if (watched->isWindowType())
+                begin();
+            break;
+        case QEvent::ChildAdded: {
+            // Replies are made as children of their manager (not yet replies at this point).
+            for (const QPointer<QNetworkAccessManager> &manager : std::as_const(m_managers)) {
+                if (manager == watched) {
+                    m_children.append(static_cast<QChildEvent *>(event)->child());
+                    break;
+                }
+            }
+            break;
+        }
+        case QEvent::Show:
+            if (!watched->inherits("QWebEngineView"))
+                break;
+            if (m_active)
+                m_pageShown = true;
+            if (!watched->property(kWatchedMark).isValid()) {
+                watched->setProperty(kWatchedMark, true);
+                connect(watched, SIGNAL(loadFinished(bool)), this, SLOT(pageLoaded(bool)));
+            }
+            break;
+        case QEvent::Paint:
+            if (m_active && watched->isWidgetType())
+                notePaint(watched->inherits("QQuickWidget"));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pageLoaded(bool ok) {
+        if (!m_active || !ok)
+            return;
+        m_tap.pageLoadedMs = now();
+        m_settle.start();
+    }
+
+private:
+    double now() const { return (m_clock.nsecsElapsed() - m_release) / 1e6; }
+
+    void begin() {
+        if (m_active)
+            finish();
+        m_active = true;
+        m_release = m_clock.nsecsElapsed();
+        m_tap = {};
+        m_frames.clear();
+        m_framePending = false;
+        m_pageShown = false;
+        m_settle.start();
+    }
+
+    void notePaint(bool web) {
+        if (m_framePending) {
+            m_frames.last().web = m_frames.last().web || web;
+            return;
+        }
+        m_framePending = true;
+        m_frames.append(Frame{now(), -1, web});
+        // Runs once this round of painting, and its flush, is done.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_framePending)
+                return;
+            m_framePending = false;
+            m_frames.last().end = now();
+            if (m_tap.firstFrameMs < 0)
+                m_tap.firstFrameMs = m_frames.last().end;
+        });
+    }
+
+    void trySettle() {
+        if (!m_active)
+            return;
+        // A web page shown by the tap is waited for until it has loaded.
+        const bool pageDue = m_pageShown && m_tap.pageLoadedMs < 0;
+        if ((openReplies() > 0 || m_framePending || pageDue) && now() < kLongestMs) {
+            m_settle.start();
+            return;
+        }
+        finish();
+    }
+
+    int openReplies() {
+        int open = 0;
+        for (qsizetype i = m_children.size() - 1; i >= 0; --i) {
+            const auto *reply = qobject_cast<QNetworkReply *>(m_children.at(i).data());
+            if (!reply || reply->isFinished())
+                m_children.removeAt(i);
+            else
+                ++open;
+        }
+        return open;
+    }
+
+    double frameAfter(double moment, bool webOnly) const {
+        for (const Frame &frame : m_frames) {
+            if (frame.end >= 0 && frame.start >= moment && (frame.web || !webOnly))
+                return frame.end;
+        }
+        return -1;
+    }
+
+    void finish() {
+        m_settle.stop();
+        m_active = false;
+        const double data = qMax(m_tap.lastReplyMs, m_tap.pictureMs);
+        double ready = data >= 0 ? frameAfter(data, false) : m_tap.firstFrameMs;
+        // The last answers may have changed nothing on the screen.
+        for (auto it = m_frames.crbegin(); ready < 0 && it != m_frames.crend(); ++it)
+            ready = it->end;
+        if (m_tap.pageLoadedMs >= 0) {
+            double page = frameAfter(m_tap.pageLoadedMs, true);
+            // The page's last frame may have come just before the engine reported the load.
+            for (auto it = m_frames.crbegin(); page < 0 && it != m_frames.crend(); ++it) {
+                if (it->web && it->end >= 0)
+                    page = it->end;
+            }
+            ready = qMax(ready, page);
+        }
+        m_tap.contentReadyMs = ready;
+        if (listener) {
+            listener(m_tap);
+            return;
+        }
+        auto line = [](const char *what, double ms, const QString &extra = {}) {
+            if (ms < 0)
+                return;
+            std::fprintf(stderr, "brevan-tap %s %.1f ms%s%s\n", what, ms,
+                         extra.isEmpty() ? "" : " ", qUtf8Printable(extra));
+        };
+        line("first-frame", m_tap.firstFrameMs);
+        line("last-reply", m_tap.lastReplyMs, m_tap.lastReplyUrl);
+        line("picture", m_tap.pictureMs);
+        line("page-loaded", m_tap.pageLoadedMs);
+        line("content-ready", m_tap.contentReadyMs);
+        std::fflush(stderr);
+    }
+
+    QElapsedTimer m_clock;
+    qint64 m_release = 0;
+    bool m_active = false;
+    bool m_framePending = false;
+    bool m_pageShown = false;
+    QList<QPointer<QObject>> m_children;
+    TapTrace::Tap m_tap;
+    QList<Frame> m_frames;
+    QTimer m_settle;
+    QList<QPointer<QNetworkAccessManager>> m_managers;
+};
+
+Tracer *g_tracer = nullptr;
+QList<QPointer<QNetworkAccessManager>> g_pendingManagers;
+
+Tracer *tracer() {
+    if (!g_tracer && QCoreApplication::instance()) {
+        g_tracer = new Tracer(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(g_tracer);
+        for (const QPointer<QNetworkAccessManager> &manager : std::as_const(g_pendingManagers)) {
+            if (manager)
+                g_tracer->watch(manager);
+        }
+        g_pendingManagers.clear();
+    }
+    return g_tracer;
+}
+
+} // namespace
+
+bool TapTrace::isOn() {
+    return g_tracer || qEnvironmentVariableIsSet(kVariable);
+}
+
+void TapTrace::install() {
+    if (isOn())
+        tracer();
+}
+
+void TapTrace::watch(QNetworkAccessManager *manager) {
+    if (g_tracer)
+        g_tracer->watch(manager);
+    else
+        g_pendingManagers.append(manager);
+}
+
+void TapTrace::notePicture() {
+    if (g_tracer)
+        g_tracer->notePicture();
+}
+
+void TapTrace::setListener(std::function<void(const Tap &tap)> listener) {
+    if (Tracer *running = tracer())
+        running->listener = std::move(listener);
+}
+
+} // namespace ui
+
+#include "TapTrace.moc"
