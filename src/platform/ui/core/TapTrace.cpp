@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -25,8 +27,22 @@ constexpr char kWatchedMark[] = "_brevan_tap_trace";
 struct Frame {
     double start;
     double end;
-    bool web; // the web engine's widget drew in it
 };
+
+// A web page's picture shows something once it is more than its background.
+bool showsContent(const QImage &picture) {
+    if (picture.isNull())
+        return false;
+    constexpr int kStep = 8;
+    const QRgb background = picture.pixel(0, 0);
+    for (int y = 0; y < picture.height(); y += kStep) {
+        for (int x = 0; x < picture.width(); x += kStep) {
+            if (picture.pixel(x, y) != background)
+                return true;
+        }
+    }
+    return false;
+}
 
 class Tracer : public QObject {
 public:
@@ -42,7 +58,8 @@ public:
 
     void watch(QNetworkAccessManager *manager) {
         connect(manager, &QNetworkAccessManager::finished, this, [this](QNetworkReply *reply) {
-            if (!m_active)
+            // Only what the tap asked for: answers to earlier requests belong to other screens.
+            if (!m_active || !m_asked.contains(reply))
                 return;
             m_tap.lastReplyMs = now();
             m_tap.lastReplyUrl = reply->url().toString();
@@ -71,7 +88,10 @@ protected:
             // Replies are made as children of their manager (not yet replies at this point).
             for (const QPointer<QNetworkAccessManager> &manager : std::as_const(m_managers)) {
                 if (manager == watched) {
-                    m_children.append(static_cast<QChildEvent *>(event)->child());
+                    QObject *child = static_cast<QChildEvent *>(event)->child();
+                    m_children.append(child);
+                    if (m_active)
+                        m_asked.insert(child);
                     break;
                 }
             }
@@ -80,16 +100,18 @@ protected:
         case QEvent::Show:
             if (!watched->inherits("QWebEngineView"))
                 break;
-            if (m_active)
+            if (m_active) {
                 m_pageShown = true;
+                m_pages.append(static_cast<QWidget *>(watched));
+            }
             if (!watched->property(kWatchedMark).isValid()) {
                 watched->setProperty(kWatchedMark, true);
                 connect(watched, SIGNAL(loadFinished(bool)), this, SLOT(pageLoaded(bool)));
             }
             break;
         case QEvent::Paint:
-            if (m_active && watched->isWidgetType())
-                notePaint(watched->inherits("QQuickWidget"));
+            if (m_active && !m_grabbing && watched->isWidgetType())
+                notePaint(static_cast<QWidget *>(watched));
             break;
         default:
             break;
@@ -120,16 +142,19 @@ private:
         m_frames.clear();
         m_framePending = false;
         m_pageShown = false;
+        m_pages.clear();
         m_settle.start();
     }
 
-    void notePaint(bool web) {
-        if (m_framePending) {
-            m_frames.last().web = m_frames.last().web || web;
+    void notePaint(QWidget *widget) {
+        // The web engine draws its pages in a Qt Quick widget.
+        if (m_pageShown && m_tap.pagePaintedMs < 0 && widget->inherits("QQuickWidget") &&
+            !m_webDrawn.contains(widget))
+            m_webDrawn.append(widget);
+        if (m_framePending)
             return;
-        }
         m_framePending = true;
-        m_frames.append(Frame{now(), -1, web});
+        m_frames.append(Frame{now(), -1});
         // Runs once this round of painting, and its flush, is done.
         QTimer::singleShot(0, this, [this] {
             if (!m_framePending)
@@ -138,14 +163,33 @@ private:
             m_frames.last().end = now();
             if (m_tap.firstFrameMs < 0)
                 m_tap.firstFrameMs = m_frames.last().end;
+            checkPage();
         });
+    }
+
+    QImage grab(QWidget *widget) {
+        m_grabbing = true; // its paint is no frame
+        const QImage picture = widget->grab().toImage();
+        m_grabbing = false;
+        return picture;
+    }
+
+    // The first frame in which a web page shown by the tap draws more than its background.
+    void checkPage() {
+        const QList<QPointer<QWidget>> drawn = std::exchange(m_webDrawn, {});
+        for (const QPointer<QWidget> &widget : drawn) {
+            if (m_tap.pagePaintedMs < 0 && widget && showsContent(grab(widget))) {
+                m_tap.pagePaintedMs = m_frames.last().end;
+                m_settle.start();
+            }
+        }
     }
 
     void trySettle() {
         if (!m_active)
             return;
-        // A web page shown by the tap is waited for until it has loaded.
-        const bool pageDue = m_pageShown && m_tap.pageLoadedMs < 0;
+        // A web page shown by the tap is waited for until it has loaded and drawn.
+        const bool pageDue = m_pageShown && (m_tap.pageLoadedMs < 0 || m_tap.pagePaintedMs < 0);
         if ((openReplies() > 0 || m_framePending || pageDue) && now() < kLongestMs) {
             m_settle.start();
             return;
@@ -165,9 +209,9 @@ private:
         return open;
     }
 
-    double frameAfter(double moment, bool webOnly) const {
+    double frameAfter(double moment) const {
         for (const Frame &frame : m_frames) {
-            if (frame.end >= 0 && frame.start >= moment && (frame.web || !webOnly))
+            if (frame.end >= 0 && frame.start >= moment)
                 return frame.end;
         }
         return -1;
@@ -176,20 +220,22 @@ private:
     void finish() {
         m_settle.stop();
         m_active = false;
+        m_webDrawn.clear();
+        m_asked.clear();
         const double data = qMax(m_tap.lastReplyMs, m_tap.pictureMs);
-        double ready = data >= 0 ? frameAfter(data, false) : m_tap.firstFrameMs;
+        double ready = data >= 0 ? frameAfter(data) : m_tap.firstFrameMs;
         // The last answers may have changed nothing on the screen.
         for (auto it = m_frames.crbegin(); ready < 0 && it != m_frames.crend(); ++it)
             ready = it->end;
-        if (m_tap.pageLoadedMs >= 0) {
-            double page = frameAfter(m_tap.pageLoadedMs, true);
-            // The page's last frame may have come just before the engine reported the load.
-            for (auto it = m_frames.crbegin(); page < 0 && it != m_frames.crend(); ++it) {
-                if (it->web && it->end >= 0)
-                    page = it->end;
-            }
-            ready = qMax(ready, page);
-        }
+        // A screen that is a web page: what it shows comes from the engine's process, and the
+        // app's replies meanwhile belong to other screens.
+        bool pageScreen = false;
+        for (const QPointer<QWidget> &page : std::exchange(m_pages, {}))
+            pageScreen = pageScreen || (page && page->height() * 2 > page->window()->height());
+        if (pageScreen)
+            ready = m_tap.pagePaintedMs;
+        else if (m_pageShown)
+            ready = qMax(ready, m_tap.pagePaintedMs);
         m_tap.contentReadyMs = ready;
         if (listener) {
             listener(m_tap);
@@ -205,6 +251,7 @@ private:
         line("last-reply", m_tap.lastReplyMs, m_tap.lastReplyUrl);
         line("picture", m_tap.pictureMs);
         line("page-loaded", m_tap.pageLoadedMs);
+        line("page-painted", m_tap.pagePaintedMs);
         line("content-ready", m_tap.contentReadyMs);
         std::fflush(stderr);
     }
@@ -214,7 +261,11 @@ private:
     bool m_active = false;
     bool m_framePending = false;
     bool m_pageShown = false;
+    QList<QPointer<QWidget>> m_pages; // shown since the release
+    bool m_grabbing = false;
+    QList<QPointer<QWidget>> m_webDrawn; // in the frame being drawn
     QList<QPointer<QObject>> m_children;
+    QSet<const QObject *> m_asked; // replies made since the release
     TapTrace::Tap m_tap;
     QList<Frame> m_frames;
     QTimer m_settle;

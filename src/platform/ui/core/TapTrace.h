@@ -14,8 +14,10 @@ namespace ui {
 //   brevan-tap last-reply <ms> <url>   the last reply of the watched network managers
 //   brevan-tap picture <ms>            the last picture handed to a view
 //   brevan-tap page-loaded <ms>        a web page's load finished
-//   brevan-tap content-ready <ms>      the frame that shows all of it (for a web page, the
-//                                      first frame of the page after its load finished)
+//   brevan-tap page-painted <ms>       the first frame in which the page shows more than its
+//                                      background
+//   brevan-tap content-ready <ms>      the frame that shows all of it: the first frame after
+//                                      the last reply and picture, or the page painted
 // Uses Qt alone, so a bare Qt program can share it.
 class TapTrace {
 public:
@@ -25,6 +27,7 @@ public:
         QString lastReplyUrl;
         double pictureMs = -1;
         double pageLoadedMs = -1;
+        double pagePaintedMs = -1;
         double contentReadyMs = -1;
         int replies = 0;
     };
