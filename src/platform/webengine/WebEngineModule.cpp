@@ -87,6 +87,9 @@ SharedProfile makeProfile(const Settings &settings) {
         profile->setCachePath(settings.cachePath);
         profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
         profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
+        // The stored cookies are read now, on the engine's threads, not by the first page's
+        // first request, which would wait for them.
+        profile->cookieStore()->loadAllCookies();
     }
     profile->setSpellCheckEnabled(false);
     QWebEngineSettings *web = profile->settings();
