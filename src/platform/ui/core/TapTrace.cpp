@@ -45,6 +45,7 @@ bool showsContent(const QImage &picture) {
 }
 
 class Tracer : public QObject {
+    Q_OBJECT
 public:
     explicit Tracer(QObject *parent)
         : QObject(parent) {
@@ -118,9 +119,6 @@ protected:
         }
         return false;
     }
-
-private:
-    Q_OBJECT
 
 private Q_SLOTS:
     void pageLoaded(bool ok) {
