@@ -9,6 +9,7 @@
 #include "platform/ui/screens/Window.h"
 #include "platform/ui/views/View.h"
 
+#include <QApplication>
 #include <QVariant>
 
 namespace ui {
@@ -149,6 +150,13 @@ void ViewController::beginAppearanceTransition(bool appearing, bool animated) {
             return;
         m_appearance = Disappearing;
         m_transitionAnimated = animated;
+        // A leaving screen takes the focus with it: Qt would hand it on to the next field of
+        // the screen shown instead, which then starts editing (and a search field opens search).
+        if (isViewLoaded()) {
+            QWidget *focused = QApplication::focusWidget();
+            if (focused && view()->isAncestorOf(focused))
+                focused->clearFocus();
+        }
         viewWillDisappear(animated);
     }
     const auto children = appearanceChildren();

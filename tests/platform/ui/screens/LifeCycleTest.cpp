@@ -10,10 +10,13 @@
 #include "platform/ui/scrolling/ScrollView.h"
 #include "platform/ui/views/Button.h"
 #include "platform/ui/views/Font.h"
+#include "platform/ui/views/TextField.h"
 #include "platform/ui/views/View.h"
 #include "support/UiTestSupport.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
 #include <memory>
@@ -130,6 +133,41 @@ TEST_F(LifeCycleTest, PresentAndDismissCoverAndRevealThePresenter) {
     releasePending();
     EXPECT_TRUE(m.isNull());
     EXPECT_EQ(nav->presentedViewController(), nullptr);
+}
+
+// The screen shown again after one leaves gets no focus from it: a field there must not start
+// editing by itself, whichever way the focused screen leaves.
+TEST_F(LifeCycleTest, ALeavingScreenHandsNoFocusToTheScreenShown) {
+    for (bool presented : {false, true}) {
+        SCOPED_TRACE(presented ? "dismissed" : "popped");
+        auto *root = new ui::ViewController;
+        auto *nav = new ui::NavigationController(root);
+        window->setRootViewController(nav);
+        auto *rootField = new ui::TextField(root->view());
+        rootField->setGeometry(10, 100, 200, 30);
+        rootField->show();
+        auto *leaving = new ui::ViewController;
+        if (presented)
+            ASSERT_TRUE(root->presentViewController(leaving, false));
+        else
+            nav->pushViewController(leaving, false);
+        waitForAnimations();
+        auto *leavingField = new ui::TextField(leaving->view());
+        leavingField->setGeometry(10, 100, 200, 30);
+        leavingField->show();
+        window->activateWindow();
+        leavingField->lineEdit()->setFocus();
+        ASSERT_TRUE(waitUntil([&] { return leavingField->lineEdit()->hasFocus(); }));
+
+        if (presented)
+            root->dismissViewController(false);
+        else
+            nav->popViewController(false);
+        waitForAnimations();
+        releasePending();
+        EXPECT_FALSE(rootField->lineEdit()->hasFocus());
+        EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    }
 }
 
 TEST_F(LifeCycleTest, TapsDuringAnAnimatedTransitionAreIgnored) {
