@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,6 +67,13 @@ QJsonValue Content::raw(const QString &name) const {
         return QJsonValue::Undefined;
     }
     QFile file(QDir(m_dir).filePath(name + QStringLiteral(".json")));
+    const QDateTime modified = QFileInfo(file).lastModified();
+    const QDate day = today();
+    const int hour = QTime::currentTime().hour();
+    const auto known = m_read.constFind(name);
+    if (known != m_read.cend() && known->modified == modified && known->day == day &&
+        known->hour == hour)
+        return known->value;
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcSample) << "content file missing:" << file.fileName();
         return QJsonValue::Undefined;
@@ -76,13 +84,22 @@ QJsonValue Content::raw(const QString &name) const {
         qCWarning(lcSample) << "content file not JSON:" << file.fileName() << error.errorString();
         return QJsonValue::Undefined;
     }
-    return datedValue(document.isArray() ? QJsonValue(document.array())
-                                         : QJsonValue(document.object()),
-                      QString());
+    const QJsonValue value = datedValue(document.isArray() ? QJsonValue(document.array())
+                                                           : QJsonValue(document.object()),
+                                        QString());
+    m_read.insert(name, Read{modified, day, hour, value});
+    return value;
 }
 
 QJsonValue Content::load(const QString &name, bool isEn) const {
-    return pickLanguage(raw(name), isEn);
+    const QJsonValue value = raw(name);
+    const auto known = m_read.find(name);
+    if (known == m_read.end())
+        return pickLanguage(value, isEn);
+    std::optional<QJsonValue> &picked = known->picked[isEn ? 1 : 0];
+    if (!picked)
+        picked = pickLanguage(value, isEn);
+    return *picked;
 }
 
 QJsonValue Content::pickLanguage(const QJsonValue &value, bool isEn) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
+#include <QHash>
 #include <QJsonValue>
 #include <QString>
 #include <optional>
@@ -37,8 +39,18 @@ public:
 private:
     QJsonValue datedValue(const QJsonValue &value, const QString &key) const;
 
+    // Each file read once per day and hour (its dates depend on both), again when it changes.
+    struct Read {
+        QDateTime modified;
+        QDate day;
+        int hour = -1;
+        QJsonValue value;
+        std::optional<QJsonValue> picked[2]; // Chinese, English; made when first asked
+    };
+
     QString m_dir;
     std::optional<QDate> m_today;
+    mutable QHash<QString, Read> m_read;
 };
 
 } // namespace sample
