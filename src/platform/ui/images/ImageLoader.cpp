@@ -105,13 +105,14 @@ void ImageLoader::load(const QUrl &url, QObject *context, Completion completion)
     m_waiting[key].append(Waiter{context, std::move(completion)});
     if (running)
         return;
-    const auto failed = m_failed.constFind(key);
-    if (failed != m_failed.cend() &&
-        QDateTime::currentMSecsSinceEpoch() - failed->at < kRetryAfterMs) {
-        QMetaObject::invokeMethod(
-            this, [this, url, error = failed->error] { finish(url, {}, error); },
-            Qt::QueuedConnection);
-        return;
+    if (const auto failed = m_failed.find(key); failed != m_failed.end()) {
+        if (QDateTime::currentMSecsSinceEpoch() - failed->at < kRetryAfterMs) {
+            QMetaObject::invokeMethod(
+                this, [this, url, error = failed->error] { finish(url, {}, error); },
+                Qt::QueuedConnection);
+            return;
+        }
+        m_failed.erase(failed); // its pause is over: asked again now
     }
     m_workers.start([this, url, path = pathFor(url)] {
         const QImage image = readCacheFile(path);

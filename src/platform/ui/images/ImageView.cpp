@@ -148,9 +148,13 @@ void ImageView::prepare() {
         return;
     }
     if (!rounded && source == QRectF(m_image.rect()) && pixels == m_image.size()) {
+        // Drawn as it is: nothing made, so nothing for the cache to keep.
         m_shown = m_image;
-        m_shown.setDevicePixelRatio(ratio);
-    } else {
+        if (m_shown.devicePixelRatio() != ratio)
+            m_shown.setDevicePixelRatio(ratio);
+        return;
+    }
+    { // the painter ends before the picture is kept
         const bool opaque = !m_image.hasAlphaChannel() && !rounded;
         m_shown =
             QImage(pixels, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);

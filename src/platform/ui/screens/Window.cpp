@@ -305,14 +305,17 @@ bool Window::present(ViewController *presenter, ViewController *vc, bool animate
 
     const bool visible = isVisible();
     const bool fade = vc->modalTransitionStyle() == ModalTransitionStyle::CrossDissolve;
+    // Where the presented screen stands at progress t: it fades in or slides up from below.
+    const auto place = [this, fade](View *view, qreal t) {
+        if (fade)
+            view->setAlpha(t);
+        else
+            view->move(0, qRound(height() * (1 - t)));
+    };
     // The screen starts where its animation starts, before any frame is drawn (the first step
     // comes a frame later).
-    if (animated && visible) {
-        if (fade)
-            v->setAlpha(0);
-        else
-            v->move(0, height());
-    }
+    if (animated && visible)
+        place(v, 0);
     const bool coversUnder = vc->modalPresentationStyle() == ModalPresentationStyle::FullScreen;
     if (visible) {
         if (coversUnder)
@@ -344,13 +347,9 @@ bool Window::present(ViewController *presenter, ViewController *vc, bool animate
     QPointer<View> viewGuard(v);
     Animator::run(
         this, fade ? Animator::kFadeMs : Animator::kTransitionMs,
-        [this, viewGuard, fade, generation](qreal t) {
-            if (!viewGuard || generation != m_generation)
-                return;
-            if (fade)
-                viewGuard->setAlpha(t);
-            else
-                viewGuard->move(0, qRound(height() * (1 - t)));
+        [this, viewGuard, place, generation](qreal t) {
+            if (viewGuard && generation == m_generation)
+                place(viewGuard, t);
         },
         [this, generation] {
             if (generation == m_generation)
