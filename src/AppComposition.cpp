@@ -11,6 +11,7 @@
 #include "exhibition/ExhRegDetailsController.h"
 #include "exhibition/ExhibitionViewController.h"
 #include "home/HomeViewController.h"
+#include "home/HomeWeatherImage.h"
 #include "kit/web/QZWebViewVC.h"
 #include "platform/ui/accessibility/Accessibility.h"
 #include "profile/MoreViewController.h"
@@ -34,9 +35,7 @@ QHash<QString, QString> iconNames() {
         {"券码", {"more_coupon_code"}},
         {"服务分类", {"home_expo_service"}},
         {"添加图片", {"photo_add"}},
-        {"天气",
-         {"weather_qing", "weather_sunny", "weather_cloudy", "weather_overcast", "weather_fog",
-          "weather_rain", "weather_snow", "weather_thunder", "weather_dust", "weather_wind"}},
+        {"天气", HomeWeatherImage::imageNames() << QStringLiteral("weather_qing")},
     };
     for (const auto &[key, images] : words) {
         for (const QString &image : images)

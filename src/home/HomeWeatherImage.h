@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The app's image for a weather description of the map service (Chinese or English). Every
 // description gets one: the kind of weather it names, or an unmarked sky when it names none the
@@ -8,4 +9,6 @@
 class HomeWeatherImage {
 public:
     static QString imageNamed(const QString &weather);
+    // Every picture imageNamed can answer.
+    static QStringList imageNames();
 };

@@ -1,7 +1,5 @@
 #include "AccessibilityCensus.h"
 
-#include "ViewPath.h"
-
 #include "platform/ui/images/ImageView.h"
 #include "platform/ui/lists/ReusableCell.h"
 #include "platform/ui/screens/TabBar.h"
@@ -12,6 +10,7 @@
 #include "platform/ui/views/Switch.h"
 #include "platform/ui/views/TextField.h"
 #include "platform/ui/views/TextView.h"
+#include "support/UiCovering.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -120,13 +119,14 @@ private:
             problems << QStringLiteral("item %1 of %2 has no role or no name")
                             .arg(iface->parent() ? iface->parent()->indexOfChild(iface) : -1)
                             .arg(iface->parent() && iface->parent()->object()
-                                     ? describe(qobject_cast<QWidget *>(iface->parent()->object()))
+                                     ? testsupport::pathOf(
+                                           qobject_cast<QWidget *>(iface->parent()->object()))
                                      : QString());
         for (int i = 0; i < iface->childCount(); ++i) {
             QAccessibleInterface *child = iface->child(i);
             if (child && child->parent() != iface && child->object())
                 problems << QStringLiteral("%1 does not name its parent")
-                                .arg(describe(qobject_cast<QWidget *>(child->object())));
+                                .arg(testsupport::pathOf(qobject_cast<QWidget *>(child->object())));
             visit(child, depth + 1);
         }
     }
@@ -162,9 +162,9 @@ void AccessibilityCensus::inspect(const QString &screen, QWidget *window) {
             continue;
         if (iface) {
             if (iface->role() == QAccessible::NoRole || iface->role() == QAccessible::Client)
-                fail(describe(w), what + QStringLiteral(" has no role"));
+                fail(testsupport::pathOf(w), what + QStringLiteral(" has no role"));
             else if (iface->text(QAccessible::Name).trimmed().isEmpty())
-                fail(describe(w), what + QStringLiteral(" has no name"));
+                fail(testsupport::pathOf(w), what + QStringLiteral(" has no name"));
             continue;
         }
         // Spoken for by the nearest ancestor reached, which keeps its insides to itself.
@@ -172,6 +172,6 @@ void AccessibilityCensus::inspect(const QString &screen, QWidget *window) {
         for (QWidget *at = w->parentWidget(); at && !speaker; at = at->parentWidget())
             speaker = walk.reached.value(at);
         if (!speaker || !spoken(speaker))
-            fail(describe(w), what + QStringLiteral(" is not reachable"));
+            fail(testsupport::pathOf(w), what + QStringLiteral(" is not reachable"));
     }
 }

@@ -3,7 +3,6 @@
 // interface words in Chinese mode; and that a screen reader reaches every text and control.
 
 #include "AccessibilityCensus.h"
-#include "ViewPath.h"
 
 #include "app/shell/CustomTabBarController.h"
 #include "app/shell/LocalizedText.h"
@@ -147,7 +146,7 @@ std::optional<QString> cutBy(const QWidget *w, const QRectF &ink, bool *offScree
                 *offScreen = true;
                 return std::nullopt;
             }
-            const QString by = at == w ? QStringLiteral("its own bounds") : describe(at);
+            const QString by = at == w ? QStringLiteral("its own bounds") : pathOf(at);
             return QStringLiteral("%1 (ink %2,%3 %4x%5 in %6x%7)")
                 .arg(by)
                 .arg(r.x(), 0, 'f', 1)
@@ -206,7 +205,7 @@ private:
 
     void fail(const QWidget *w, const QString &problem, const QString &text) {
         const QString line = QStringLiteral("%1 | %2 | %3 | \"%4\"")
-                                 .arg(m_screen, describe(w), problem, text.simplified().left(60));
+                                 .arg(m_screen, pathOf(w), problem, text.simplified().left(60));
         if (!m_failures->contains(line))
             m_failures->append(line);
     }
@@ -546,7 +545,7 @@ protected:
             if (qEnvironmentVariableIsSet("BREVAN_CENSUS_TRACE")) {
                 QStringList names;
                 for (const auto &c : controls(here))
-                    names << describe(c);
+                    names << pathOf(c);
                 renderToPng(window(), QStringLiteral("census-%1-%2")
                                           .arg(language, at.section(QStringLiteral(" > "), -1)));
                 std::cout << "[ trace ] " << at.toStdString() << ": "

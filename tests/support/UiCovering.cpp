@@ -175,16 +175,6 @@ QStringList namesOf(const QWidget *w) {
     return names;
 }
 
-QString pathOf(const QWidget *w) {
-    QStringList path;
-    for (const QWidget *at = w; at && path.size() < 3; at = at->parentWidget()) {
-        path.prepend(viewName(at));
-        if (!at->objectName().isEmpty())
-            break;
-    }
-    return path.join(u'/');
-}
-
 QList<Shown> shownIn(const QWidget *root) {
     QList<Shown> out;
     const Shown first = shownOf(root);
@@ -229,6 +219,16 @@ QList<QRectF> labelInk(const ui::Label *label) {
 QString viewName(const QWidget *w) {
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                      : w->objectName();
+}
+
+QString pathOf(const QWidget *w) {
+    QStringList path;
+    for (const QWidget *at = w; at && path.size() < 3; at = at->parentWidget()) {
+        path.prepend(viewName(at));
+        if (!at->objectName().isEmpty())
+            break;
+    }
+    return path.join(u'/');
 }
 
 QList<Covering> coveredViews(QWidget *root) {

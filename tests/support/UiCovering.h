@@ -41,5 +41,8 @@ QList<QRectF> labelInk(const ui::Label *label);
 
 // The name a report uses for a view: its object name, else its class.
 QString viewName(const QWidget *w);
+// A short path of a view for reports: its name, under its nearest named ancestor
+// ("navigationBar/ui::NavigationBarContentView/ui::Button").
+QString pathOf(const QWidget *w);
 
 } // namespace testsupport
