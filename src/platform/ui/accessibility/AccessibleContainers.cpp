@@ -283,6 +283,8 @@ public:
 
     int itemCount() const override { return carousel()->itemCount(); }
     QString itemName(int index) const override {
+        if (index < 0 || index >= itemCount())
+            return {}; // no pictures yet: nothing to name
         const QString title = carousel()->titlesGroup().value(index).simplified();
         if (!title.isEmpty())
             return title;

@@ -520,6 +520,8 @@ TEST_F(AccessibilityTest, AToastIsANotificationOfItsTexts) {
 TEST_F(AccessibilityTest, ACarouselIsAPageTabListOfItsPages) {
     auto *carousel = add<ui::CarouselView>(QRect(0, 100, 375, 170));
     carousel->setAutoScroll(false);
+    EXPECT_EQ(accessible(carousel)->childCount(), 0);
+    EXPECT_TRUE(nameOf(accessible(carousel)).isEmpty()) << "no pictures yet, no page to name";
     carousel->setLocalizationImageNamesGroup({QStringLiteral("a"), QStringLiteral("b")});
     carousel->setTitlesGroup({QStringLiteral("展会开幕"), QString()});
     int tapped = -1;
